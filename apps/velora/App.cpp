@@ -1,0 +1,65 @@
+#include "apps/velora/App.h"
+
+#include "content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+
+namespace app {
+namespace {
+constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr const char* kDefaultScene = "demo";
+} // namespace
+
+int run(const Options& o, std::ostream& out, std::ostream& err) {
+  if (o.help) {
+    out << usage();
+    return 0;
+  }
+  engine::World world;
+  content::registerScenes(world.sceneRegistry());
+
+  if (o.listScenes) {
+    for (const auto& e : world.sceneRegistry().entries()) out << e.name << "\n";
+    return 0;
+  }
+  if (o.seed) world.random().setSeed(*o.seed);
+
+  std::string scene = o.scene.empty() ? kDefaultScene : o.scene;
+  if (!world.sceneRegistry().find(scene)) {
+    err << "velora: no scene named '" << scene << "'; --list-scenes shows them\n";
+    return 2;
+  }
+  bool headless = o.headless;
+  if (!headless) {
+    err << "velora: no window support in this build yet; running headless\n";
+    headless = true;
+  }
+  world.loadScene(scene);
+
+  long maxFrames = -1;
+  if (o.frames) maxFrames = *o.frames;
+  if (o.seconds) {
+    long f = static_cast<long>(std::ceil(*o.seconds / kFrameTime - 1e-6));
+    maxFrames = maxFrames < 0 ? f : std::min(maxFrames, f);
+  }
+  if (maxFrames < 0 && headless) maxFrames = 600; // a headless run must end by itself
+
+  for (long frame = 0; frame < maxFrames && !world.quitRequested(); ++frame) world.frame(kFrameTime);
+  world.quitting.invoke();
+  return 0;
+}
+
+int main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  ParseResult r = parseCommandLine(args);
+  if (!r.error.empty()) {
+    err << "velora: " << r.error << "\n\n" << usage();
+    return 2;
+  }
+  return run(r.options, out, err);
+}
+
+} // namespace app

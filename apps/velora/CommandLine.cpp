@@ -1,0 +1,146 @@
+#include "apps/velora/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+namespace {
+
+bool parseLong(const std::string& s, long& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool parseU64(const std::string& s, std::uint64_t& out) {
+  if (s.empty() || s[0] == '-') return false;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool parseDouble(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+} // namespace
+
+std::string usage() {
+  return R"(Usage: velora [options]
+
+Velora, an arcade drifting game. With a display it opens a window; with
+--headless (or no display) it runs the same scenes without one.
+
+Options:
+  --help              show this text and exit
+  --headless          run without a window or sound device, 1/60 s per frame
+  --frames N          stop after N frames (N >= 1)
+  --seconds S         stop after S seconds of game time (S > 0)
+  --scene NAME        start in the named scene (see --list-scenes)
+  --list-scenes       print every registered scene name, one a line, and exit
+  --seed N            seed the random sources, for reproducible runs
+  --data-dir DIR      keep saves in DIR instead of the user's data folder
+  --drive PATTERN     drive the car with a scripted pattern (see below)
+  --screenshot FILE   write a PNG of the last frame to FILE
+  --width W           window width in pixels
+  --height H          window height in pixels
+
+Drive patterns: a built-in name, or segments "DURATION:STEER:THROTTLE[:h]"
+joined by commas, each held for DURATION seconds; STEER in [-1, 1] (negative
+is left), THROTTLE in [0, 1], and a trailing ":h" pulls the handbrake. The
+last segment holds until the run ends. Built-in patterns:
+  circle     full throttle for 3 s, then steering held right
+  straight   full throttle, no steering
+  slalom     full throttle, steering switching side every 2 s
+
+Saves live in $XDG_DATA_HOME/velora, else ~/.local/share/velora.
+)";
+}
+
+ParseResult parseCommandLine(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args.size()) {
+        r.error = "option " + a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--list-scenes") {
+      o.listScenes = true;
+    } else if (a == "--frames") {
+      long n = 0;
+      if (!value(v)) return r;
+      if (!parseLong(v, n) || n < 1) {
+        r.error = "--frames needs a whole number of at least 1, not '" + v + "'";
+        return r;
+      }
+      o.frames = n;
+    } else if (a == "--seconds") {
+      double s = 0;
+      if (!value(v)) return r;
+      if (!parseDouble(v, s) || s <= 0) {
+        r.error = "--seconds needs a positive number, not '" + v + "'";
+        return r;
+      }
+      o.seconds = s;
+    } else if (a == "--scene") {
+      if (!value(v)) return r;
+      if (v.empty()) {
+        r.error = "--scene needs a scene name";
+        return r;
+      }
+      o.scene = v;
+    } else if (a == "--seed") {
+      std::uint64_t s = 0;
+      if (!value(v)) return r;
+      if (!parseU64(v, s)) {
+        r.error = "--seed needs a whole number of at least 0, not '" + v + "'";
+        return r;
+      }
+      o.seed = s;
+    } else if (a == "--data-dir") {
+      if (!value(v)) return r;
+      if (v.empty()) {
+        r.error = "--data-dir needs a folder";
+        return r;
+      }
+      o.dataDir = v;
+    } else if (a == "--drive") {
+      if (!value(v)) return r;
+      o.drive = v;
+    } else if (a == "--screenshot") {
+      if (!value(v)) return r;
+      if (v.empty()) {
+        r.error = "--screenshot needs a file name";
+        return r;
+      }
+      o.screenshot = v;
+    } else if (a == "--width" || a == "--height") {
+      long n = 0;
+      if (!value(v)) return r;
+      if (!parseLong(v, n) || n < 64 || n > 16384) {
+        r.error = a + " needs a whole number of pixels from 64 to 16384, not '" + v + "'";
+        return r;
+      }
+      (a == "--width" ? o.width : o.height) = static_cast<int>(n);
+    } else {
+      r.error = "unknown option '" + a + "'";
+      return r;
+    }
+  }
+  return r;
+}
+
+} // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// The velora command line: parsed into plain options, with the usage text.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  bool listScenes = false;
+  std::optional<long> frames;
+  std::optional<double> seconds;
+  std::string scene;
+  std::optional<std::uint64_t> seed;
+  std::string dataDir;
+  std::string drive;      // scripted steering and throttle pattern
+  std::string screenshot; // PNG written after the last frame
+  int width = 0;
+  int height = 0;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error; // empty on success
+};
+
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+std::string usage();
+
+} // namespace app

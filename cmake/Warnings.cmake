@@ -1,0 +1,17 @@
+# Shared compile flags for every Velora target.
+add_library(velora_flags INTERFACE)
+target_compile_options(velora_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+if(VELORA_WERROR)
+  target_compile_options(velora_flags INTERFACE -Werror)
+endif()
+if(VELORA_SANITIZE)
+  target_compile_options(velora_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(velora_flags INTERFACE -fsanitize=address,undefined)
+endif()
+# Debug builds trap on invalid floating-point operations so a NaN fails loudly.
+target_compile_definitions(velora_flags INTERFACE $<$<CONFIG:Debug>:VELORA_DEBUG_BUILD=1 VELORA_FP_TRAPS=1>)
+
+# Applies the flags to a target.
+function(velora_target name)
+  target_link_libraries(${name} PRIVATE velora_flags)
+endfunction()

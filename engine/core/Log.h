@@ -1,0 +1,48 @@
+#pragma once
+// The log: info, warning and error lines, echoed to stderr and readable by tests.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { info, warning, error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+namespace log {
+void info(std::string_view text);
+void warning(std::string_view text);
+void error(std::string_view text);
+void write(LogLevel level, std::string_view text);
+/// Lines below this level are not echoed to stderr (they still reach captures).
+void setEchoLevel(LogLevel level);
+/// Turns the stderr echo off entirely (headless runs that print data on stdout keep it on stderr).
+void setEcho(bool on);
+} // namespace log
+
+/// Records every line logged while it lives; captures nest.
+class LogCapture {
+public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<LogLine>& lines() const { return lines_; }
+  /// Whether any line of the level contains the text.
+  bool contains(std::string_view text, LogLevel level) const;
+  bool contains(std::string_view text) const;
+  int count(std::string_view text) const;
+  void clear() { lines_.clear(); }
+
+private:
+  friend void log::write(LogLevel, std::string_view);
+  std::vector<LogLine> lines_;
+  LogCapture* outer_ = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+// Maths helpers for the y-up, z-forward frame with Euler angles in degrees
+// composed as Ry(y) * Rx(x) * Rz(z).
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace engine {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+using Mat4 = glm::mat4;
+
+namespace math {
+
+inline constexpr float kPi = 3.14159265358979323846f;
+inline constexpr float kDeg2Rad = kPi / 180.0f;
+inline constexpr float kRad2Deg = 180.0f / kPi;
+/// The smallest positive (denormal) float.
+inline constexpr float kFloatEpsilon = std::numeric_limits<float>::denorm_min();
+
+inline const Vec3 kRight{1, 0, 0};
+inline const Vec3 kUp{0, 1, 0};
+inline const Vec3 kForward{0, 0, 1};
+
+/// +1 for x >= 0 (zero included), -1 otherwise.
+inline float sign(float x) { return x >= 0.0f ? 1.0f : -1.0f; }
+inline float clamp01(float t) { return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t); }
+inline float clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
+inline float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+float inverseLerp(float a, float b, float v);
+/// t - floor(t / length) * length, clamped to [0, length].
+float repeat(float t, float length);
+/// Blend of angles in degrees along the shorter way.
+float lerpAngle(float a, float b, float t);
+/// Signed shortest difference b - a in degrees, in (-180, 180].
+float deltaAngle(float a, float b);
+float moveTowards(float current, float target, float maxDelta);
+float smoothStep(float from, float to, float t);
+/// Rounds halves to the even integer.
+float round(float x);
+int roundToInt(float x);
+/// Truncates toward minus infinity.
+int floorToInt(float x);
+/// |b - a| below a tiny relative tolerance.
+bool approximately(float a, float b);
+
+Vec3 lerp(const Vec3& a, const Vec3& b, float t);
+Vec3 lerpUnclamped(const Vec3& a, const Vec3& b, float t);
+Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDistance);
+/// v / |v| when |v| > 1e-5, else zero.
+Vec3 normalize(const Vec3& v);
+Vec2 normalize(const Vec2& v);
+float magnitude(const Vec3& v);
+float sqrMagnitude(const Vec3& v);
+float distance(const Vec3& a, const Vec3& b);
+float dot(const Vec3& a, const Vec3& b);
+Vec3 cross(const Vec3& a, const Vec3& b);
+/// Degrees in [0, 180].
+float angle(const Vec3& a, const Vec3& b);
+float signedAngle(const Vec3& a, const Vec3& b, const Vec3& axis);
+float angle(const Vec2& a, const Vec2& b);
+/// Positive counter-clockwise.
+float signedAngle(const Vec2& a, const Vec2& b);
+Vec3 project(const Vec3& v, const Vec3& onNormal);
+Vec3 projectOnPlane(const Vec3& v, const Vec3& planeNormal);
+Vec3 clampMagnitude(const Vec3& v, float maxLength);
+/// |a - b|^2 < 1e-10.
+bool equal(const Vec3& a, const Vec3& b);
+bool equal(const Vec2& a, const Vec2& b);
+
+// Rotations.
+Quat identity();
+/// Euler angles in degrees: roll about z, then pitch about x, then yaw about y.
+Quat euler(float x, float y, float z);
+Quat euler(const Vec3& degrees);
+/// Each angle in [0, 360), pitch taken in [-90, 90] before wrapping.
+Vec3 eulerAngles(const Quat& q);
+Quat angleAxis(float degrees, const Vec3& axis);
+/// +z along forward, +y as close to up as possible; identity for a zero forward.
+Quat lookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));
+/// Rotation turning direction a onto direction b.
+Quat fromToRotation(const Vec3& a, const Vec3& b);
+/// Normalised linear blend, the shorter way.
+Quat lerp(const Quat& a, const Quat& b, float t);
+Quat slerp(const Quat& a, const Quat& b, float t);
+Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees);
+Quat inverse(const Quat& q);
+/// Degrees between two rotations.
+float angle(const Quat& a, const Quat& b);
+/// dot(a, b) > 1 - 1e-6: q and -q are the same rotation.
+bool equal(const Quat& a, const Quat& b);
+Vec3 rotate(const Quat& q, const Vec3& v);
+
+/// translate * rotate * scale.
+Mat4 trs(const Vec3& position, const Quat& rotation, const Vec3& scale);
+
+} // namespace math
+} // namespace engine

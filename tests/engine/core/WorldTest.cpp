@@ -1,0 +1,334 @@
+// The object model: callback order, deferred destruction, handles, copies.
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* gCalls = nullptr;
+
+/// Records every callback it receives as "name:callback".
+class Recorder : public Component {
+public:
+  std::string label;
+  explicit Recorder(std::string l = "r") : label(std::move(l)) {}
+  void awake() override { note("awake"); }
+  void onEnable() override { note("enable"); }
+  void onDisable() override { note("disable"); }
+  void start() override { note("start"); }
+  void update() override { note("update"); }
+  void lateUpdate() override { note("late"); }
+  void physicsStep() override { note("step"); }
+  void onDestroy() override { note("destroy"); }
+
+private:
+  void note(const char* what) {
+    if (gCalls) gCalls->push_back(label + ":" + what);
+  }
+};
+
+class UpdateOnly : public Component {
+public:
+  int updates = 0;
+  void update() override { ++updates; }
+};
+
+struct WorldFixture : ::testing::Test {
+  std::vector<std::string> calls;
+  World world;
+  void SetUp() override { gCalls = &calls; }
+  void TearDown() override { gCalls = nullptr; }
+};
+
+TEST_F(WorldFixture, CallbackOrderAcrossAFrameWithTwoSteps) {
+  world.createObject("a").addComponent<Recorder>("a");
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:awake", "a:enable"}));
+  calls.clear();
+  world.frame(2.0f / 60.0f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:step", "a:step", "a:start", "a:update", "a:late"}));
+}
+
+TEST_F(WorldFixture, OnlyDeclaredCallbacksJoinTheLists) {
+  auto& u = world.createObject("u").addComponent<UpdateOnly>();
+  EXPECT_EQ(u.callbacks(), kCallbackUpdate);
+  world.frame(1.0f / 60.0f);
+  EXPECT_EQ(u.updates, 1);
+}
+
+TEST_F(WorldFixture, InactiveObjectsWaitForTheirCreationCallback) {
+  GameObject& o = world.createObject("o");
+  o.setActive(false);
+  o.addComponent<Recorder>("o");
+  world.frame(1.0f / 60.0f);
+  EXPECT_TRUE(calls.empty());
+  o.setActive(true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"o:awake", "o:enable"}));
+  calls.clear();
+  o.setActive(false);
+  EXPECT_EQ(calls, (std::vector<std::string>{"o:disable"}));
+}
+
+TEST_F(WorldFixture, DestructionIsDeferredAndHandlesExpire) {
+  GameObject& parent = world.createObject("p");
+  GameObject& child = world.createObject("c", &parent.transform());
+  child.addComponent<Recorder>("c");
+  Handle<GameObject> hp(parent), hc(child);
+  calls.clear();
+
+  world.destroy(parent);
+  EXPECT_TRUE(hp);
+  EXPECT_TRUE(hc) << "still there until the end of the frame";
+  world.frame(1.0f / 60.0f);
+  EXPECT_FALSE(hp);
+  EXPECT_FALSE(hc);
+  // It ran no update or start once destruction was asked for.
+  EXPECT_EQ(calls, (std::vector<std::string>{"c:disable", "c:destroy"}));
+  EXPECT_EQ(world.objectCount(), 0u);
+}
+
+TEST_F(WorldFixture, FindSeesActiveObjectsOnly) {
+  GameObject& car = world.createObject("Car");
+  car.setTag("Car");
+  EXPECT_EQ(world.findWithTag("Car"), &car);
+  EXPECT_EQ(world.find("Car"), &car);
+  car.setActive(false);
+  EXPECT_EQ(world.findWithTag("Car"), nullptr);
+  EXPECT_EQ(world.find("Car"), nullptr);
+}
+
+class Pointer : public Component {
+public:
+  Handle<GameObject> target;
+  Handle<Pointer> peer;
+  Handle<GameObject> outside;
+  void remapReferences(const ObjectRemap& r) override {
+    r.remap(target);
+    r.remap(peer);
+    r.remap(outside);
+  }
+};
+
+TEST_F(WorldFixture, CopiesRemapReferencesIntoTheCopy) {
+  GameObject& outside = world.createObject("outside");
+  GameObject& root = world.createObject("root");
+  GameObject& leaf = world.createObject("leaf", &root.transform());
+  leaf.transform().setLocalPosition(Vec3(1, 2, 3));
+  Pointer& p = root.addComponent<Pointer>();
+  Pointer& q = leaf.addComponent<Pointer>();
+  p.target = leaf;
+  p.peer = q;
+  p.outside = outside;
+
+  GameObject& copy = world.instantiate(root);
+  EXPECT_EQ(copy.name(), "root");
+  ASSERT_EQ(copy.transform().childCount(), 1u);
+  GameObject& leafCopy = copy.transform().child(0).gameObject();
+  auto* pc = copy.getComponent<Pointer>();
+  ASSERT_NE(pc, nullptr);
+  EXPECT_EQ(pc->target.get(), &leafCopy);
+  EXPECT_EQ(pc->peer.get(), leafCopy.getComponent<Pointer>());
+  EXPECT_EQ(pc->outside.get(), &outside) << "references out of the tree are kept";
+  EXPECT_EQ(leafCopy.transform().localPosition(), Vec3(1, 2, 3));
+}
+
+TEST_F(WorldFixture, TransformsComposeAndMirror) {
+  GameObject& a = world.createObject("a");
+  a.transform().setPosition(Vec3(10, 0, 0));
+  a.transform().setRotation(math::euler(0, 90, 0));
+  a.transform().setLocalScale(Vec3(-1, 1, 1));
+  GameObject& b = world.createObject("b", &a.transform());
+  b.transform().setLocalPosition(Vec3(0, 0, 2));
+  EXPECT_TRUE(math::equal(b.transform().position(), Vec3(12, 0, 0)));
+  EXPECT_TRUE(math::equal(a.transform().transformPoint(Vec3(1, 0, 0)), Vec3(10, 0, 1)));
+  EXPECT_TRUE(math::equal(a.transform().inverseTransformPoint(Vec3(10, 0, 1)), Vec3(1, 0, 0)));
+  EXPECT_TRUE(math::equal(a.transform().transformDirection(Vec3(0, 0, 1)), Vec3(1, 0, 0)));
+  EXPECT_TRUE(math::equal(b.transform().lossyScale(), Vec3(-1, 1, 1)));
+  // Re-parenting keeps the world pose.
+  b.transform().setParent(nullptr);
+  EXPECT_TRUE(math::equal(b.transform().position(), Vec3(12, 0, 0)));
+  EXPECT_EQ(a.transform().childCount(), 0u);
+}
+
+// Routines and time.
+class Waiter : public Component {
+public:
+  std::vector<std::string> log;
+  void startScaled(float s) { startRoutine(Scaled(s)); }
+  void startReal(float s) { startRoutine(Real(s)); }
+  void startFrames() { startRoutine(Frames()); }
+  void startSteps() { startRoutine(Steps()); }
+  int steps = 0;
+  void physicsStep() override { ++steps; }
+
+private:
+  Routine Scaled(float s) {
+    log.push_back("begin");
+    co_await WaitSeconds{s};
+    log.push_back("scaled");
+  }
+  Routine Real(float s) {
+    co_await WaitRealSeconds{s};
+    log.push_back("real");
+  }
+  Routine Frames() {
+    co_await WaitFrame{};
+    log.push_back("frame1");
+    co_await WaitFrame{};
+    log.push_back("frame2");
+  }
+  Routine Steps() {
+    co_await WaitPhysicsStep{};
+    log.push_back("step");
+  }
+};
+
+TEST_F(WorldFixture, RoutinesRunUntilTheirFirstWaitAtOnce) {
+  auto& w = world.createObject("w").addComponent<Waiter>();
+  w.startScaled(0.5f);
+  EXPECT_EQ(w.log, (std::vector<std::string>{"begin"}));
+  for (int i = 0; i < 29; ++i) world.frame(1.0f / 60.0f);
+  EXPECT_EQ(w.log.size(), 1u);
+  world.frame(1.0f / 60.0f);
+  EXPECT_EQ(w.log.back(), "scaled");
+}
+
+TEST_F(WorldFixture, TimeScaleZeroStopsStepsAndScaledWaitsButNotRealOnes) {
+  auto& w = world.createObject("w").addComponent<Waiter>();
+  world.time().setTimeScale(0.0f);
+  w.startScaled(0.1f);
+  w.startReal(0.1f);
+  w.startSteps();
+  for (int i = 0; i < 30; ++i) world.frame(1.0f / 60.0f);
+  EXPECT_EQ(w.steps, 0);
+  EXPECT_EQ(w.log, (std::vector<std::string>{"begin", "real"}));
+  EXPECT_EQ(world.time().time(), 0.0);
+  world.time().setTimeScale(1.0f);
+  for (int i = 0; i < 7; ++i) world.frame(1.0f / 60.0f);
+  EXPECT_EQ(w.steps, 7);
+  EXPECT_EQ(w.log, (std::vector<std::string>{"begin", "real", "step", "scaled"}));
+}
+
+TEST_F(WorldFixture, LongFramesRunAtMostTwentySteps) {
+  auto& w = world.createObject("w").addComponent<Waiter>();
+  world.frame(5.0f);
+  EXPECT_EQ(w.steps, 20);
+  EXPECT_FLOAT_EQ(world.time().deltaTime(), 1.0f / 3.0f);
+}
+
+TEST_F(WorldFixture, FrameWaitsAndDeactivationEndRoutines) {
+  auto& w = world.createObject("w").addComponent<Waiter>();
+  w.startFrames();
+  world.frame(1.0f / 60.0f);
+  EXPECT_EQ(w.log, (std::vector<std::string>{"frame1"}));
+  w.gameObject().setActive(false);
+  EXPECT_EQ(world.routineCount(), 0u);
+  w.gameObject().setActive(true);
+  world.frame(1.0f / 60.0f);
+  EXPECT_EQ(w.log, (std::vector<std::string>{"frame1"}));
+}
+
+TEST_F(WorldFixture, DelayedCallsUseScaledTimeAndDieWithTheirObject) {
+  auto& a = world.createObject("a").addComponent<UpdateOnly>();
+  auto& b = world.createObject("b").addComponent<UpdateOnly>();
+  int aCalls = 0, bCalls = 0;
+  a.invoke([&] { ++aCalls; }, 0.1f);
+  b.invoke([&] { ++bCalls; }, 0.1f);
+  world.destroy(b.gameObject());
+  for (int i = 0; i < 10; ++i) world.frame(1.0f / 60.0f);
+  EXPECT_EQ(aCalls, 1);
+  EXPECT_EQ(bCalls, 0);
+}
+
+// Scenes.
+TEST_F(WorldFixture, LoadsReplaceOrStackAndUnloadLater) {
+  std::vector<std::string> loaded, unloaded;
+  world.sceneRegistry().add("Alpha", [](World& w) { w.createObject("alpha-thing"); });
+  world.sceneRegistry().add("beta", [](World& w) { w.createObject("beta-thing"); });
+  world.sceneLoaded.subscribe([&](Scene& s, LoadMode) { loaded.push_back(s.name()); });
+  world.sceneUnloaded.subscribe([&](Scene& s) { unloaded.push_back(s.name()); });
+
+  EXPECT_TRUE(world.loadScene("ALPHA"));
+  EXPECT_TRUE(loaded.empty()) << "a load takes effect next frame";
+  world.frame(1.0f / 60.0f);
+  EXPECT_EQ(loaded, (std::vector<std::string>{"Alpha"}));
+  EXPECT_NE(world.find("alpha-thing"), nullptr);
+
+  world.loadScene("beta", LoadMode::additive);
+  world.frame(1.0f / 60.0f);
+  EXPECT_EQ(world.loadedScenes().size(), 2u);
+  EXPECT_EQ(world.activeScene()->name(), "Alpha");
+
+  world.unloadSceneAsync("beta");
+  EXPECT_NE(world.find("beta-thing"), nullptr);
+  world.frame(1.0f / 60.0f);
+  EXPECT_EQ(world.find("beta-thing"), nullptr);
+  EXPECT_EQ(unloaded, (std::vector<std::string>{"beta"}));
+
+  world.loadScene("beta");
+  world.frame(1.0f / 60.0f);
+  EXPECT_EQ(world.find("alpha-thing"), nullptr);
+  ASSERT_EQ(world.loadedScenes().size(), 1u);
+  EXPECT_EQ(world.loadedScenes()[0]->name(), "beta");
+}
+
+TEST_F(WorldFixture, UnknownSceneLogsAnErrorAndLoadsNothing) {
+  LogCapture capture;
+  EXPECT_FALSE(world.loadScene("nowhere"));
+  world.frame(1.0f / 60.0f);
+  EXPECT_TRUE(capture.contains("nowhere", LogLevel::error));
+  EXPECT_TRUE(world.loadedScenes().empty());
+}
+
+TEST_F(WorldFixture, PersistentObjectsSurviveLoads) {
+  world.sceneRegistry().add("one", [](World& w) {
+    GameObject& keep = w.createObject("keeper");
+    w.dontDestroyOnLoad(keep);
+    w.createObject("local");
+  });
+  world.sceneRegistry().add("two", [](World&) {});
+  world.loadScene("one");
+  world.frame(1.0f / 60.0f);
+  world.loadScene("two");
+  world.frame(1.0f / 60.0f);
+  EXPECT_NE(world.find("keeper"), nullptr);
+  EXPECT_EQ(world.find("local"), nullptr);
+}
+
+TEST_F(WorldFixture, SceneObjectsWakeTogetherAfterTheBuilder) {
+  // An awake that looks for a later object of the same scene finds it.
+  struct Seeker : Component {
+    bool found = false;
+    void awake() override { found = world().find("later") != nullptr; }
+  };
+  Seeker* seeker = nullptr;
+  world.sceneRegistry().add("s", [&](World& w) {
+    seeker = &w.createObject("first").addComponent<Seeker>();
+    w.createObject("later");
+  });
+  world.loadScene("s");
+  world.frame(1.0f / 60.0f);
+  ASSERT_NE(seeker, nullptr);
+  EXPECT_TRUE(seeker->found);
+}
+
+TEST(Event, ListenersRunInOrderAndMayUnsubscribeThemselves) {
+  Event<int> e;
+  std::vector<int> seen;
+  ListenerId first = 0;
+  first = e.subscribe([&](int v) {
+    seen.push_back(v);
+    e.unsubscribe(first);
+  });
+  e.subscribe([&](int v) { seen.push_back(v * 10); });
+  e.invoke(1);
+  e.invoke(2);
+  EXPECT_EQ(seen, (std::vector<int>{1, 10, 20}));
+}
+
+} // namespace
