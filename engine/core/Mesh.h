@@ -1,0 +1,47 @@
+#pragma once
+// Triangle meshes as plain CPU data. Renderers upload them; colliders and the road
+// read their vertices. A mesh is an asset shared by every object that shows it, so
+// holders keep it by shared pointer.
+#include "engine/core/Bounds.h"
+#include "engine/core/Component.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Winding: front faces run clockwise seen from outside as drawn (x right, y up,
+/// z into the screen); the outward normal of (a, b, c) is (c - a) x (b - a).
+class Mesh {
+public:
+  std::string name;
+  std::vector<Vec3> vertices;
+  std::vector<Vec3> normals;  // per vertex; empty until set or recalculated
+  std::vector<Vec4> colors;   // per vertex, linear RGBA; empty means white
+  std::vector<Vec2> uvs;      // per vertex; may be empty
+  std::vector<std::uint32_t> indices; // three per triangle
+  Bounds bounds;
+
+  std::size_t triangleCount() const { return indices.size() / 3; }
+  void recalculateBounds();
+  /// Area-weighted vertex normals from the triangles.
+  void recalculateNormals();
+  /// Call after editing the arrays, so renderers upload the new data.
+  void markChanged() { ++version_; }
+  std::uint64_t version() const { return version_; }
+
+private:
+  std::uint64_t version_ = 1;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+/// Holds the mesh of an object, for its renderer and its mesh collider.
+class MeshFilter : public Component {
+public:
+  MeshPtr mesh;
+};
+
+} // namespace engine
