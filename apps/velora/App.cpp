@@ -1,6 +1,7 @@
 #include "apps/velora/App.h"
 
 #include "content/Content.h"
+#include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -27,6 +28,10 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     return 0;
   }
   if (o.seed) world.random().setSeed(*o.seed);
+  auto& launch = world.module<engine::LaunchOptions>();
+  launch.setOutput(out);
+  if (o.seed) launch.set("seed", std::to_string(*o.seed));
+  if (!o.drive.empty()) launch.set("drive", o.drive);
 
   std::string scene = o.scene.empty() ? kDefaultScene : o.scene;
   if (!world.sceneRegistry().find(scene)) {
@@ -50,6 +55,8 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
 
   for (long frame = 0; frame < maxFrames && !world.quitRequested(); ++frame) world.frame(kFrameTime);
   world.quitting.invoke();
+  engine::log::info("velora: ran " + std::to_string(world.time().frameCount()) + " frames of scene '" + scene +
+                    "' headless");
   return 0;
 }
 
