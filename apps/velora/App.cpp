@@ -34,7 +34,9 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
   if (!o.drive.empty()) launch.set("drive", o.drive);
 
   std::string scene = o.scene.empty() ? kDefaultScene : o.scene;
-  if (!world.sceneRegistry().find(scene)) {
+  if (const auto* entry = world.sceneRegistry().find(scene)) {
+    scene = entry->name;
+  } else {
     err << "velora: no scene named '" << scene << "'; --list-scenes shows them\n";
     return 2;
   }
