@@ -40,6 +40,7 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     err << "velora: no scene named '" << scene << "'; --list-scenes shows them\n";
     return 2;
   }
+  if (o.scene.empty()) err << "velora: the game's own scenes are not built yet; running the engine demo scene\n";
   bool headless = o.headless;
   if (!headless) {
     err << "velora: no window support in this build yet; running headless\n";
