@@ -1,9 +1,11 @@
 #include "apps/velora/App.h"
 
+#include "apps/velora/MainLoop.h"
 #include "content/Content.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Window.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -42,10 +44,17 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
   }
   if (o.scene.empty()) err << "velora: the game's own scenes are not built yet; running the engine demo scene\n";
   bool headless = o.headless;
+  std::unique_ptr<engine::Window> window;
   if (!headless) {
-    err << "velora: no window support in this build yet; running headless\n";
-    headless = true;
+    std::string why;
+    window = openGameWindow(world, o, why);
+    if (!window) {
+      err << "velora: " << why << "; running headless\n";
+      headless = true;
+    }
   }
+  if (headless && !o.screenshot.empty())
+    err << "velora: a screenshot needs a window; running headless, so no screenshot is written\n";
   world.loadScene(scene);
 
   long maxFrames = -1;
@@ -54,7 +63,8 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     long f = static_cast<long>(std::ceil(*o.seconds / kFrameTime - 1e-6));
     maxFrames = maxFrames < 0 ? f : std::min(maxFrames, f);
   }
-  if (maxFrames < 0 && headless) maxFrames = 600; // a headless run must end by itself
+  if (!headless) return runWindowed(world, *window, o, maxFrames, err);
+  if (maxFrames < 0) maxFrames = 600; // a headless run must end by itself
 
   for (long frame = 0; frame < maxFrames && !world.quitRequested(); ++frame) world.frame(kFrameTime);
   world.quitting.invoke();

@@ -1,0 +1,158 @@
+#include "engine/platform/Window.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/SdlInput.h"
+#include "engine/platform/WindowImpl.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace engine {
+
+Window::Window() : impl_(std::make_unique<Impl>()) {}
+
+Window::~Window() {
+  if (impl_->context) SDL_GL_DeleteContext(impl_->context);
+  if (impl_->window) SDL_DestroyWindow(impl_->window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error) {
+  // Touch is reported as touch; SDL's mouse copy of it is left on (the game reads
+  // the first touch, else the mouse, like a phone with mouse emulation).
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<Window> w(new Window());
+  const char* driver = SDL_GetCurrentVideoDriver();
+  w->impl_->driver = driver ? driver : "";
+  bool asked = std::getenv("SDL_VIDEODRIVER") != nullptr;
+  if (!asked && (w->impl_->driver == "offscreen" || w->impl_->driver == "dummy")) {
+    error = "no display to open a window on (video driver '" + w->impl_->driver + "')";
+    return nullptr;
+  }
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  // Anti-aliasing happens in the renderer's own targets, so the screen needs no samples.
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
+  w->impl_->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      std::max(64, o.width), std::max(64, o.height), flags);
+  if (!w->impl_->window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  w->impl_->context = SDL_GL_CreateContext(w->impl_->window);
+  if (!w->impl_->context) {
+    error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(w->impl_->window, w->impl_->context);
+  w->setVsync(o.vsync);
+  Uint32 wf = SDL_GetWindowFlags(w->impl_->window);
+  w->impl_->focused = o.hidden || (wf & SDL_WINDOW_INPUT_FOCUS) != 0 || (wf & SDL_WINDOW_SHOWN) != 0;
+  return w;
+}
+
+void Window::pollEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: impl_->closeRequested = true; break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE: impl_->closeRequested = true; break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED: resized.invoke(width(), height()); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!impl_->focused) {
+              impl_->focused = true;
+              focusChanged.invoke(true);
+            }
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (impl_->focused) {
+              impl_->focused = false;
+              focusChanged.invoke(false);
+            }
+            break;
+          default: break;
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) toggleFullscreen();
+        impl_->inputEvents.push_back(e);
+        break;
+      case SDL_KEYUP:
+      case SDL_TEXTINPUT:
+      case SDL_MOUSEMOTION:
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEWHEEL:
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION: impl_->inputEvents.push_back(e); break;
+      default: break;
+    }
+  }
+  // Nobody samples input while the game is not running frames; keep the queue bounded.
+  if (impl_->inputEvents.size() > 4096) impl_->inputEvents.erase(impl_->inputEvents.begin(), impl_->inputEvents.begin() + 2048);
+}
+
+bool Window::closeRequested() const { return impl_->closeRequested; }
+void Window::requestClose() { impl_->closeRequested = true; }
+void Window::swapBuffers() { SDL_GL_SwapWindow(impl_->window); }
+
+int Window::width() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+  return std::max(1, w);
+}
+
+int Window::height() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+  return std::max(1, h);
+}
+
+bool Window::fullscreen() const {
+  return (SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void Window::setFullscreen(bool on) {
+  if (on == fullscreen()) return;
+  if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    log::warning(std::string("window: cannot change full screen: ") + SDL_GetError());
+}
+
+bool Window::vsync() const { return impl_->vsync; }
+
+void Window::setVsync(bool on) {
+  // Adaptive sync first (a late frame tears instead of waiting a whole refresh).
+  if (on) impl_->vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+  else impl_->vsync = SDL_GL_SetSwapInterval(0) != 0;
+}
+
+int Window::refreshRate() const {
+  SDL_DisplayMode mode;
+  int display = SDL_GetWindowDisplayIndex(impl_->window);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  return 60;
+}
+
+bool Window::focused() const { return impl_->focused; }
+const std::string& Window::videoDriver() const { return impl_->driver; }
+
+std::unique_ptr<InputBackend> Window::createInput() { return std::make_unique<SdlInput>(*this); }
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/render/FrameTimeReadout.h"
+
+#include "engine/render/Rendering.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+FrameTimeReadout::FrameTimeReadout(Rendering& rendering) : rendering_(rendering) {
+  font_ = TextDrawer::loadDefault(15.0f);
+  if (font_)
+    drawer_ = rendering_.addOverlayDrawer([this](ScreenDrawList& l, int w, int h) { draw(l, w, h); });
+}
+
+FrameTimeReadout::~FrameTimeReadout() {
+  if (drawer_) rendering_.removeOverlayDrawer(drawer_);
+}
+
+void FrameTimeReadout::addFrame(float seconds) {
+  seconds = std::max(0.0f, seconds);
+  average_ = average_ <= 0.0f ? seconds : average_ + (seconds - average_) * 0.1f;
+  worst_ = std::max(worst_, seconds);
+  sinceUpdate_ += seconds;
+  if (sinceUpdate_ >= 0.25f || text_.empty()) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1f ms  %.0f fps  max %.1f", average_ * 1000.0f,
+                  average_ > 0.0f ? 1.0f / average_ : 0.0f, worst_ * 1000.0f);
+    text_ = buf;
+    sinceUpdate_ = 0.0f;
+    worst_ = 0.0f;
+  }
+}
+
+void FrameTimeReadout::draw(ScreenDrawList& list, int /*width*/, int height) {
+  if (text_.empty()) return;
+  float pad = 6.0f;
+  float w = font_->measure(text_) + pad * 2.0f;
+  float h = font_->lineHeight() + pad;
+  float top = static_cast<float>(height) - 4.0f;
+  list.addQuad({4.0f, top - h, w, h}, Color(0.0f, 0.0f, 0.0f, 0.45f));
+  font_->draw(list, text_, {4.0f + pad, top - pad * 0.5f - font_->ascent()}, color::white);
+}
+
+} // namespace engine

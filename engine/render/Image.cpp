@@ -1,0 +1,30 @@
+#include "engine/render/Image.h"
+
+#include <algorithm>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace engine {
+
+void Image::flipVertically() {
+  std::size_t row = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height / 2; ++y)
+    std::swap_ranges(rgba.begin() + static_cast<std::ptrdiff_t>(y * row),
+                     rgba.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                     rgba.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
+}
+
+bool writePng(const Image& image, const std::string& path, std::string& error) {
+  if (image.empty() || image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) {
+    error = "the picture is empty";
+    return false;
+  }
+  if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
+    error = "cannot write '" + path + "'";
+    return false;
+  }
+  return true;
+}
+
+} // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// The OpenGL 3.3 core back end. Needs a current context (the window makes one);
+// shaders are GLSL 330 core written to stay GLSL ES 3.0 compatible.
+#include "engine/render/RenderBackend.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+/// Null with a reason when the context is missing or too old, or a shader fails.
+std::unique_ptr<RenderBackend> createOpenGLBackend(std::string& error);
+
+} // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+void ViewPacket::reset() {
+  target = nullptr;
+  hasLight = false;
+  shadow.enabled = false;
+  shadow.casters.clear();
+  opaque.clear();
+  transparent.clear();
+  particleInstances.clear();
+  particleBatches.clear();
+  trailVertices.clear();
+  trailBatches.clear();
+  postProcessing = false;
+  post = {};
+}
+
+} // namespace engine

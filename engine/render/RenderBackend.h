@@ -1,0 +1,138 @@
+#pragma once
+// What the renderer's front end hands a back end: one view at a time, with the
+// draws already culled and sorted. Back ends: OpenGL (a window) and null
+// (headless: draws nothing).
+#include "engine/core/Mesh.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/PostProcessing.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenDrawList.h"
+
+#include <glm/mat3x3.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+struct MeshDraw {
+  const MeshPtr* mesh = nullptr; // owned by the MeshFilter; alive during the call
+  const Material* material = nullptr;
+  Mat4 model{1.0f};
+  glm::mat3 normalMatrix{1.0f};
+  bool mirrored = false; // negative scale: the winding flips
+  bool receiveShadows = true;
+  float distance = 0.0f; // from the camera, for sorting
+};
+
+struct ParticleInstance {
+  Vec3 position; // world
+  float size;    // m
+  std::uint32_t color; // color::pack
+  float rotation; // radians
+};
+
+struct ParticleBatch {
+  const Material* material = nullptr; // may be null: white, alpha blended
+  std::uint32_t first = 0;
+  std::uint32_t count = 0;
+  float softness = 1.0f;
+  float distance = 0.0f;
+};
+
+struct TrailVertex {
+  Vec3 position;
+  std::uint32_t color;
+  Vec2 uv;
+};
+
+struct TrailBatch {
+  const Material* material = nullptr;
+  std::uint32_t first = 0; // vertices, three per triangle
+  std::uint32_t count = 0;
+};
+
+struct ShadowView {
+  bool enabled = false;
+  bool soft = true;
+  Mat4 viewProjection{1.0f}; // world to the light's clip space
+  Vec3 direction{0.0f, -1.0f, 0.0f}; // the way the light travels
+  int resolution = 1024;
+  float strength = 1.0f;
+  float bias = 0.05f;       // m
+  float normalBias = 0.4f;  // shadow texels
+  float texelSize = 0.05f;  // m covered by one shadow texel
+  std::vector<MeshDraw> casters;
+};
+
+struct ViewPacket {
+  const RenderTexturePtr* target = nullptr; // null: the screen
+  int width = 1;
+  int height = 1;
+  Mat4 view{1.0f};
+  Mat4 projection{1.0f};
+  Mat4 viewProjection{1.0f};
+  Vec3 cameraPosition{0.0f};
+  Vec3 cameraForward{0.0f, 0.0f, 1.0f};
+  bool orthographic = false;
+  ClearFlags clearFlags = ClearFlags::sky;
+  Color clearColor = color::black;
+  RenderSettings environment;
+
+  bool hasLight = false;
+  Vec3 lightDirection{0.0f, -1.0f, 0.0f}; // the way the light travels
+  Color lightColor = color::white;         // times intensity
+  ShadowView shadow;
+
+  std::vector<MeshDraw> opaque;      // front to back
+  std::vector<MeshDraw> transparent; // back to front
+  std::vector<ParticleInstance> particleInstances;
+  std::vector<ParticleBatch> particleBatches; // back to front
+  std::vector<TrailVertex> trailVertices;
+  std::vector<TrailBatch> trailBatches;
+
+  bool postProcessing = false;
+  PostProcessProfile post;
+  int antiAliasing = 1; // samples per pixel
+
+  /// Empties the lists, keeping their memory.
+  void reset();
+};
+
+class RenderBackend {
+public:
+  virtual ~RenderBackend() = default;
+  virtual const char* name() const = 0;
+  /// False for the null back end: nothing reaches a screen.
+  virtual bool drawsPixels() const = 0;
+  virtual void beginFrame(int screenWidth, int screenHeight) = 0;
+  virtual void renderView(const ViewPacket& view) = 0;
+  virtual void drawOverlay(const ScreenDrawList& list, int screenWidth, int screenHeight) = 0;
+  virtual void endFrame() = 0;
+  /// The screen as drawn this frame (call before it is shown).
+  virtual bool captureScreen(Image& out) = 0;
+  virtual bool readRenderTexture(const RenderTexture& texture, Image& out) = 0;
+  /// Most samples per pixel the back end can anti-alias with.
+  virtual int maxAntiAliasing() const { return 1; }
+};
+
+/// Draws nothing; for headless runs and tests.
+class NullRenderBackend : public RenderBackend {
+public:
+  const char* name() const override { return "null"; }
+  bool drawsPixels() const override { return false; }
+  void beginFrame(int, int) override {}
+  void renderView(const ViewPacket&) override { ++views_; }
+  void drawOverlay(const ScreenDrawList&, int, int) override {}
+  void endFrame() override {}
+  bool captureScreen(Image&) override { return false; }
+  bool readRenderTexture(const RenderTexture&, Image&) override { return false; }
+  long viewsRendered() const { return views_; }
+
+private:
+  long views_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,164 @@
+#pragma once
+// The renderer's front end, a world module run in frame phase 8: it simulates
+// particle systems and lays trail points (with or without a window), then walks
+// the enabled cameras, culls and sorts what each sees, fits the sun's shadow map
+// and hands every view to the back end. Game code never needs to know which
+// back end runs.
+#include "engine/core/WorldModule.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenDrawList.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class World;
+class Camera;
+class Light;
+class MeshRenderer;
+class ParticleSystem;
+class TrailRenderer;
+class PostProcessVolume;
+class PostProcessLayer;
+
+struct QualityLevel {
+  std::string name;
+  bool shadows = true;
+  int shadowResolution = 1024;  /// texels per side of the shadow map
+  float shadowDistance = 45.0f; /// m of view that receives shadows
+  int antiAliasing = 4;         /// samples per pixel; 1 is off
+};
+
+/// What the last frame handed the back end (the same with every back end).
+struct RenderStats {
+  int views = 0;
+  int meshDraws = 0;
+  int culled = 0; // mesh renderers outside every view
+  int shadowCasters = 0;
+  int particles = 0;
+  int trailVertices = 0;
+};
+
+class Rendering : public WorldModule {
+public:
+  /// With the null back end.
+  explicit Rendering(World& world);
+  Rendering(World& world, std::unique_ptr<RenderBackend> backend);
+  ~Rendering() override;
+  Rendering(const Rendering&) = delete;
+  Rendering& operator=(const Rendering&) = delete;
+
+  /// Null: the null back end.
+  void setBackend(std::unique_ptr<RenderBackend> backend);
+  RenderBackend& backend() const { return *backend_; }
+
+  /// Ambient, fog and sky of the active scene (each scene starts with defaults).
+  RenderSettings& settings();
+
+  // Quality levels: by default 0 "Low" without shadows and 1 "High" with them.
+  const std::vector<QualityLevel>& qualityLevels() const { return levels_; }
+  void setQualityLevels(std::vector<QualityLevel> levels);
+  int qualityLevel() const { return level_; }
+  /// Takes effect from the next frame drawn; a level out of range is clamped.
+  void setQualityLevel(int level, bool applyExpensiveChanges = true);
+  const QualityLevel& quality() const { return levels_[static_cast<std::size_t>(level_)]; }
+
+  /// The enabled camera tagged "MainCamera", else the first one drawing to the screen.
+  Camera* mainCamera() const;
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+  const Light* sun() const { return lights_.empty() ? nullptr : lights_.front(); }
+
+  long framesRendered() const { return frames_; }
+  const RenderStats& lastFrameStats() const { return lastStats_; }
+
+  /// Keeps the next frame's screen; takeScreenCapture hands it over after that frame.
+  void requestScreenCapture() { captureRequested_ = true; }
+  bool takeScreenCapture(Image& out);
+  bool readPixels(const RenderTexture& texture, Image& out) { return backend_->readRenderTexture(texture, out); }
+
+  /// Draws over the finished screen every frame, in the order added.
+  using OverlayDrawer = std::function<void(ScreenDrawList& list, int screenWidth, int screenHeight)>;
+  int addOverlayDrawer(OverlayDrawer drawer);
+  void removeOverlayDrawer(int id);
+
+  void render() override;
+  /// One view now, e.g. a thumbnail into a camera's render texture.
+  void renderCamera(Camera& camera);
+
+  /// The sun's shadow projection for a camera view; false when there is none.
+  bool fitShadow(const Camera& camera, const Light& light, ShadowView& out) const;
+
+  // Registration by the components while they are enabled.
+  void add(Camera& c) { cameras_.push_back(&c); }
+  void remove(Camera& c);
+  void add(Light& l) { lights_.push_back(&l); }
+  void remove(Light& l);
+  void add(MeshRenderer& r) { meshes_.push_back(&r); }
+  void remove(MeshRenderer& r);
+  void add(ParticleSystem& p) { particles_.push_back(&p); }
+  void remove(ParticleSystem& p);
+  void add(TrailRenderer& t) { trails_.push_back(&t); }
+  void remove(TrailRenderer& t);
+  void add(PostProcessVolume& v) { volumes_.push_back(&v); }
+  void remove(PostProcessVolume& v);
+  void add(PostProcessLayer& l) { layers_.push_back(&l); }
+  void remove(PostProcessLayer& l);
+
+private:
+  void drawCamera(Camera& camera);
+  void buildView(const Camera& camera, ViewPacket& view);
+  void addTrail(const TrailRenderer& trail, ViewPacket& view);
+  void addParticles(const ParticleSystem& system, ViewPacket& view);
+  bool postProcessingFor(const Camera& camera, PostProcessProfile& out);
+
+  World& world_;
+  std::unique_ptr<RenderBackend> backend_;
+  std::vector<QualityLevel> levels_;
+  int level_ = 1;
+  std::map<int, RenderSettings> sceneSettings_;
+  RenderSettings fallbackSettings_;
+  std::uint64_t unloadListener_ = 0;
+
+  std::vector<Camera*> cameras_;
+  std::vector<Light*> lights_;
+  std::vector<MeshRenderer*> meshes_;
+  std::vector<ParticleSystem*> particles_;
+  std::vector<TrailRenderer*> trails_;
+  std::vector<PostProcessVolume*> volumes_;
+  std::vector<PostProcessLayer*> layers_;
+
+  struct Overlay {
+    int id;
+    OverlayDrawer draw;
+  };
+  std::vector<Overlay> overlays_;
+  int nextOverlayId_ = 1;
+  ScreenDrawList overlayList_;
+
+  // Scratch, reused every frame.
+  ViewPacket view_;
+  std::vector<Camera*> cameraOrder_;
+  std::vector<std::pair<float, std::uint32_t>> depthOrder_;
+  std::vector<ParticleInstance> instanceScratch_;
+  std::vector<PostProcessVolume*> volumeOrder_;
+  struct TrailScratch {
+    Vec3 position, up;
+    float t;
+    bool starts;
+  };
+  std::vector<TrailScratch> trailScratch_;
+
+  long frames_ = 0;
+  RenderStats stats_;
+  RenderStats lastStats_;
+  bool captureRequested_ = false;
+  bool captureReady_ = false;
+  Image capture_;
+};
+
+} // namespace engine

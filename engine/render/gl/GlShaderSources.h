@@ -1,0 +1,339 @@
+#pragma once
+// Shader bodies without a version line; GlProgram puts the desktop or ES header
+// in front. Kept to what GLSL ES 3.0 also has.
+
+namespace engine::gl::source {
+
+inline constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform vec4 uUvTransform;
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;
+uniform vec4 uShadowParams; // strength, texel in uv, normal offset in m, depth bias
+out vec3 vShadowPos;
+#endif
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorldPos = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vColor = aColor;
+  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#ifdef SHADOWS
+  float len = length(vNormal);
+  vec3 n = len > 0.0 ? vNormal / len : vec3(0.0);
+  // Looking the shadow up a little off the surface keeps it from shadowing itself.
+  vShadowPos = (uShadowMatrix * vec4(world.xyz + n * uShadowParams.z, 1.0)).xyz;
+#endif
+  gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kFog = R"(
+uniform vec4 uFog; // mode (0 off, 1 linear, 2 exp, 3 exp2), start, end, density
+uniform vec3 uFogColor;
+float fogFactor(float d) {
+  if (uFog.x < 0.5) return 1.0;
+  if (uFog.x < 1.5) return clamp((uFog.z - d) / max(uFog.z - uFog.y, 1e-4), 0.0, 1.0);
+  if (uFog.x < 2.5) return exp(-uFog.w * d);
+  float e = uFog.w * d;
+  return exp(-e * e);
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform vec3 uEmission;
+uniform vec3 uCameraPos;
+#ifdef LIT
+uniform vec3 uLightDir; // towards the light
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec2 uSpecular; // strength, exponent
+uniform float uFlat;
+#endif
+#ifdef SHADOWS
+uniform highp sampler2DShadow uShadowMap;
+uniform vec4 uShadowParams;
+uniform float uSoftShadows;
+uniform float uReceive;
+in vec3 vShadowPos;
+float shadowAt(vec3 p) {
+  if (uReceive < 0.5) return 1.0;
+  vec2 edge = abs(p.xy - 0.5) * 2.0;
+  // Fade out towards the rim of the map instead of cutting off.
+  float fade = smoothstep(0.8, 1.0, max(edge.x, edge.y));
+  if (fade >= 1.0 || p.z >= 1.0) return 1.0;
+  float z = p.z - uShadowParams.w;
+  float s;
+  if (uSoftShadows > 0.5) {
+    float t = uShadowParams.y;
+    s = 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-0.9, -0.4) * t, z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(0.4, -0.9) * t, z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(0.9, 0.4) * t, z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(-0.4, 0.9) * t, z)));
+  } else {
+    s = texture(uShadowMap, vec3(p.xy, z));
+  }
+  return mix(s, 1.0, fade);
+}
+#endif
+void main() {
+  vec4 base = uColor * vColor * texture(uTexture, vUv);
+#ifdef LIT
+  vec3 n;
+  if (uFlat > 0.5) {
+    n = normalize(cross(dFdy(vWorldPos), dFdx(vWorldPos)));
+  } else {
+    float len = length(vNormal);
+    n = len > 0.0 ? vNormal / len : vec3(0.0, 1.0, 0.0);
+    if (!gl_FrontFacing) n = -n;
+  }
+  float ndl = max(dot(n, uLightDir), 0.0);
+  float lit = 1.0;
+#ifdef SHADOWS
+  lit = mix(1.0, shadowAt(vShadowPos), uShadowParams.x);
+#endif
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  vec3 color = base.rgb * (ambient + uLightColor * (ndl * lit));
+  if (uSpecular.x > 0.0 && ndl > 0.0) {
+    vec3 h = normalize(uLightDir + normalize(uCameraPos - vWorldPos));
+    color += uLightColor * (uSpecular.x * lit * pow(max(dot(n, h), 0.0), uSpecular.y));
+  }
+  color += uEmission;
+#else
+  vec3 color = base.rgb + uEmission;
+#endif
+  color = mix(uFogColor, color, fogFactor(length(vWorldPos - uCameraPos)));
+  fragColor = vec4(color, base.a);
+}
+)";
+
+inline constexpr const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * (uModel * vec4(aPosition, 1.0)); }
+)";
+
+inline constexpr const char* kDepthFragment = R"(
+void main() {}
+)";
+
+// A triangle covering the screen, from the vertex index alone.
+inline constexpr const char* kFullscreenVertex = R"(
+out vec2 vNdc;
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vNdc = p;
+  vUv = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(
+in vec2 vNdc;
+in vec2 vUv;
+out vec4 fragColor;
+uniform mat4 uInvViewProj;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+uniform vec3 uSkyGround;
+uniform vec4 uSkyParams; // exponent, cos of the sun's radius, glow, sun on
+uniform vec3 uSunDir;    // towards the sun
+uniform vec3 uSunColor;
+uniform float uFogOn;
+uniform vec3 uSkyFogColor;
+float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
+void main() {
+  vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+  vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  float y = dir.y;
+  vec3 color;
+  if (y >= 0.0) {
+    color = mix(uSkyHorizon, uSkyTop, pow(y, uSkyParams.x));
+  } else {
+    color = mix(uSkyHorizon, uSkyGround, clamp(sqrt(-y) * 1.5, 0.0, 1.0));
+  }
+  if (uFogOn > 0.5) color = mix(color, uSkyFogColor, 1.0 - smoothstep(-0.02, 0.12, y));
+  if (uSkyParams.w > 0.5) {
+    float c = dot(dir, uSunDir);
+    float disc = smoothstep(uSkyParams.y - 0.00015, uSkyParams.y + 0.00015, c);
+    float g = max(c, 0.0);
+    float glow = uSkyParams.z * (0.55 * pow(g, 180.0) + 0.25 * pow(g, 12.0));
+    color += uSunColor * (disc + glow);
+  }
+  // A touch of noise hides the banding of a smooth gradient in 8 bits.
+  color += (hash(gl_FragCoord.xy) - 0.5) / 255.0;
+  fragColor = vec4(color, 1.0);
+}
+)";
+
+inline constexpr const char* kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCenterSize;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aRotation;
+uniform mat4 uViewProj;
+uniform vec3 uCamRight;
+uniform vec3 uCamUp;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorldPos;
+void main() {
+  float c = cos(aRotation), s = sin(aRotation);
+  vec2 k = vec2(c * aCorner.x - s * aCorner.y, s * aCorner.x + c * aCorner.y) * (0.5 * aCenterSize.w);
+  vec3 world = aCenterSize.xyz + uCamRight * k.x + uCamUp * k.y;
+  vUv = aCorner * 0.5 + 0.5;
+  vColor = aColor;
+  vWorldPos = world;
+  gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+inline constexpr const char* kParticleFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorldPos;
+out vec4 fragColor;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform float uSoftness;
+uniform vec3 uCameraPos;
+void main() {
+  float d = length(vUv * 2.0 - 1.0);
+  float a = 1.0 - smoothstep(1.0 - max(uSoftness, 0.02), 1.0, d);
+  vec4 c = vColor * uColor * texture(uTexture, vUv);
+  vec3 rgb = mix(uFogColor, c.rgb, fogFactor(length(vWorldPos - uCameraPos)));
+  fragColor = vec4(rgb, c.a * a);
+}
+)";
+
+inline constexpr const char* kOverlayVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kOverlayFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
+inline constexpr const char* kCopyFragment = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSource;
+void main() { fragColor = vec4(texture(uSource, vUv).rgb, 1.0); }
+)";
+
+// Bloom: a bright pass into half size, then down and up a short chain.
+inline constexpr const char* kBloomPrefilterFragment = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSource;
+uniform vec2 uTexel;     // of the source
+uniform vec4 uThreshold; // threshold, knee, 2 * knee, 0.25 / knee
+void main() {
+  vec3 c = 0.25 * (texture(uSource, vUv + uTexel * vec2(-1.0, -1.0)).rgb +
+                   texture(uSource, vUv + uTexel * vec2(1.0, -1.0)).rgb +
+                   texture(uSource, vUv + uTexel * vec2(-1.0, 1.0)).rgb +
+                   texture(uSource, vUv + uTexel * vec2(1.0, 1.0)).rgb);
+  float br = max(c.r, max(c.g, c.b));
+  float rq = clamp(br - uThreshold.x + uThreshold.y, 0.0, uThreshold.z);
+  rq = uThreshold.w * rq * rq;
+  float w = max(rq, br - uThreshold.x) / max(br, 1e-4);
+  fragColor = vec4(c * w, 1.0);
+}
+)";
+
+inline constexpr const char* kBloomDownFragment = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSource;
+uniform vec2 uTexel;
+void main() {
+  vec3 c = texture(uSource, vUv).rgb * 4.0;
+  c += texture(uSource, vUv + uTexel * vec2(-1.0, -1.0)).rgb;
+  c += texture(uSource, vUv + uTexel * vec2(1.0, -1.0)).rgb;
+  c += texture(uSource, vUv + uTexel * vec2(-1.0, 1.0)).rgb;
+  c += texture(uSource, vUv + uTexel * vec2(1.0, 1.0)).rgb;
+  fragColor = vec4(c / 8.0, 1.0);
+}
+)";
+
+inline constexpr const char* kBloomUpFragment = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSource;
+uniform vec2 uTexel;
+void main() {
+  vec3 c = texture(uSource, vUv + uTexel * vec2(-1.0, 0.0)).rgb;
+  c += texture(uSource, vUv + uTexel * vec2(1.0, 0.0)).rgb;
+  c += texture(uSource, vUv + uTexel * vec2(0.0, -1.0)).rgb;
+  c += texture(uSource, vUv + uTexel * vec2(0.0, 1.0)).rgb;
+  fragColor = vec4(c * 0.25, 1.0);
+}
+)";
+
+inline constexpr const char* kCompositeFragment = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSource;
+uniform sampler2D uBloom;
+uniform vec4 uBloomParams;  // on, intensity
+uniform vec3 uBloomTint;
+uniform vec4 uGrade;        // exposure scale, contrast, saturation, temperature
+uniform vec3 uColorFilter;
+uniform vec4 uVignette;     // intensity, smoothness, aspect
+uniform vec3 uVignetteColor;
+float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
+void main() {
+  vec3 c = texture(uSource, vUv).rgb;
+  if (uBloomParams.x > 0.5) c += texture(uBloom, vUv).rgb * uBloomTint * uBloomParams.y;
+  c *= uGrade.x * uColorFilter;
+  c *= vec3(1.0 + 0.1 * uGrade.w, 1.0, 1.0 - 0.1 * uGrade.w);
+  c = (c - 0.5) * (1.0 + uGrade.y) + 0.5;
+  float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
+  c = mix(vec3(luma), c, 1.0 + uGrade.z);
+  if (uVignette.x > 0.0) {
+    vec2 d = (vUv - 0.5) * vec2(uVignette.z, 1.0);
+    float r = length(d) * 1.4142 / max(1.0, length(vec2(uVignette.z, 1.0)) * 0.7071);
+    float v = smoothstep(1.0 - uVignette.y, 1.0 + uVignette.y * 0.5, r) * uVignette.x;
+    c = mix(c, uVignetteColor, clamp(v, 0.0, 1.0));
+  }
+  c += (hash(gl_FragCoord.xy) - 0.5) / 255.0;
+  fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+} // namespace engine::gl::source
