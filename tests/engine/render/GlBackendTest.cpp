@@ -1,0 +1,261 @@
+// The OpenGL back end and the SDL window, on a real (virtual) display. Without
+// one these tests skip; scripts/test runs them under xvfb-run.
+#include "engine/core/World.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/WindowImpl.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OpenGLBackend.h"
+#include "engine/render/Rendering.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+/// A hidden window with the OpenGL renderer, or a skip when there is no display.
+struct GlFixture : ::testing::Test {
+  std::optional<std::string> savedDriver;
+  std::unique_ptr<Window> window;
+  std::unique_ptr<World> world;
+  Rendering* rendering = nullptr;
+
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (DISPLAY unset); scripts/test runs these under xvfb-run";
+    // The engine suite asks SDL for its dummy driver; these tests need the real one.
+    if (const char* d = std::getenv("SDL_VIDEODRIVER")) savedDriver = d;
+    unsetenv("SDL_VIDEODRIVER");
+    WindowOptions o;
+    o.width = 96;
+    o.height = 64;
+    o.hidden = true;
+    o.vsync = false;
+    std::string error;
+    window = Window::open(o, error);
+    if (!window) GTEST_SKIP() << "no window: " << error;
+    auto backend = createOpenGLBackend(error);
+    ASSERT_NE(backend, nullptr) << error;
+    world = std::make_unique<World>();
+    rendering = &world->module<Rendering>();
+    rendering->setBackend(std::move(backend));
+    world->setInputBackend(window->createInput());
+  }
+  void TearDown() override {
+    if (rendering) rendering->setBackend(nullptr); // while the context lives
+    if (world) world->setInputBackend(nullptr);
+    world.reset();
+    window.reset();
+    if (savedDriver) setenv("SDL_VIDEODRIVER", savedDriver->c_str(), 1);
+  }
+
+  Camera& thumbnailCamera(const Vec3& at, const Vec3& euler, int size = 32) {
+    GameObject& o = world->createObject("camera");
+    o.transform().setPosition(at);
+    o.transform().setEulerAngles(euler);
+    Camera& c = o.addComponent<Camera>();
+    c.clearFlags = ClearFlags::solidColor;
+    c.backgroundColor = color::black;
+    c.targetTexture = std::make_shared<RenderTexture>(size, size, 16);
+    return c;
+  }
+  GameObject& box(const Vec3& at, const Vec3& size, MaterialPtr m) {
+    MeshBuilder b;
+    b.box(Vec3(0.0f), size, color::white);
+    GameObject& o = world->createObject("box");
+    o.transform().setPosition(at);
+    o.addComponent<MeshFilter>().mesh = b.build("box");
+    o.addComponent<MeshRenderer>().setMaterial(std::move(m));
+    return o;
+  }
+  Image read(Camera& c) {
+    c.render();
+    Image img;
+    EXPECT_TRUE(rendering->readPixels(*c.targetTexture, img));
+    return img;
+  }
+};
+
+::testing::AssertionResult near(const std::uint8_t* px, int r, int g, int b, int tolerance = 3) {
+  if (std::abs(px[0] - r) <= tolerance && std::abs(px[1] - g) <= tolerance && std::abs(px[2] - b) <= tolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "pixel (" << int(px[0]) << ", " << int(px[1]) << ", " << int(px[2])
+                                       << ") is not near (" << r << ", " << g << ", " << b << ")";
+}
+
+TEST_F(GlFixture, CameraClearsItsTextureToTheBackgroundColour) {
+  Camera& c = thumbnailCamera({0, 0, 0}, {0, 0, 0});
+  c.backgroundColor = Color(0.2f, 0.4f, 0.6f, 1.0f);
+  Image img = read(c);
+  ASSERT_EQ(img.width, 32);
+  EXPECT_TRUE(near(img.pixel(16, 16), 51, 102, 153));
+  EXPECT_EQ(c.targetTexture->renderCount(), 1);
+}
+
+TEST_F(GlFixture, FacesShowFromOutsideOnlyMirroredOrNot) {
+  Camera& c = thumbnailCamera({0, 0, -5}, {0, 0, 0});
+  auto red = makeMaterial(Shader::unlit, Color(1, 0, 0, 1));
+  GameObject& b = box({0, 0, 0}, {1, 1, 1}, red);
+  EXPECT_TRUE(near(read(c).pixel(16, 16), 255, 0, 0)) << "outside of a box";
+  b.transform().setLocalScale({-1, 1, 1});
+  EXPECT_TRUE(near(read(c).pixel(16, 16), 255, 0, 0)) << "a mirrored box";
+  // From inside, only back faces face the camera: nothing is drawn.
+  b.transform().setLocalScale({20, 20, 20});
+  EXPECT_TRUE(near(read(c).pixel(16, 16), 0, 0, 0)) << "inside a box";
+  red->cull = CullMode::off;
+  EXPECT_TRUE(near(read(c).pixel(16, 16), 255, 0, 0)) << "no culling";
+}
+
+TEST_F(GlFixture, SunLightsTheGroundAndTheShadowDarkensIt) {
+  // Looking straight down on a lit floor with a block hovering over its left half.
+  Camera& c = thumbnailCamera({0, 10, 0}, {90, 0, 0}, 64);
+  c.orthographic = true;
+  c.orthographicSize = 4;
+  GameObject& sun = world->createObject("sun");
+  sun.transform().setEulerAngles({90, 0, 0});
+  Light& light = sun.addComponent<Light>();
+  light.shadows = LightShadows::hard;
+  rendering->settings().ambientSkyColor = Color(0.2f, 0.2f, 0.2f, 1);
+  rendering->settings().ambientGroundColor = Color(0.2f, 0.2f, 0.2f, 1);
+  box({0, -0.5f, 0}, {10, 1, 10}, makeMaterial(Shader::lit, Color(0.5f, 0.5f, 0.5f, 1)));
+  // On a layer the camera leaves out: it still casts, and the floor under it shows.
+  GameObject& block = box({-2, 3, 0}, {2, 0.2f, 8}, makeMaterial(Shader::lit));
+  block.setLayer(3);
+  c.cullingMask = ~(1u << 3);
+  Image lit = read(c);
+  const std::uint8_t* open = lit.pixel(48, 32);   // x = +2 m
+  const std::uint8_t* shaded = lit.pixel(16, 32); // x = -2 m, under the block
+  // Lit: 0.5 x (0.2 ambient + 1 sun) = 0.6; in shadow: 0.5 x 0.2 = 0.1.
+  EXPECT_TRUE(near(open, 153, 153, 153, 6));
+  EXPECT_TRUE(near(shaded, 26, 26, 26, 6));
+
+  rendering->setQualityLevel(0);
+  Image flat = read(c);
+  EXPECT_TRUE(near(flat.pixel(16, 32), 153, 153, 153, 6)) << "quality 0 has no shadows";
+}
+
+TEST_F(GlFixture, ScreenCaptureIsTheWindowsPicture) {
+  GameObject& o = world->createObject("camera");
+  Camera& c = o.addComponent<Camera>();
+  c.clearFlags = ClearFlags::solidColor;
+  c.backgroundColor = Color(0, 1, 0, 1);
+  window->pollEvents();
+  rendering->requestScreenCapture();
+  world->frame(1.0f / 60.0f);
+  Image shot;
+  ASSERT_TRUE(rendering->takeScreenCapture(shot));
+  EXPECT_EQ(shot.width, window->width());
+  EXPECT_EQ(shot.height, window->height());
+  EXPECT_TRUE(near(shot.pixel(shot.width / 2, shot.height / 2), 0, 255, 0));
+  EXPECT_FALSE(rendering->takeScreenCapture(shot)) << "handed over once";
+}
+
+TEST_F(GlFixture, TouchesAndMouseArriveInPixelsFromTheBottomLeft) {
+  auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+  };
+  auto step = [this] {
+    window->pollEvents();
+    world->frame(1.0f / 60.0f);
+  };
+  const InputState& in = world->input();
+  const float w = static_cast<float>(window->width()), h = static_cast<float>(window->height());
+
+  finger(SDL_FINGERDOWN, 1001, 0.25f, 0.25f);
+  step();
+  EXPECT_EQ(in.screenWidth, window->width());
+  ASSERT_EQ(in.touchCount(), 1);
+  EXPECT_EQ(in.touches[0].id, 0);
+  EXPECT_EQ(in.touches[0].phase, TouchPhase::began);
+  EXPECT_NEAR(in.touches[0].position.x, 0.25f * w, 0.01f);
+  EXPECT_NEAR(in.touches[0].position.y, 0.75f * h, 0.01f) << "SDL's y runs down, ours up";
+
+  finger(SDL_FINGERDOWN, 2002, 0.5f, 0.5f);
+  finger(SDL_FINGERMOTION, 1001, 0.5f, 0.25f);
+  step();
+  ASSERT_EQ(in.touchCount(), 2);
+  EXPECT_EQ(in.touches[0].phase, TouchPhase::moved);
+  EXPECT_NEAR(in.touches[0].deltaPosition.x, 0.25f * w, 0.01f);
+  EXPECT_EQ(in.touches[1].id, 1);
+
+  finger(SDL_FINGERUP, 1001, 0.5f, 0.25f);
+  step();
+  EXPECT_EQ(in.touches[0].phase, TouchPhase::ended);
+  EXPECT_EQ(in.touches[1].phase, TouchPhase::stationary);
+  step();
+  ASSERT_EQ(in.touchCount(), 1);
+  finger(SDL_FINGERDOWN, 3003, 0.1f, 0.1f);
+  step();
+  ASSERT_EQ(in.touchCount(), 2);
+  EXPECT_EQ(in.touches[1].id, 0) << "the lowest free id";
+
+  SDL_Event b{};
+  b.type = SDL_MOUSEBUTTONDOWN;
+  b.button.button = SDL_BUTTON_LEFT;
+  b.button.x = 10;
+  b.button.y = 0;
+  SDL_PushEvent(&b);
+  SDL_Event k{};
+  k.type = SDL_KEYDOWN;
+  k.key.keysym.scancode = SDL_SCANCODE_SPACE;
+  SDL_PushEvent(&k);
+  step();
+  EXPECT_TRUE(in.getMouseButtonDown(MouseButton::left));
+  EXPECT_TRUE(in.getMouseButton(MouseButton::left));
+  EXPECT_TRUE(in.getKeyDown(Key::space));
+  EXPECT_NEAR(in.mousePosition.y, h, 1.0f);
+  step();
+  EXPECT_FALSE(in.getMouseButtonDown(MouseButton::left));
+  EXPECT_TRUE(in.getKeyDown(Key::space) == false && in.getKey(Key::space));
+}
+
+TEST_F(GlFixture, CloseAndFocusEventsReachTheGame) {
+  struct FocusWatcher : Component {
+    int changes = 0;
+    bool last = true;
+    void onApplicationFocus(bool f) override {
+      ++changes;
+      last = f;
+    }
+  };
+  FocusWatcher& watcher = world->createObject("watcher").addComponent<FocusWatcher>();
+  auto id = window->focusChanged.subscribe([this](bool f) { world->setApplicationFocus(f); });
+  auto push = [this](Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window->impl().window);
+    e.window.event = what;
+    SDL_PushEvent(&e);
+    window->pollEvents();
+  };
+  push(SDL_WINDOWEVENT_FOCUS_GAINED); // settle wherever the hidden window started
+  int before = watcher.changes;
+  push(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_FALSE(window->focused());
+  EXPECT_EQ(watcher.changes, before + 1);
+  EXPECT_FALSE(watcher.last);
+  push(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_EQ(watcher.changes, before + 1) << "only changes are raised";
+  push(SDL_WINDOWEVENT_FOCUS_GAINED);
+  EXPECT_TRUE(watcher.last);
+  SDL_Event q{};
+  q.type = SDL_QUIT;
+  SDL_PushEvent(&q);
+  window->pollEvents();
+  EXPECT_TRUE(window->closeRequested());
+  window->focusChanged.unsubscribe(id);
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+// The whole program in a window: velora draws the render demo under a (virtual)
+// display with Mesa's software renderer and writes a screenshot, which must show
+// sky above and ground below. Skips without a display.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+
+namespace {
+
+struct Band {
+  double r = 0, g = 0, b = 0, spread = 0; // mean colour in [0, 1], spread of brightness
+};
+
+/// Mean colour of the rows [y0, y1) of an RGBA picture.
+Band band(const unsigned char* px, int w, int y0, int y1) {
+  Band m;
+  double sum2 = 0;
+  long n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = 0; x < w; ++x, ++n) {
+      const unsigned char* p = px + (static_cast<long>(y) * w + x) * 4;
+      m.r += p[0] / 255.0;
+      m.g += p[1] / 255.0;
+      m.b += p[2] / 255.0;
+      double l = (p[0] + p[1] + p[2]) / 765.0;
+      sum2 += l * l;
+    }
+  m.r /= n;
+  m.g /= n;
+  m.b /= n;
+  double mean = (m.r + m.g + m.b) / 3.0;
+  m.spread = std::sqrt(std::max(0.0, sum2 / n - mean * mean));
+  return m;
+}
+
+std::string slurp(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(Screenshot, RenderDemoShowsSkyAboveAndGroundBelow) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (DISPLAY unset); scripts/test runs this under xvfb-run";
+  auto dir = std::filesystem::temp_directory_path() / ("velora-shot-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  auto png = dir / "demo.png";
+  auto log = dir / "stderr.txt";
+  std::string cmd = std::string("env -u SDL_VIDEODRIVER LIBGL_ALWAYS_SOFTWARE=1 '") + VELORA_BINARY +
+                    "' --scene render-demo --frames 60 --width 270 --height 480 --data-dir '" + dir.string() +
+                    "' --screenshot '" + png.string() + "' 2>'" + log.string() + "'";
+  int status = std::system(cmd.c_str());
+  std::string err = slurp(log);
+  if (!std::filesystem::exists(png) && err.find("running headless") != std::string::npos) {
+    std::filesystem::remove_all(dir);
+    GTEST_SKIP() << "velora found no usable display: " << err;
+  }
+  ASSERT_EQ(status, 0) << err;
+  int w = 0, h = 0, n = 0;
+  unsigned char* px = stbi_load(png.c_str(), &w, &h, &n, 4);
+  ASSERT_NE(px, nullptr) << "not a PNG: " << png;
+  EXPECT_EQ(w, 270);
+  EXPECT_EQ(h, 480);
+
+  Band sky = band(px, w, 0, h / 10);
+  Band ground = band(px, w, h * 9 / 10, h);
+  Band all = band(px, w, 0, h);
+  stbi_image_free(px);
+  std::filesystem::remove_all(dir);
+
+  EXPECT_GT(all.spread, 0.05) << "a blank picture";
+  // Sky: bright and blue.
+  EXPECT_GT(sky.b, sky.r + 0.1) << "sky " << sky.r << " " << sky.g << " " << sky.b;
+  EXPECT_GT(sky.b, 0.6);
+  // Ground: grass, tarmac and marks, darker than the sky and far less blue.
+  double skyLight = (sky.r + sky.g + sky.b) / 3, groundLight = (ground.r + ground.g + ground.b) / 3;
+  EXPECT_LT(ground.b, sky.b - 0.2) << "ground " << ground.r << " " << ground.g << " " << ground.b;
+  EXPECT_LT(groundLight, skyLight - 0.1);
+  EXPECT_LT(ground.b - ground.r, sky.b - sky.r - 0.1) << "the ground is no sky colour";
+}
+
+} // namespace
