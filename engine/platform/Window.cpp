@@ -21,6 +21,14 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
   // Touch is reported as touch; SDL's mouse copy of it is left on (the game reads
   // the first touch, else the mouse, like a phone with mouse emulation).
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  bool asked = std::getenv("SDL_VIDEODRIVER") != nullptr;
+#ifdef __linux__
+  // Without either variable there is nothing to connect to; SDL's probing would only add noise.
+  if (!asked && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return nullptr;
+  }
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return nullptr;
@@ -28,7 +36,6 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
   std::unique_ptr<Window> w(new Window());
   const char* driver = SDL_GetCurrentVideoDriver();
   w->impl_->driver = driver ? driver : "";
-  bool asked = std::getenv("SDL_VIDEODRIVER") != nullptr;
   if (!asked && (w->impl_->driver == "offscreen" || w->impl_->driver == "dummy")) {
     error = "no display to open a window on (video driver '" + w->impl_->driver + "')";
     return nullptr;

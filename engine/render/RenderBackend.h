@@ -114,6 +114,8 @@ public:
   /// The screen as drawn this frame (call before it is shown).
   virtual bool captureScreen(Image& out) = 0;
   virtual bool readRenderTexture(const RenderTexture& texture, Image& out) = 0;
+  /// Waits until everything handed over is drawn (benchmarks).
+  virtual void finish() {}
   /// Most samples per pixel the back end can anti-alias with.
   virtual int maxAntiAliasing() const { return 1; }
 };

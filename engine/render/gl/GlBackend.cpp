@@ -143,6 +143,7 @@ public:
   bool captureScreen(Image& out) override;
   bool readRenderTexture(const RenderTexture& texture, Image& out) override;
   int maxAntiAliasing() const override { return maxSamples_; }
+  void finish() override { glFinish(); }
 
 private:
   GpuMesh* mesh(const MeshPtr& m);
@@ -160,7 +161,7 @@ private:
   void drawTrails(const ViewPacket& v);
   void drawParticles(const ViewPacket& v, const ParticleBatch& b);
   void drawTransparent(const ViewPacket& v);
-  void postProcess(SceneTarget& s, GLuint targetFbo, int w, int h, const PostProcessProfile& p);
+  void postProcess(SceneTarget& s, GLuint targetFbo, int w, int h, const PostProcessProfile& p, bool fxaa);
   void fullscreen() { glBindVertexArray(emptyVao_); glDrawArrays(GL_TRIANGLES, 0, 3); }
   const Program& meshProgram(const Material& m, bool shadows) const;
 
@@ -174,6 +175,8 @@ private:
   int maxSamples_ = 1;
   bool halfFloatTargets_ = true;
   bool ready_ = false; // the context was good enough to create anything
+  // A CPU rasteriser pays for every sample: edges are smoothed in the final pass instead.
+  bool softwareRasterizer_ = false;
 
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   std::unordered_map<const Texture*, GpuTexture> textures_;
@@ -184,7 +187,9 @@ private:
   std::vector<std::uint32_t> indexScratch_;
   std::vector<std::uint16_t> shortScratch_;
 
+  void clearScreenIfUndrawn();
   int screenW_ = 1, screenH_ = 1;
+  bool screenDrawn_ = false;
   long frame_ = 0;
   ShadowView const* shadow_ = nullptr;
 };
@@ -269,6 +274,9 @@ bool Backend::init(std::string& error) {
   deleteTarget(probe);
 
   const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  std::string r = renderer ? renderer : "";
+  softwareRasterizer_ = r.find("llvmpipe") != std::string::npos || r.find("softpipe") != std::string::npos ||
+                        r.find("SwiftShader") != std::string::npos || r.find("swrast") != std::string::npos;
   log::info(std::string("render: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
             (renderer ? renderer : "?"));
   return true;
@@ -544,8 +552,15 @@ void Backend::beginFrame(int w, int h) {
   screenH_ = h;
   ++frame_;
   if (frame_ % 120 == 0) sweep();
+  screenDrawn_ = false;
+}
+
+void Backend::clearScreenIfUndrawn() {
+  // Cameras usually cover the screen; only a frame without one needs a black screen.
+  if (screenDrawn_) return;
+  screenDrawn_ = true;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, w, h);
+  glViewport(0, 0, screenW_, screenH_);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthMask(GL_TRUE);
@@ -553,7 +568,10 @@ void Backend::beginFrame(int w, int h) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void Backend::endFrame() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+void Backend::endFrame() {
+  clearScreenIfUndrawn();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
 const Program& Backend::meshProgram(const Material& m, bool shadows) const {
   if (m.shader == Shader::unlit || m.shader == Shader::additive) return unlit_;
@@ -807,9 +825,13 @@ void Backend::renderView(const ViewPacket& v) {
   } else {
     w = screenW_;
     h = screenH_;
+    // A camera that keeps what is there draws over the black of a fresh frame.
+    if (v.clearFlags == ClearFlags::depthOnly || v.clearFlags == ClearFlags::nothing) clearScreenIfUndrawn();
+    screenDrawn_ = true;
   }
-  int samples = std::clamp(v.antiAliasing, 1, maxSamples_);
-  bool offscreen = samples > 1 || v.postProcessing;
+  bool fxaa = v.antiAliasing > 1 && (softwareRasterizer_ || maxSamples_ < 2);
+  int samples = fxaa ? 1 : std::clamp(v.antiAliasing, 1, maxSamples_);
+  bool offscreen = samples > 1 || v.postProcessing || fxaa;
   SceneTarget* scene = offscreen ? &sceneTarget(w, h, samples) : nullptr;
 
   shadow_ = nullptr;
@@ -826,10 +848,7 @@ void Backend::renderView(const ViewPacket& v) {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   GLbitfield clear = 0;
   switch (v.clearFlags) {
-    case ClearFlags::sky:
-      glClearColor(v.environment.skyHorizonColor.x, v.environment.skyHorizonColor.y, v.environment.skyHorizonColor.z, 1);
-      clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
-      break;
+    case ClearFlags::sky: clear = GL_DEPTH_BUFFER_BIT; break; // the sky paints every pixel left
     case ClearFlags::solidColor:
       glClearColor(v.clearColor.x, v.clearColor.y, v.clearColor.z, v.clearColor.w);
       clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
@@ -855,8 +874,8 @@ void Backend::renderView(const ViewPacket& v) {
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, v.postProcessing || !v.target ? scene->resolved.fbo : targetFbo);
       glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    if (v.postProcessing) {
-      postProcess(*scene, targetFbo, w, h, v.post);
+    if (v.postProcessing || fxaa) {
+      postProcess(*scene, targetFbo, w, h, v.postProcessing ? v.post : PostProcessProfile{}, fxaa);
     } else if (!v.target) {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, scene->resolved.fbo);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -867,7 +886,7 @@ void Backend::renderView(const ViewPacket& v) {
   shadow_ = nullptr;
 }
 
-void Backend::postProcess(SceneTarget& s, GLuint targetFbo, int w, int h, const PostProcessProfile& p) {
+void Backend::postProcess(SceneTarget& s, GLuint targetFbo, int w, int h, const PostProcessProfile& p, bool fxaa) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
@@ -923,13 +942,15 @@ void Backend::postProcess(SceneTarget& s, GLuint targetFbo, int w, int h, const 
   const VignetteSettings& vg = p.vignette;
   setVec4(composite_[uVignette], Vec4(vg.enabled ? math::clamp01(vg.intensity) : 0.0f,
                                       math::clamp(vg.smoothness, 0.01f, 1.0f),
-                                      static_cast<float>(w) / static_cast<float>(h), 0));
+                                      static_cast<float>(w) / static_cast<float>(h), fxaa ? 1.0f : 0.0f));
   setVec3(composite_[uVignetteColor], Vec3(vg.color));
+  if (composite_[uTexel] >= 0) glUniform2f(composite_[uTexel], 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
   fullscreen();
   glDepthMask(GL_TRUE);
 }
 
 void Backend::drawOverlay(const ScreenDrawList& list, int w, int h) {
+  clearScreenIfUndrawn();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, w, h);
   glDisable(GL_DEPTH_TEST);
@@ -965,6 +986,7 @@ void Backend::drawOverlay(const ScreenDrawList& list, int w, int h) {
 }
 
 bool Backend::captureScreen(Image& out) {
+  clearScreenIfUndrawn();
   out.width = screenW_;
   out.height = screenH_;
   out.rgba.assign(static_cast<std::size_t>(screenW_) * screenH_ * 4, 0);

@@ -314,11 +314,33 @@ uniform vec4 uBloomParams;  // on, intensity
 uniform vec3 uBloomTint;
 uniform vec4 uGrade;        // exposure scale, contrast, saturation, temperature
 uniform vec3 uColorFilter;
-uniform vec4 uVignette;     // intensity, smoothness, aspect
+uniform vec4 uVignette;     // intensity, smoothness, aspect, fxaa on
 uniform vec3 uVignetteColor;
+uniform vec2 uTexel;
 float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
+// Edge smoothing from the picture alone: blur along the edge found from the luma slope.
+vec3 fxaa(vec2 uv) {
+  const vec3 toLuma = vec3(0.299, 0.587, 0.114);
+  vec3 m = texture(uSource, uv).rgb;
+  float lNW = dot(texture(uSource, uv + vec2(-1.0, 1.0) * uTexel).rgb, toLuma);
+  float lNE = dot(texture(uSource, uv + vec2(1.0, 1.0) * uTexel).rgb, toLuma);
+  float lSW = dot(texture(uSource, uv + vec2(-1.0, -1.0) * uTexel).rgb, toLuma);
+  float lSE = dot(texture(uSource, uv + vec2(1.0, -1.0) * uTexel).rgb, toLuma);
+  float lM = dot(m, toLuma);
+  float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
+  float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
+  if (lMax - lMin < max(0.04, lMax * 0.12)) return m;
+  vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNW + lSW) - (lNE + lSE));
+  float reduce = max((lNW + lNE + lSW + lSE) * 0.03125, 1.0 / 128.0);
+  float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+  dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+  vec3 a = 0.5 * (texture(uSource, uv - dir / 6.0).rgb + texture(uSource, uv + dir / 6.0).rgb);
+  vec3 b = a * 0.5 + 0.25 * (texture(uSource, uv - dir * 0.5).rgb + texture(uSource, uv + dir * 0.5).rgb);
+  float lB = dot(b, toLuma);
+  return (lB < lMin || lB > lMax) ? a : b;
+}
 void main() {
-  vec3 c = texture(uSource, vUv).rgb;
+  vec3 c = uVignette.w > 0.5 ? fxaa(vUv) : texture(uSource, vUv).rgb;
   if (uBloomParams.x > 0.5) c += texture(uBloom, vUv).rgb * uBloomTint * uBloomParams.y;
   c *= uGrade.x * uColorFilter;
   c *= vec3(1.0 + 0.1 * uGrade.w, 1.0, 1.0 - 0.1 * uGrade.w);

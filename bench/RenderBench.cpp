@@ -1,0 +1,148 @@
+// Frame time of a road-like scene in a 1280x720 window: fifteen road pieces of
+// about 2,000 triangles each, a sun, fog and sky, with shadows off and on and
+// with and without anti-aliasing. The baseline in the same run is the same
+// window drawing an empty scene (sky only). Run under a software renderer with
+//   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/velora_bench --benchmark_filter=Render
+// Each case reports fps; a frame includes presenting it (the GPU has finished before the clock stops).
+#include "engine/core/World.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OpenGLBackend.h"
+#include "engine/render/Rendering.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+using namespace engine;
+
+/// A road piece: a subdivided tarmac deck with kerbs, verges and a low barrier.
+MeshPtr roadPiece(float bend) {
+  MeshBuilder b;
+  const int along = 26, across = 14;
+  const float length = 30.0f, width = 10.0f;
+  for (int i = 0; i < along; ++i)
+    for (int j = 0; j < across; ++j) {
+      float z0 = length * i / along, z1 = length * (i + 1) / along;
+      float x0 = width * (static_cast<float>(j) / across - 0.5f), x1 = width * (static_cast<float>(j + 1) / across - 0.5f);
+      auto off = [&](float z) { return bend * z * z * 0.01f; };
+      Color c = (j == 0 || j == across - 1) ? ((i % 2) ? color::hex(0xE8E4DA) : color::hex(0xD8483B))
+                                            : color::hex(0x5B5F66);
+      b.quad({x0 + off(z0), 0, z0}, {x1 + off(z0), 0, z0}, {x1 + off(z1), 0, z1}, {x0 + off(z1), 0, z1}, c);
+    }
+  for (int i = 0; i < along; ++i) {
+    float z = length * (i + 0.5f) / along;
+    float o = bend * z * z * 0.01f;
+    for (int s = -1; s <= 1; s += 2) {
+      b.box({s * (width * 0.5f + 0.4f) + o, 0.35f, z}, {0.3f, 0.7f, length / along * 0.9f}, color::hex(0xC9CCD1));
+      b.box({s * (width * 0.5f + 2.0f) + o, -0.05f, z}, {3.0f, 0.1f, length / along}, color::hex(0x6FA24B));
+    }
+  }
+  return b.build("road piece");
+}
+
+struct Scene {
+  World world;
+  Rendering* rendering = nullptr;
+  int triangles = 0;
+};
+
+void buildScene(Scene& s, bool withRoad) {
+  World& w = s.world;
+  s.rendering = &w.module<Rendering>();
+  RenderSettings& env = s.rendering->settings();
+  env.fog = true;
+  GameObject& sun = w.createObject("sun");
+  sun.transform().setEulerAngles({50, 30, 0});
+  sun.addComponent<Light>();
+  GameObject& cam = w.createObject("camera");
+  cam.transform().setPosition({0, 6, -12});
+  cam.transform().setEulerAngles({15, 0, 0});
+  Camera& c = cam.addComponent<Camera>();
+  c.farClipPlane = 500;
+  if (!withRoad) return;
+  for (int i = 0; i < 15; ++i) {
+    GameObject& piece = w.createObject("piece");
+    MeshPtr mesh = roadPiece(i % 3 == 1 ? 0.6f : 0.0f);
+    s.triangles += static_cast<int>(mesh->triangleCount());
+    piece.addComponent<MeshFilter>().mesh = mesh;
+    piece.addComponent<MeshRenderer>();
+    piece.transform().setPosition({std::sin(i * 0.35f) * 6.0f, 0, i * 30.0f});
+    piece.transform().setEulerAngles({0, std::cos(i * 0.35f) * 8.0f, 0});
+  }
+}
+
+/// One window for every case: opening many in a row can exhaust the display's connections.
+Window* sharedWindow(std::string& error) {
+  static std::unique_ptr<Window> window = [&error] {
+    WindowOptions o;
+    o.width = 1280;
+    o.height = 720;
+    o.vsync = false;
+    o.resizable = false;
+    return Window::open(o, error);
+  }();
+  return window.get();
+}
+
+void runFrames(benchmark::State& state, bool withRoad, bool shadows, int antiAliasing) {
+  std::string error;
+  Window* window = sharedWindow(error);
+  if (!window) {
+    state.SkipWithError(("no window: " + error).c_str());
+    return;
+  }
+  auto backend = createOpenGLBackend(error);
+  if (!backend) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  Scene s;
+  s.world.setInputBackend(window->createInput());
+  s.world.module<Rendering>().setBackend(std::move(backend));
+  buildScene(s, withRoad);
+  auto levels = s.rendering->qualityLevels();
+  for (auto& l : levels) l.antiAliasing = antiAliasing;
+  s.rendering->setQualityLevels(levels);
+  s.rendering->setQualityLevel(shadows ? 1 : 0);
+  for (int i = 0; i < 10; ++i) { // warm up: uploads, shader first use
+    window->pollEvents();
+    s.world.frame(1.0f / 60.0f);
+    window->swapBuffers();
+  }
+  for (auto _ : state) {
+    window->pollEvents();
+    s.world.frame(1.0f / 60.0f);
+    window->swapBuffers();
+    s.rendering->backend().finish();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["triangles"] = s.triangles;
+  state.counters["casters"] = s.rendering->lastFrameStats().shadowCasters;
+  s.rendering->setBackend(nullptr);
+  s.world.setInputBackend(nullptr);
+}
+
+void BM_RenderEmptyScene(benchmark::State& state) { runFrames(state, false, false, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_RenderEmptyScene)->ArgName("aa")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+void BM_RenderRoad(benchmark::State& state) {
+  runFrames(state, true, state.range(0) != 0, static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_RenderRoad)
+    ->ArgNames({"shadows", "aa"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 2})
+    ->Args({1, 2})
+    ->Args({0, 4})
+    ->Args({1, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+
+} // namespace
