@@ -63,7 +63,7 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     long f = static_cast<long>(std::ceil(*o.seconds / kFrameTime - 1e-6));
     maxFrames = maxFrames < 0 ? f : std::min(maxFrames, f);
   }
-  if (!headless) return runWindowed(world, *window, o, maxFrames, err);
+  if (!headless) return runWindowed(world, *window, o, err);
   if (maxFrames < 0) maxFrames = 600; // a headless run must end by itself
 
   for (long frame = 0; frame < maxFrames && !world.quitRequested(); ++frame) world.frame(kFrameTime);

@@ -32,7 +32,8 @@ std::unique_ptr<engine::Window> openGameWindow(engine::World& world, const Optio
   return window;
 }
 
-int runWindowed(engine::World& world, engine::Window& window, const Options& o, long maxFrames, std::ostream& err) {
+int runWindowed(engine::World& world, engine::Window& window, const Options& o, std::ostream& err) {
+  long maxFrames = o.frames ? *o.frames : -1;
   auto& rendering = world.module<engine::Rendering>();
   auto& screen = world.module<engine::Screen>();
   bool wantShot = !o.screenshot.empty();
@@ -54,7 +55,8 @@ int runWindowed(engine::World& world, engine::Window& window, const Options& o, 
     window.swapBuffers();
   };
 
-  while (!world.quitRequested() && (maxFrames < 0 || frame < maxFrames)) {
+  auto timeUp = [&] { return o.seconds && world.time().time() >= *o.seconds - 1e-9; };
+  while (!world.quitRequested() && (maxFrames < 0 || frame < maxFrames) && !timeUp()) {
     window.pollEvents();
     if (window.closeRequested()) break;
     bool on = false;
@@ -68,8 +70,11 @@ int runWindowed(engine::World& world, engine::Window& window, const Options& o, 
 #ifdef VELORA_DEBUG_BUILD
     if (frame > 0) readout.addFrame(real);
 #endif
-    bool lastFrame = maxFrames >= 0 && frame + 1 == maxFrames;
-    runFrame(fixed ? kFixedFrame : (frame == 0 ? kFixedFrame : real), wantShot && lastFrame);
+    float dt = fixed ? kFixedFrame : (frame == 0 ? kFixedFrame : real);
+    bool lastFrame = (maxFrames >= 0 && frame + 1 == maxFrames) ||
+                     (o.seconds && world.time().time() + std::min(dt, 1.0f / 3.0f) * world.time().timeScale() >=
+                                       *o.seconds - 1e-9);
+    runFrame(dt, wantShot && lastFrame);
     ++frame;
 
     // Pace to the target frame rate when vsync alone would run faster.

@@ -17,9 +17,9 @@ namespace app {
 /// A window with the OpenGL renderer installed in the world, or null with the reason.
 std::unique_ptr<engine::Window> openGameWindow(engine::World& world, const Options& options, std::string& error);
 
-/// Runs frames until the window closes, the game quits or maxFrames (< 0: no limit) have run.
-/// With a screenshot to write, frames are a fixed 1/60 s so the picture does not depend on speed.
-int runWindowed(engine::World& world, engine::Window& window, const Options& options, long maxFrames,
-                std::ostream& err);
+/// Runs frames until the window closes, the game quits, --frames have run or --seconds of
+/// game time have passed. With a screenshot to write, frames are a fixed 1/60 s so the
+/// picture does not depend on the machine's speed.
+int runWindowed(engine::World& world, engine::Window& window, const Options& options, std::ostream& err);
 
 } // namespace app

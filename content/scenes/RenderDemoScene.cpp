@@ -169,7 +169,7 @@ MeshPtr carMesh() {
   MeshBuilder b;
   const Color paint = color::hex(0xE0412F), paintTop = color::hex(0xF05A3C);
   b.box({0, 0.55f, 0}, {1.8f, 0.55f, 4.0f}, paint, paintTop);
-  b.box({0, 1.05f, -0.25f}, {1.5f, 0.5f, 2.0f}, color::hex(0x2B3440), color::hex(0xF2F0EA));
+  b.box({0, 1.05f, -0.25f}, {1.5f, 0.5f, 2.0f}, color::hex(0x2B3440), color::hex(0xD6D9DE));
   b.box({0, 0.55f, 2.02f}, {1.5f, 0.18f, 0.05f}, color::hex(0xFFF2B8));
   b.box({0, 0.85f, -2.0f}, {1.7f, 0.12f, 0.3f}, color::hex(0x22262D));
   for (int i = 0; i < 4; ++i) {
@@ -244,7 +244,7 @@ void build(World& world) {
   env.skyExponent = 0.55f;
   env.ambientSkyColor = color::hex(0x7A8DA8);
   env.ambientGroundColor = color::hex(0x5C5646);
-  env.ambientIntensity = 0.9f;
+  env.ambientIntensity = 1.0f;
   env.fog = true;
   env.fogMode = FogMode::linear;
   env.fogColor = color::hex(0xCFE0EC);

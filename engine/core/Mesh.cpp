@@ -28,8 +28,7 @@ void Mesh::recalculateNormals() {
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
     std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
     if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
-    // Front faces wind clockwise seen from outside in the drawn (left-handed) frame,
-    // so the outward normal is (c - a) x (b - a) with the plain cross product.
+    // The outward normal of (a, b, c) is (c - a) x (b - a) with the plain cross product.
     Vec3 n = glm::cross(vertices[c] - vertices[a], vertices[b] - vertices[a]);
     normals[a] += n;
     normals[b] += n;

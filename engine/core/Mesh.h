@@ -12,8 +12,10 @@
 
 namespace engine {
 
-/// Winding: front faces run clockwise seen from outside as drawn (x right, y up,
-/// z into the screen); the outward normal of (a, b, c) is (c - a) x (b - a).
+/// Winding: the outward (front) normal of triangle (a, b, c) is (c - a) x (b - a).
+/// Seen from outside with x right and y up on the screen and z going into it, the
+/// corners then run counter-clockwise: a = 0, b = +x, c = +y faces -z, towards a
+/// viewer looking along +z. The renderer culls the other side.
 class Mesh {
 public:
   std::string name;

@@ -1,23 +1,36 @@
 #include "engine/platform/Window.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/FloatTraps.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/WindowImpl.h"
 
 #include <cstdlib>
 #include <cstring>
 
+// Sanitizer builds: what the system libraries behind SDL and OpenGL keep until exit
+// is theirs, not ours.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\nleak:libSDL2\nleak:libX11.so\nleak:libxcb\nleak:libGLX\nleak:libEGL\nleak:_dri.so\n"
+         "leak:libLLVM\nleak:libwayland\n"
+         // Frames of the driver's generated code, misread as the sanitizer's own.
+         "leak:libubsan.so\nleak:libasan.so\n";
+}
+
 namespace engine {
 
 Window::Window() : impl_(std::make_unique<Impl>()) {}
 
 Window::~Window() {
+  FloatTrapsPaused paused;
   if (impl_->context) SDL_GL_DeleteContext(impl_->context);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error) {
+  FloatTrapsPaused paused;
   // Touch is reported as touch; SDL's mouse copy of it is left on (the game reads
   // the first touch, else the mouse, like a phone with mouse emulation).
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -73,6 +86,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
 }
 
 void Window::pollEvents() {
+  FloatTrapsPaused paused;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -118,7 +132,10 @@ void Window::pollEvents() {
 
 bool Window::closeRequested() const { return impl_->closeRequested; }
 void Window::requestClose() { impl_->closeRequested = true; }
-void Window::swapBuffers() { SDL_GL_SwapWindow(impl_->window); }
+void Window::swapBuffers() {
+  FloatTrapsPaused paused;
+  SDL_GL_SwapWindow(impl_->window);
+}
 
 int Window::width() const {
   int w = 0, h = 0;
@@ -137,6 +154,7 @@ bool Window::fullscreen() const {
 }
 
 void Window::setFullscreen(bool on) {
+  FloatTrapsPaused paused;
   if (on == fullscreen()) return;
   if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
     log::warning(std::string("window: cannot change full screen: ") + SDL_GetError());
@@ -145,6 +163,7 @@ void Window::setFullscreen(bool on) {
 bool Window::vsync() const { return impl_->vsync; }
 
 void Window::setVsync(bool on) {
+  FloatTrapsPaused paused;
   // Adaptive sync first (a late frame tears instead of waiting a whole refresh).
   if (on) impl_->vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
   else impl_->vsync = SDL_GL_SetSwapInterval(0) != 0;

@@ -19,16 +19,19 @@ FrameTimeReadout::~FrameTimeReadout() {
 
 void FrameTimeReadout::addFrame(float seconds) {
   seconds = std::max(0.0f, seconds);
-  average_ = average_ <= 0.0f ? seconds : average_ + (seconds - average_) * 0.1f;
+  // Mean and worst over the same short window, refreshed four times a second.
   worst_ = std::max(worst_, seconds);
   sinceUpdate_ += seconds;
+  ++frames_;
   if (sinceUpdate_ >= 0.25f || text_.empty()) {
+    float mean = sinceUpdate_ / static_cast<float>(frames_);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.1f ms  %.0f fps  max %.1f", average_ * 1000.0f,
-                  average_ > 0.0f ? 1.0f / average_ : 0.0f, worst_ * 1000.0f);
+    std::snprintf(buf, sizeof buf, "%.1f ms  %.0f fps  max %.1f", mean * 1000.0f, mean > 0.0f ? 1.0f / mean : 0.0f,
+                  worst_ * 1000.0f);
     text_ = buf;
     sinceUpdate_ = 0.0f;
     worst_ = 0.0f;
+    frames_ = 0;
   }
 }
 

@@ -26,8 +26,8 @@ private:
   Rendering& rendering_;
   int drawer_ = 0;
   std::unique_ptr<TextDrawer> font_;
-  float average_ = 0.0f;
   float worst_ = 0.0f;
+  int frames_ = 0;
   float sinceUpdate_ = 0.0f;
   std::string text_;
 };

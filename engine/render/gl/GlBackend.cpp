@@ -2,6 +2,7 @@
 // assets live, a soft shadow map for the sun, a sky gradient, batched particles
 // and trails, anti-aliasing through multisampled targets and the post stack.
 #include "engine/core/Log.h"
+#include "engine/platform/FloatTraps.h"
 #include "engine/render/OpenGLBackend.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlShaderSources.h"
@@ -143,7 +144,10 @@ public:
   bool captureScreen(Image& out) override;
   bool readRenderTexture(const RenderTexture& texture, Image& out) override;
   int maxAntiAliasing() const override { return maxSamples_; }
-  void finish() override { glFinish(); }
+  void finish() override {
+    FloatTrapsPaused paused;
+    glFinish();
+  }
 
 private:
   GpuMesh* mesh(const MeshPtr& m);
@@ -197,6 +201,7 @@ private:
 // ---------------------------------------------------------------- set-up
 
 bool Backend::init(std::string& error) {
+  FloatTrapsPaused paused;
   if (epoxy_gl_version() < 33) {
     error = "OpenGL 3.3 is needed, the driver offers " + std::to_string(epoxy_gl_version() / 10) + "." +
             std::to_string(epoxy_gl_version() % 10);
@@ -283,6 +288,7 @@ bool Backend::init(std::string& error) {
 }
 
 Backend::~Backend() {
+  FloatTrapsPaused paused;
   if (!ready_) return;
   for (auto& [k, g] : meshes_) {
     glDeleteVertexArrays(1, &g.vao);
@@ -548,6 +554,7 @@ void Backend::sweep() {
 // ---------------------------------------------------------------- frame
 
 void Backend::beginFrame(int w, int h) {
+  FloatTrapsPaused paused;
   screenW_ = w;
   screenH_ = h;
   ++frame_;
@@ -569,6 +576,7 @@ void Backend::clearScreenIfUndrawn() {
 }
 
 void Backend::endFrame() {
+  FloatTrapsPaused paused;
   clearScreenIfUndrawn();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -814,6 +822,7 @@ void Backend::drawTransparent(const ViewPacket& v) {
 }
 
 void Backend::renderView(const ViewPacket& v) {
+  FloatTrapsPaused paused;
   GLuint targetFbo = 0;
   int w = v.width, h = v.height;
   if (v.target) {
@@ -950,6 +959,7 @@ void Backend::postProcess(SceneTarget& s, GLuint targetFbo, int w, int h, const 
 }
 
 void Backend::drawOverlay(const ScreenDrawList& list, int w, int h) {
+  FloatTrapsPaused paused;
   clearScreenIfUndrawn();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, w, h);
@@ -986,6 +996,7 @@ void Backend::drawOverlay(const ScreenDrawList& list, int w, int h) {
 }
 
 bool Backend::captureScreen(Image& out) {
+  FloatTrapsPaused paused;
   clearScreenIfUndrawn();
   out.width = screenW_;
   out.height = screenH_;
@@ -998,6 +1009,7 @@ bool Backend::captureScreen(Image& out) {
 }
 
 bool Backend::readRenderTexture(const RenderTexture& texture, Image& out) {
+  FloatTrapsPaused paused;
   auto it = textures_.find(&texture);
   if (it == textures_.end() || !it->second.fbo) return false;
   const GpuTexture& g = it->second;
