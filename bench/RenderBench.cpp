@@ -146,3 +146,21 @@ BENCHMARK(BM_RenderRoad)
     ->MinTime(2.0);
 
 } // namespace
+
+namespace {
+using namespace engine;
+
+/// The front end alone (culling, sorting, shadow fit) with the null back end, against
+/// a world frame of the same scene without a camera.
+void BM_RenderFrontEndNull(benchmark::State& state) {
+  Scene s;
+  buildScene(s, true);
+  Camera* cam = s.world.findObjectOfType<Camera>();
+  if (state.range(0) == 0 && cam) cam->setEnabled(false);
+  for (int i = 0; i < 10; ++i) s.world.frame(1.0f / 60.0f);
+  for (auto _ : state) s.world.frame(1.0f / 60.0f);
+  state.counters["views"] = s.rendering->lastFrameStats().views;
+}
+BENCHMARK(BM_RenderFrontEndNull)->ArgName("camera")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -320,11 +320,12 @@ void build(World& world) {
   sp.vignette = {true, 0.22f, 0.45f, color::hex(0x10141C)};
   GameObject& vivid = world.createObject("Look Vivid");
   PostProcessProfile& vp = vivid.addComponent<PostProcessVolume>().profile;
-  vp.bloom = {true, 0.7f, 0.8f, 0.6f, color::hex(0xFFE9C8)};
+  vp.bloom = {true, 0.45f, 0.93f, 0.4f, color::hex(0xFFE9C8)};
   vp.colorGrading.enabled = true;
-  vp.colorGrading.saturation = 0.25f;
-  vp.colorGrading.contrast = 0.15f;
-  vp.colorGrading.temperature = 0.35f;
+  vp.colorGrading.saturation = 0.12f;
+  vp.colorGrading.contrast = 0.14f;
+  vp.colorGrading.exposure = -0.1f;
+  vp.colorGrading.temperature = 0.25f;
   vp.vignette = {true, 0.35f, 0.4f, color::hex(0x140E10)};
 
   DemoControls& controls = cameraObject.addComponent<DemoControls>();
