@@ -37,7 +37,8 @@ std::string utcStamp() {
 FileReadResult readWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& error,
                              std::size_t maxBytes) {
   bytes.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking so a FIFO in the way cannot hang the game; regular files ignore it.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT) return FileReadResult::missing;
     error = describe("cannot open", path, errno);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace engine;
 using testing_support::readBytes;
@@ -300,16 +301,25 @@ TEST_F(PreferencesFixture, FailedRenameLeavesNoTemporaryFile) {
 }
 
 TEST_F(PreferencesFixture, UnreadableFileIsNeverOverwritten) {
-  std::filesystem::create_directories(file() / "keep me");
-  LogCapture log;
-  {
-    Preferences p(dir.path());
-    EXPECT_TRUE(log.contains("preferences:", LogLevel::error));
-    EXPECT_FALSE(p.canSave());
-    p.setInt("a", 1);
-    EXPECT_FALSE(p.save());
+  // Neither can be read as a store; a FIFO must not hang the start either.
+  for (bool fifo : {false, true}) {
+    SCOPED_TRACE(fifo ? "fifo" : "folder");
+    std::filesystem::remove_all(file());
+    if (fifo)
+      ASSERT_EQ(mkfifo(file().c_str(), 0600), 0);
+    else
+      std::filesystem::create_directories(file() / "keep me");
+    LogCapture log;
+    {
+      Preferences p(dir.path());
+      EXPECT_TRUE(log.contains("preferences:", LogLevel::error));
+      EXPECT_FALSE(p.canSave());
+      p.setInt("a", 1);
+      EXPECT_FALSE(p.save());
+    }
+    EXPECT_EQ(std::filesystem::is_fifo(file()), fifo);
+    EXPECT_EQ(std::filesystem::exists(file() / "keep me"), !fifo);
   }
-  EXPECT_TRUE(std::filesystem::exists(file() / "keep me"));
 }
 
 TEST(PreferencesMemoryOnly, HoldsValuesAndNeverWrites) {
