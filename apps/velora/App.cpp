@@ -38,7 +38,9 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
   if (!o.drive.empty()) launch.set("drive", o.drive);
 
   std::string scene = o.scene.empty() ? kDefaultScene : o.scene;
-  if (!world.sceneRegistry().find(scene)) {
+  if (const auto* entry = world.sceneRegistry().find(scene)) {
+    scene = entry->name;
+  } else {
     err << "velora: no scene named '" << scene << "'; --list-scenes shows them\n";
     return 2;
   }
@@ -59,6 +61,7 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
   world.addModule(std::make_unique<engine::DeviceId>(dataFolder));
   world.module<engine::AppInfo>();
 
+  if (o.scene.empty()) err << "velora: the game's own scenes are not built yet; running the engine demo scene\n";
   bool headless = o.headless;
   if (!headless) {
     err << "velora: no window support in this build yet; running headless\n";
