@@ -1,7 +1,7 @@
 // Where saves live, and making the folder.
 #include "engine/platform/DataFolder.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

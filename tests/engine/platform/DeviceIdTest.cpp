@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/DeviceId.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

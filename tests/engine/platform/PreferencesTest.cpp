@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Preferences.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
