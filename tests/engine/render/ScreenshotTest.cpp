@@ -1,6 +1,8 @@
 // The whole program in a window: velora draws the render demo under a (virtual)
 // display with Mesa's software renderer and writes a screenshot, which must show
 // sky above and ground below. Skips without a display.
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -51,17 +53,15 @@ std::string slurp(const std::filesystem::path& p) {
 
 TEST(Screenshot, RenderDemoShowsSkyAboveAndGroundBelow) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (DISPLAY unset); scripts/test runs this under xvfb-run";
-  auto dir = std::filesystem::temp_directory_path() / ("velora-shot-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  testing_support::TempFolder dir;
   auto png = dir / "demo.png";
   auto log = dir / "stderr.txt";
   std::string cmd = std::string("env -u SDL_VIDEODRIVER LIBGL_ALWAYS_SOFTWARE=1 '") + VELORA_BINARY +
-                    "' --scene render-demo --frames 60 --width 270 --height 480 --data-dir '" + dir.string() +
+                    "' --scene render-demo --frames 60 --width 270 --height 480 --data-dir '" + dir.path().string() +
                     "' --screenshot '" + png.string() + "' 2>'" + log.string() + "'";
   int status = std::system(cmd.c_str());
   std::string err = slurp(log);
   if (!std::filesystem::exists(png) && err.find("running headless") != std::string::npos) {
-    std::filesystem::remove_all(dir);
     GTEST_SKIP() << "velora found no usable display: " << err;
   }
   ASSERT_EQ(status, 0) << err;
@@ -75,7 +75,6 @@ TEST(Screenshot, RenderDemoShowsSkyAboveAndGroundBelow) {
   Band ground = band(px, w, h * 9 / 10, h);
   Band all = band(px, w, 0, h);
   stbi_image_free(px);
-  std::filesystem::remove_all(dir);
 
   EXPECT_GT(all.spread, 0.05) << "a blank picture";
   // Sky: bright and blue.
