@@ -9,6 +9,8 @@
 namespace engine {
 
 /// Null with a reason when the context is missing or too old, or a shader fails.
+/// Destroy it (or swap it out with Rendering::setBackend(nullptr)) while its context is
+/// still current: it frees GPU objects.
 std::unique_ptr<RenderBackend> createOpenGLBackend(std::string& error);
 
 } // namespace engine
