@@ -11,6 +11,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 #include <cmath>
@@ -57,21 +58,6 @@ struct PairFilter : btOverlapFilterCallback {
   const Impl& impl;
 };
 
-/// Outward unit normal of a triangle of a mesh, in the mesh's frame.
-bool faceNormal(const MeshData& mesh, int triangle, btVector3& normal) {
-  if (triangle < 0 || static_cast<std::size_t>(triangle) * 3 + 2 >= mesh.indices.size()) return false;
-  auto vertex = [&mesh](int i) {
-    const float* v = &mesh.vertices[static_cast<std::size_t>(i) * 3];
-    return btVector3(v[0], v[1], v[2]);
-  };
-  const int* t = &mesh.indices[static_cast<std::size_t>(triangle) * 3];
-  btVector3 a = vertex(t[0]), b = vertex(t[1]), c = vertex(t[2]);
-  normal = (b - a).cross(c - a);
-  if (normal.length2() < 1e-20f) return false;
-  normal.normalize();
-  return true;
-}
-
 /// Convex sweep that skips the body itself, triggers, other layers, and whatever
 /// the step would not carry it deep into (resting and sliding contacts).
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
@@ -79,6 +65,7 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
       : ClosestConvexResultCallback(from.getOrigin(), to.getOrigin()), self(self), mask(mask),
         motion(to.getOrigin() - from.getOrigin()), length(motion.length()) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!proxy) return false;
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (object == self.rb.get() || !object->hasContactResponse()) return false;
     auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
@@ -88,15 +75,6 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    // On a mesh the cast reports edge normals where faces meet; the face's own is the one that counts.
-    auto* tag = static_cast<const ObjectTag*>(r.m_hitCollisionObject->getUserPointer());
-    if (tag->collider && tag->collider->mesh && r.m_localShapeInfo) {
-      btVector3 face;
-      if (faceNormal(*tag->collider->mesh, r.m_localShapeInfo->m_triangleIndex, face)) {
-        face = r.m_hitCollisionObject->getWorldTransform().getBasis() * face;
-        n = face.dot(n) < 0 ? -face : face;
-      }
-    }
     r.m_hitNormalLocal = n;
     normalInWorldSpace = true;
     // Touching at the start (resting, sliding): contacts handle it; the cast's
@@ -112,6 +90,49 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
   std::uint32_t mask;
   btVector3 motion;
   float length;
+};
+
+/// A swept shape against one triangle mesh, skipping faces the move runs along:
+/// resting and sliding on a road costs no casts that way.
+struct MeshSweep : btTriangleConvexcastCallback {
+  MeshSweep(const btConvexShape* shape, const btTransform& from, const btTransform& to, const btTransform& mesh,
+            float margin, float bestSoFar)
+      : btTriangleConvexcastCallback(shape, from, to, mesh, margin), motion(to.getOrigin() - from.getOrigin()),
+        length(motion.length()) {
+    m_hitFraction = bestSoFar;
+  }
+  void processTriangle(btVector3* t, int partId, int triangleIndex) override {
+    btVector3 n = m_triangleToWorld.getBasis() * (t[1] - t[0]).cross(t[2] - t[0]);
+    if (n.length2() < 1e-20f) return;
+    n.normalize();
+    if (std::fabs(n.dot(motion)) < kSweepDepth) return; // could not end deep inside this face
+    face = n.dot(motion) < 0 ? n : -n;                  // either side, facing the move
+    btTriangleConvexcastCallback::processTriangle(t, partId, triangleIndex);
+  }
+  btScalar reportHit(const btVector3&, const btVector3& point, btScalar fraction, int, int) override {
+    if (fraction * length < kSweepTouch) return m_hitFraction;
+    if (-face.dot(motion) * (1 - fraction) < kSweepDepth) return m_hitFraction;
+    hit = true;
+    hitNormal = face;
+    hitPoint = point;
+    m_hitFraction = fraction;
+    return fraction;
+  }
+  btVector3 motion;
+  float length;
+  btVector3 face{0, 1, 0};
+  bool hit = false;
+  btVector3 hitNormal{0, 1, 0}, hitPoint{0, 0, 0};
+};
+
+/// Collects the collision objects whose boxes meet a box.
+struct BoxQuery : btBroadphaseAabbCallback {
+  explicit BoxQuery(std::vector<btCollisionObject*>& out) : found(out) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+  std::vector<btCollisionObject*>& found;
 };
 
 bool sameScale(const Vec3& a, const Vec3& b) {
@@ -164,9 +185,6 @@ btTransform BodyState::comFrame(const Vec3& position, const Quat& rotation) cons
 
 Impl::Impl(World& w, PhysicsWorld& o)
     : world(&w), owner(&o), dispatcher(&config), dynamics(&dispatcher, &broadphase, &solver, &config) {
-  // Several contact points per pair in the first step, not one per step, so a
-  // body meeting a mesh face on is stopped square.
-  config.setConvexConvexMultipointIterations(3, 3);
   filter = std::make_unique<PairFilter>(*this);
   dynamics.getPairCache()->setOverlapFilterCallback(filter.get());
   dynamics.setGravity(btVector3(0, 0, 0)); // we integrate gravity ourselves, per body
@@ -437,7 +455,6 @@ void Impl::updateMass(BodyState& b) {
   b.com = body.centerOfMassSet_ ? body.centerOfMass_ : (total > 0.0f ? weighted / total : Vec3(0.0f));
   float m = body.mass_;
   Vec3 inertia(0.0f);
-  float minHalf = std::numeric_limits<float>::infinity();
   for (std::size_t i = 0; i < b.children.size(); ++i) {
     ColliderState& c = *b.children[i];
     btTransform child = childTransform(b, c);
@@ -454,17 +471,13 @@ void Impl::updateMass(BodyState& b) {
       for (int k = 0; k < 3; ++k) inertia[j] += r[j][k] * r[j][k] * li[k];
     Vec3 d = toVec(c.relative.getOrigin()) - b.com;
     inertia += mi * Vec3(d.y * d.y + d.z * d.z, d.x * d.x + d.z * d.z, d.x * d.x + d.y * d.y);
-    c.shape->getAabb(child, mn, mx);
-    btVector3 half = (mx - mn) * 0.5f;
-    minHalf = std::min({minHalf, half.x(), half.y(), half.z()});
   }
   b.compound->recalculateLocalAabb();
-  if (b.children.empty()) {
-    inertia = Vec3(0.1f * m); // a ball half a metre across
-    minHalf = 0.5f;
-  }
+  if (b.children.empty()) inertia = Vec3(0.1f * m); // a ball half a metre across
   b.inertia = glm::max(inertia, Vec3(1e-6f * m));
-  b.minHalfExtent = minHalf;
+  btVector3 mn, mx;
+  b.compound->getAabb(btTransform::getIdentity(), mn, mx);
+  b.halfExtents = b.children.empty() ? Vec3(0.0f) : toVec((mx - mn) * 0.5f);
   if (b.rb) {
     applyMassProps(b);
     teleport(b);
@@ -594,8 +607,12 @@ void Impl::sweep(BodyState& b) {
   btTransform post = rb.getWorldTransform();
   btVector3 motion = post.getOrigin() - b.prePose.getOrigin();
   float length = motion.length();
-  // Short moves cannot carry the body through anything: contacts handle them.
-  if (length < kSweepDepth || length <= 0.25f * b.minHalfExtent) return;
+  // A move shorter than a quarter of the body's thickness along it cannot carry
+  // it through even a wall without thickness: contacts push it back out.
+  btVector3 along = post.getBasis().transpose() * (motion / length);
+  float thickness = std::fabs(along.x()) * b.halfExtents.x + std::fabs(along.y()) * b.halfExtents.y +
+                    std::fabs(along.z()) * b.halfExtents.z;
+  if (length < kSweepDepth || length <= 0.25f * thickness) return;
   float best = 1.0f;
   ColliderState* self = nullptr;
   const btCollisionObject* hitObject = nullptr;
@@ -603,17 +620,50 @@ void Impl::sweep(BodyState& b) {
   btVector3 hitPoint(0, 0, 0), hitNormal(0, 1, 0);
   for (ColliderState* c : b.children) {
     if (!c->shape->isConvex()) continue;
+    auto* convex = static_cast<const btConvexShape*>(c->shape);
     btTransform child = b.compound->getChildTransform(c->childIndex);
     btTransform from = b.prePose * child, to = post * child;
+    btVector3 mn, mx, mn2, mx2;
+    convex->getAabb(from, mn, mx);
+    convex->getAabb(to, mn2, mx2);
+    mn.setMin(mn2);
+    mx.setMax(mx2);
+    sweepCandidates.clear();
+    BoxQuery query(sweepCandidates);
+    broadphase.aabbTest(mn, mx, query);
     SweepCallback cb(from, to, b, layers.collisionMask(c->layer).bits);
-    dynamics.convexSweepTest(static_cast<const btConvexShape*>(c->shape), from, to, cb);
-    if (cb.hasHit() && cb.m_closestHitFraction < best) {
-      best = cb.m_closestHitFraction;
-      self = c;
-      hitObject = cb.m_hitCollisionObject;
-      hitChild = cb.hitChild;
-      hitPoint = cb.m_hitPointWorld;
-      hitNormal = cb.m_hitNormalWorld;
+    for (btCollisionObject* object : sweepCandidates) {
+      if (!cb.needsCollision(object->getBroadphaseHandle())) continue;
+      const btCollisionShape* shape = object->getCollisionShape();
+      if (shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) {
+        auto* mesh = static_cast<btBvhTriangleMeshShape*>(const_cast<btCollisionShape*>(shape));
+        const btTransform& meshPose = object->getWorldTransform();
+        btTransform toMesh = meshPose.inverse();
+        MeshSweep ms(convex, from, to, meshPose, mesh->getMargin(), best);
+        btVector3 boxMin, boxMax;
+        convex->getAabb(btTransform(toMesh.getBasis() * to.getBasis()), boxMin, boxMax);
+        mesh->performConvexcast(&ms, toMesh * from.getOrigin(), toMesh * to.getOrigin(), boxMin, boxMax);
+        if (ms.hit && ms.m_hitFraction < best) {
+          best = ms.m_hitFraction;
+          self = c;
+          hitObject = object;
+          hitChild = -1;
+          hitPoint = ms.hitPoint;
+          hitNormal = ms.hitNormal;
+        }
+        continue;
+      }
+      cb.m_closestHitFraction = best;
+      cb.m_hitCollisionObject = nullptr;
+      btCollisionWorld::objectQuerySingle(convex, from, to, object, shape, object->getWorldTransform(), cb, 0);
+      if (cb.m_hitCollisionObject && cb.m_closestHitFraction < best) {
+        best = cb.m_closestHitFraction;
+        self = c;
+        hitObject = cb.m_hitCollisionObject;
+        hitChild = cb.hitChild;
+        hitPoint = cb.m_hitPointWorld;
+        hitNormal = cb.m_hitNormalWorld;
+      }
     }
   }
   if (!self) return;

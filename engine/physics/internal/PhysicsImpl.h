@@ -133,7 +133,7 @@ struct BodyState {
 
   Vec3 com{0.0f};                  // object frame, metres
   Vec3 inertia{1.0f};
-  float minHalfExtent = 0.5f;      // for continuous detection
+  Vec3 halfExtents{0.0f};          // of the shape's box, in its own frame: for continuous detection
   Vec3 force{0.0f};                // N, world, until the next step
   Vec3 torque{0.0f};               // N·m, world
   Vec3 preVelocity{0.0f};
@@ -202,6 +202,7 @@ struct Impl {
   // Contacts.
   std::vector<PointRecord> points;
   std::vector<PointRecord> sweepPoints;  // impacts the sweeps ended in this step
+  std::vector<btCollisionObject*> sweepCandidates;
   struct Grace {
     std::uint64_t key;
     int steps;

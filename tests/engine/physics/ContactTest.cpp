@@ -80,7 +80,7 @@ TEST_F(Contacts, ContinuousDetectionDoesNotSnagOnRoadMeshes) {
   for (int z = 0; z < n; ++z)
     for (int x = 0; x < 4; ++x) {
       std::uint32_t a = static_cast<std::uint32_t>(z * 5 + x), b = a + 1, c = a + 5, d = a + 6;
-      road->indices.insert(road->indices.end(), {a, c, d, a, d, b});
+      road->indices.insert(road->indices.end(), {a, d, c, a, b, d}); // facing up
     }
   world.createObject("Road").addComponent<MeshCollider>().setMesh(road);
   float reached[2];
