@@ -24,8 +24,10 @@ constexpr float kFriction = 0.7745967f;
 // m; a swept body is stopped this far into what it would have passed, so the
 // next step finds a contact there (box pairs report overlaps only).
 constexpr float kSweepOverlap = 0.002f;
-// m; motion that would end less deep than this inside something is left to contacts.
+// m; motion that would end less deep than this inside something is left to
+// contacts (see allowedDepth).
 constexpr float kSweepDepth = 0.04f;
+constexpr float kSweepDepthMax = 0.1f;
 // m; a cast that meets something this close to its start found a contact, not an impact.
 constexpr float kSweepTouch = 0.001f;
 
@@ -58,12 +60,23 @@ struct PairFilter : btOverlapFilterCallback {
   const Impl& impl;
 };
 
+/// How deep a move may carry a body into a face of this normal and leave it to
+/// contacts: a quarter of the body's thickness across the face, within
+/// [kSweepDepth, kSweepDepthMax].
+float allowedDepth(const btVector3& normal, const btMatrix3x3& basis, const Vec3& halfExtents) {
+  btVector3 local = basis.transpose() * normal;
+  float thickness = std::fabs(local.x()) * halfExtents.x + std::fabs(local.y()) * halfExtents.y +
+                    std::fabs(local.z()) * halfExtents.z;
+  return math::clamp(0.25f * thickness, kSweepDepth, kSweepDepthMax);
+}
+
 /// Convex sweep that skips the body itself, triggers, other layers, and whatever
 /// the step would not carry it deep into (resting and sliding contacts).
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
-  SweepCallback(const btTransform& from, const btTransform& to, const BodyState& self, std::uint32_t mask)
+  SweepCallback(const btTransform& from, const btTransform& to, const BodyState& self, std::uint32_t mask,
+                const btMatrix3x3& basis)
       : ClosestConvexResultCallback(from.getOrigin(), to.getOrigin()), self(self), mask(mask),
-        motion(to.getOrigin() - from.getOrigin()), length(motion.length()) {}
+        motion(to.getOrigin() - from.getOrigin()), length(motion.length()), basis(basis) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if (!proxy) return false;
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -81,7 +94,7 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     // normal there is an edge's rather than the face's.
     if (r.m_hitFraction * length < kSweepTouch) return 1;
     float depth = -n.dot(motion) * (1 - r.m_hitFraction);
-    if (depth < kSweepDepth) return 1;
+    if (depth < allowedDepth(n, basis, self.halfExtents)) return 1;
     hitChild = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
     return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
   }
@@ -90,28 +103,30 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
   std::uint32_t mask;
   btVector3 motion;
   float length;
+  btMatrix3x3 basis;
 };
 
 /// A swept shape against one triangle mesh, skipping faces the move runs along:
 /// resting and sliding on a road costs no casts that way.
 struct MeshSweep : btTriangleConvexcastCallback {
   MeshSweep(const btConvexShape* shape, const btTransform& from, const btTransform& to, const btTransform& mesh,
-            float margin, float bestSoFar)
+            float margin, float bestSoFar, const BodyState& body)
       : btTriangleConvexcastCallback(shape, from, to, mesh, margin), motion(to.getOrigin() - from.getOrigin()),
-        length(motion.length()) {
+        length(motion.length()), basis(to.getBasis()), body(body) {
     m_hitFraction = bestSoFar;
   }
   void processTriangle(btVector3* t, int partId, int triangleIndex) override {
     btVector3 n = m_triangleToWorld.getBasis() * (t[1] - t[0]).cross(t[2] - t[0]);
     if (n.length2() < 1e-20f) return;
     n.normalize();
-    if (std::fabs(n.dot(motion)) < kSweepDepth) return; // could not end deep inside this face
-    face = n.dot(motion) < 0 ? n : -n;                  // either side, facing the move
+    allowed = allowedDepth(n, basis, body.halfExtents);
+    if (std::fabs(n.dot(motion)) < allowed) return; // could not end deep inside this face
+    face = n.dot(motion) < 0 ? n : -n;              // either side, facing the move
     btTriangleConvexcastCallback::processTriangle(t, partId, triangleIndex);
   }
   btScalar reportHit(const btVector3&, const btVector3& point, btScalar fraction, int, int) override {
     if (fraction * length < kSweepTouch) return m_hitFraction;
-    if (-face.dot(motion) * (1 - fraction) < kSweepDepth) return m_hitFraction;
+    if (-face.dot(motion) * (1 - fraction) < allowed) return m_hitFraction;
     hit = true;
     hitNormal = face;
     hitPoint = point;
@@ -120,6 +135,9 @@ struct MeshSweep : btTriangleConvexcastCallback {
   }
   btVector3 motion;
   float length;
+  btMatrix3x3 basis; // the body's, at the end of the move
+  const BodyState& body;
+  float allowed = kSweepDepth;
   btVector3 face{0, 1, 0};
   bool hit = false;
   btVector3 hitNormal{0, 1, 0}, hitPoint{0, 0, 0};
@@ -631,7 +649,7 @@ void Impl::sweep(BodyState& b) {
     sweepCandidates.clear();
     BoxQuery query(sweepCandidates);
     broadphase.aabbTest(mn, mx, query);
-    SweepCallback cb(from, to, b, layers.collisionMask(c->layer).bits);
+    SweepCallback cb(from, to, b, layers.collisionMask(c->layer).bits, post.getBasis());
     for (btCollisionObject* object : sweepCandidates) {
       if (!cb.needsCollision(object->getBroadphaseHandle())) continue;
       const btCollisionShape* shape = object->getCollisionShape();
@@ -639,7 +657,7 @@ void Impl::sweep(BodyState& b) {
         auto* mesh = static_cast<btBvhTriangleMeshShape*>(const_cast<btCollisionShape*>(shape));
         const btTransform& meshPose = object->getWorldTransform();
         btTransform toMesh = meshPose.inverse();
-        MeshSweep ms(convex, from, to, meshPose, mesh->getMargin(), best);
+        MeshSweep ms(convex, from, to, meshPose, mesh->getMargin(), best, b);
         btVector3 boxMin, boxMax;
         convex->getAabb(btTransform(toMesh.getBasis() * to.getBasis()), boxMin, boxMax);
         mesh->performConvexcast(&ms, toMesh * from.getOrigin(), toMesh * to.getOrigin(), boxMin, boxMax);

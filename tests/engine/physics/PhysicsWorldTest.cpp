@@ -175,6 +175,23 @@ TEST_F(Physics, ChildCollidersFormTheBodysShape) {
   ASSERT_TRUE(physics.raycast(Vec3(0, 10, 0), Vec3(0, -1, 0), hit));
   EXPECT_EQ(hit.collider.get(), car.getComponent<BoxCollider>());
   EXPECT_EQ(hit.rigidBody(), &body);
+
+  // Moving and resizing a child collider reshapes the body (bump stops placed from a new tuning).
+  skid.transform().setLocalPosition(Vec3(3, -0.75f, 0));
+  skid.transform().setLocalScale(Vec3(0.5f, 1, 1));
+  ASSERT_TRUE(physics.raycast(car.transform().position() + Vec3(3, 5, 0), Vec3(0, -1, 0), hit));
+  EXPECT_EQ(hit.collider.get(), &skidCollider);
+  EXPECT_FALSE(physics.raycast(car.transform().position() + Vec3(3.6f, 5, 0), Vec3(0, -1, 0), hit, 5.5f));
+
+  // Without its body the colliders stay, as statics.
+  body.setEnabled(false);
+  EXPECT_EQ(skidCollider.attachedRigidBody(), nullptr);
+  EXPECT_EQ(physics.bodyCount(), 0u);
+  ASSERT_TRUE(physics.raycast(car.transform().position() + Vec3(3, 5, 0), Vec3(0, -1, 0), hit));
+  EXPECT_EQ(hit.collider.get(), &skidCollider);
+  steps(2);
+  body.setEnabled(true);
+  EXPECT_EQ(skidCollider.attachedRigidBody(), &body);
 }
 
 TEST_F(Physics, StaticColliderFollowsItsObject) {
