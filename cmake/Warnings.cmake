@@ -9,7 +9,8 @@ if(VELORA_SANITIZE)
   target_link_options(velora_flags INTERFACE -fsanitize=address,undefined)
 endif()
 # Debug builds trap on invalid floating-point operations so a NaN fails loudly.
-target_compile_definitions(velora_flags INTERFACE $<$<CONFIG:Debug>:VELORA_DEBUG_BUILD=1 VELORA_FP_TRAPS=1>)
+target_compile_definitions(velora_flags INTERFACE $<$<CONFIG:Debug>:VELORA_DEBUG_BUILD=1 VELORA_FP_TRAPS=1>
+  $<$<CONFIG:RelWithDebInfo>:VELORA_RELWITHDEBINFO=1>)
 
 # Applies the flags to a target.
 function(velora_target name)

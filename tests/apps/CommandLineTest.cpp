@@ -1,0 +1,63 @@
+#include "apps/velora/App.h"
+#include "apps/velora/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+TEST(CommandLine, RejectsBadInputWithAReason) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* mentions;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--frames"}, "needs a value"},
+      {{"--frames", "0"}, "--frames"},
+      {{"--frames", "12x"}, "--frames"},
+      {{"--seconds", "-1"}, "--seconds"},
+      {{"--seconds", "nan"}, "--seconds"},
+      {{"--seed", "-3"}, "--seed"},
+      {{"--width", "10"}, "--width"},
+      {{"--data-dir", ""}, "--data-dir"},
+  };
+  for (const auto& c : cases) {
+    auto r = app::parseCommandLine(c.args);
+    EXPECT_NE(r.error.find(c.mentions), std::string::npos) << c.args[0] << ": " << r.error;
+  }
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+  auto r = app::parseCommandLine({"--headless", "--frames", "600", "--seconds", "2.5", "--scene", "demo", "--seed",
+                                  "7", "--data-dir", "/tmp/x", "--drive", "circle", "--width", "640"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(*r.options.frames, 600);
+  EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
+  EXPECT_EQ(r.options.scene, "demo");
+  EXPECT_EQ(*r.options.seed, 7u);
+  EXPECT_EQ(r.options.dataDir, "/tmp/x");
+  EXPECT_EQ(r.options.drive, "circle");
+  EXPECT_EQ(r.options.width, 640);
+}
+
+TEST(App, BadFlagExitsTwoWithTheUsage) {
+  std::ostringstream out, err;
+  EXPECT_EQ(app::main({"--bogus"}, out, err), 2);
+  EXPECT_NE(err.str().find("Usage: velora"), std::string::npos);
+}
+
+TEST(App, UnknownSceneExitsTwo) {
+  std::ostringstream out, err;
+  EXPECT_EQ(app::main({"--headless", "--scene", "nowhere"}, out, err), 2);
+  EXPECT_NE(err.str().find("nowhere"), std::string::npos);
+}
+
+TEST(App, ListsScenesOneALine) {
+  std::ostringstream out, err;
+  EXPECT_EQ(app::main({"--list-scenes"}, out, err), 0);
+  EXPECT_NE(out.str().find("demo\n"), std::string::npos);
+}
+
+} // namespace
