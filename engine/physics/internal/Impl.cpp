@@ -701,7 +701,7 @@ void Impl::sweep(BodyState& b) {
     const auto& kids = tag->body->children;
     if (hitChild >= 0 && static_cast<std::size_t>(hitChild) < kids.size()) other = kids[static_cast<std::size_t>(hitChild)];
   }
-  if (!other) return;
+  if (!other || hitNormal.length2() < 1e-12f) return;
   btVector3 n = hitNormal.normalized();
   btVector3 v = rb.getLinearVelocity();
   btVector3 base = otherBody ? otherBody->rb->getLinearVelocity() : btVector3(0, 0, 0);
