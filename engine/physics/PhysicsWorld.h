@@ -8,9 +8,12 @@
 // Each step: transforms that moved are read into the simulation, forces apply,
 // the simulation advances one step of exactly dt, and the objects of moving
 // bodies take the bodies' poses. Contacts are collected into our own list and
-// delivered after the step (onTriggerEnter, onCollisionEnter on the components of
-// both colliders' objects, and of their bodies' objects), once per touching pair
-// until the pair separates. Callbacks may create and destroy objects.
+// delivered after the step (onTriggerEnter, onCollisionEnter on the enabled
+// components of both colliders' objects, and of their bodies' objects), once per
+// touching pair of colliders until the pair separates. Callbacks may create,
+// destroy and deactivate objects; a collider that leaves the world in a callback
+// hears nothing more. Pairs need a moving (non-kinematic) body, or a trigger and
+// any body.
 #include "engine/core/Math.h"
 #include "engine/core/WorldModule.h"
 #include "engine/physics/LayerMask.h"

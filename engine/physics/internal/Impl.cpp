@@ -343,7 +343,7 @@ void Impl::syncCollider(ColliderState& c, bool full) {
       removeObjectFromWorld(c); // re-added with the new layer
       if (c.body && !c.isTrigger()) c.body->structureDirty = true;
     }
-    if (c.mesh && c.meshSource && c.meshSource->version() != c.mesh->version) c.shapeDirty = true;
+    if (c.meshSource && c.meshSource->version() != c.meshVersion) c.shapeDirty = true;
   }
   if (!c.shapeDirty && c.poseDirty && c.shape && !sameScale(safeScale(c.transform->lossyScale()), c.builtScale))
     c.shapeDirty = true;

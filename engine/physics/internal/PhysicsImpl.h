@@ -90,6 +90,7 @@ struct ColliderState {
   std::unique_ptr<btCollisionShape> ownShape;
   std::shared_ptr<MeshData> mesh;
   MeshPtr meshSource;              // kept alive while used
+  std::uint64_t meshVersion = 0;   // of meshSource when built
   RayShape ray;
   Vec3 builtScale{0.0f};
   bool shapeDirty = true;

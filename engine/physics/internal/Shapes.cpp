@@ -328,6 +328,7 @@ bool Impl::buildShape(ColliderState& c) {
         return false;
       }
       c.meshSource = mesh;
+      c.meshVersion = mesh->version();
       if (mc.convex()) {
         std::vector<float> pts;
         pts.reserve(mesh->vertices.size() * 3);

@@ -187,6 +187,20 @@ TEST_F(Raycast, CrateRestsOnAMirroredMesh) {
   EXPECT_NEAR(crate.transform().position().y, 1.5f, 0.02f);
 }
 
+TEST_F(Raycast, EditedMeshIsReadAgainAtTheNextStep) {
+  MeshPtr mesh = rampMesh();
+  GameObject& piece = world.createObject("Piece");
+  piece.addComponent<MeshCollider>().setMesh(mesh);
+  RaycastHit hit;
+  ASSERT_TRUE(physics.raycast(Vec3(2, 10, 0), Vec3(0, -1, 0), hit));
+  EXPECT_NEAR(hit.point.y, 1.0f, 1e-4f);
+  for (Vec3& v : mesh->vertices) v.y += 1.0f;
+  mesh->markChanged();
+  steps(1);
+  ASSERT_TRUE(physics.raycast(Vec3(2, 10, 0), Vec3(0, -1, 0), hit));
+  EXPECT_NEAR(hit.point.y, 2.0f, 1e-4f);
+}
+
 TEST_F(Raycast, BadMeshesAreLeftOutWithAMessage) {
   LogCapture log;
   auto bad = std::make_shared<Mesh>();
