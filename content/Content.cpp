@@ -1,11 +1,13 @@
 #include "content/Content.h"
 
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/TestTrack.h"
 
 namespace content {
 
 void registerScenes(engine::SceneRegistry& registry) {
   registerDemoScene(registry);
+  registerTestTrackScene(registry);
 }
 
 } // namespace content
