@@ -1,0 +1,70 @@
+#include "RoadGeneration/RoadSectionShape.h"
+
+#include "engine/core/Mesh.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace velora {
+namespace {
+const std::vector<engine::Vec3> kNoVertices;
+}
+
+const std::vector<engine::Vec3>& RoadSectionShape::BoundaryVertices() const {
+  return _boundaryVerticesRelativeToHandle ? *_boundaryVerticesRelativeToHandle : kNoVertices;
+}
+
+void RoadSectionShape::SetBoundaryFromMesh(const engine::Mesh& mesh, const TransformData& meshGlobalTransform,
+                                           const TransformData& handle, bool infiniteHeight) {
+  SetBoundaryFromMesh(mesh, engine::math::trs(meshGlobalTransform.Position, meshGlobalTransform.Rotation,
+                                              meshGlobalTransform.Scale),
+                      handle, infiniteHeight);
+}
+
+void RoadSectionShape::SetBoundaryFromMesh(const engine::Mesh& mesh, const engine::Mat4& meshToWorld,
+                                           const TransformData& handle, bool infiniteHeight) {
+  _infiniteHeight = infiniteHeight;
+  Start = handle;
+  auto boundary = std::make_shared<std::vector<engine::Vec3>>();
+  boundary->reserve(mesh.vertices.size());
+  for (const engine::Vec3& v : mesh.vertices)
+    boundary->push_back(Start.InverseTransformPoint(engine::Vec3(meshToWorld * engine::Vec4(v, 1.0f))));
+  _boundaryVerticesRelativeToHandle = std::move(boundary);
+  RecalculateCollisionBoundaries();
+}
+
+void RoadSectionShape::RecalculateCollisionBoundaries() {
+  float lo = std::numeric_limits<float>::infinity();
+  float hi = -std::numeric_limits<float>::infinity();
+  _ground.clear();
+  for (const engine::Vec3& b : BoundaryVertices()) {
+    engine::Vec3 w = Start.TransformPoint(b);
+    lo = std::min(lo, w.y);
+    hi = std::max(hi, w.y);
+    _ground.emplace_back(w.x, w.z);
+  }
+  _topologyGlobal.SetVertices(_ground);
+  _heightRange.Set(lo, hi);
+}
+
+RoadSectionShape RoadSectionShape::GetTranslatedCopy(const TransformData& newHandlePosition) const {
+  RoadSectionShape copy;
+  GetTranslatedCopyInto(newHandlePosition, copy);
+  return copy;
+}
+
+void RoadSectionShape::GetTranslatedCopyInto(const TransformData& newHandlePosition, RoadSectionShape& out) const {
+  out.End = newHandlePosition.TransformPoint(Start.InverseTransformPoint(End));
+  out.Start = newHandlePosition;
+  out._boundaryVerticesRelativeToHandle = _boundaryVerticesRelativeToHandle;
+  out._infiniteHeight = _infiniteHeight;
+  out.RecalculateCollisionBoundaries();
+}
+
+bool RoadSectionShape::DoesOverlapWith(const RoadSectionShape& other) const {
+  if (_infiniteHeight || _heightRange.DoesOverlapWith(other._heightRange))
+    return _topologyGlobal.DoesOverlapWith(other._topologyGlobal);
+  return false;
+}
+
+} // namespace velora
