@@ -4,6 +4,10 @@
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/DeviceId.h"
+#include "engine/platform/Preferences.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -40,6 +44,23 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     err << "velora: no scene named '" << scene << "'; --list-scenes shows them\n";
     return 2;
   }
+  // Saves live in the data folder. A folder named on the command line must work;
+  // when the default one cannot be made the game still runs, keeping nothing.
+  std::string folderError;
+  std::filesystem::path dataFolder = engine::DataFolder::resolve(o.dataDir, folderError);
+  if (!dataFolder.empty() && !engine::DataFolder::create(dataFolder, folderError)) dataFolder.clear();
+  if (dataFolder.empty()) {
+    if (!o.dataDir.empty()) {
+      err << "velora: " << folderError << "\n";
+      return 2;
+    }
+    engine::log::error("velora: " + folderError + "; nothing will be saved this run");
+  }
+  world.addModule(std::make_unique<engine::DataFolder>(dataFolder));
+  world.addModule(std::make_unique<engine::Preferences>(dataFolder));
+  world.addModule(std::make_unique<engine::DeviceId>(dataFolder));
+  world.module<engine::AppInfo>();
+
   if (o.scene.empty()) err << "velora: the game's own scenes are not built yet; running the engine demo scene\n";
   bool headless = o.headless;
   if (!headless) {

@@ -1,0 +1,80 @@
+#pragma once
+// The preferences store: text and integer values under text keys, kept in one
+// file of the data folder. Texts are UTF-16 and come back exactly as stored,
+// lone surrogates included. Changes stay in memory until save(), which also
+// runs when the store is destroyed with unsaved changes (the game writes on quit).
+#include "engine/core/WorldModule.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class World;
+
+class Preferences : public WorldModule {
+public:
+  static constexpr const char* kFileName = "preferences.dat";
+
+  /// Loads "preferences.dat" from the folder. A missing file starts empty; an
+  /// empty, truncated or foreign one is moved aside (warning) and the store
+  /// starts empty; an unreadable one starts empty with saving turned off, so the
+  /// file is never overwritten blind. An empty folder path gives a memory-only store.
+  explicit Preferences(const std::filesystem::path& folder);
+  /// A store in memory only (no data folder): nothing is read or written.
+  Preferences() = default;
+  explicit Preferences(World&) {}
+  ~Preferences() override;
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
+
+  bool hasKey(std::string_view key) const;
+
+  void setInt(std::string_view key, std::int32_t value);
+  /// The stored integer; `fallback` when the key is absent or holds a text.
+  std::int32_t getInt(std::string_view key, std::int32_t fallback = 0) const;
+
+  void setText(std::string_view key, std::u16string_view value);
+  /// UTF-8 in; malformed sequences become U+FFFD.
+  void setText(std::string_view key, std::string_view utf8);
+  void setText(std::string_view key, const char* utf8) { setText(key, std::string_view(utf8)); }
+  /// The stored text; `fallback` when the key is absent or holds an integer.
+  std::u16string getText(std::string_view key, std::u16string_view fallback = {}) const;
+  /// The same as UTF-8; lone surrogates read as U+FFFD.
+  std::string getTextUtf8(std::string_view key, std::string_view fallback = {}) const;
+
+  void deleteKey(std::string_view key);
+  void deleteAll();
+
+  /// Writes the store when it has unsaved changes. False, with an error logged,
+  /// when the write fails (the previous file stays as it was) or when saving is
+  /// off (memory only, or the file could not be read).
+  bool save();
+  bool hasUnsavedChanges() const { return dirty_; }
+  /// Whether save() can write to disk at all.
+  bool canSave() const { return !path_.empty() && blockedReason_.empty(); }
+  /// Empty for a memory-only store.
+  const std::filesystem::path& filePath() const { return path_; }
+
+  /// The file's bytes for the given entries (exposed for tests and tools).
+  using Value = std::variant<std::int32_t, std::u16string>;
+  using Entries = std::map<std::string, Value, std::less<>>;
+  static std::string encode(const Entries& entries);
+  /// False with a reason when the bytes are not a whole store file.
+  static bool decode(std::string_view bytes, Entries& entries, std::string& reason);
+
+private:
+  void load();
+  void set(std::string_view key, Value value);
+
+  std::filesystem::path path_;
+  Entries entries_;
+  bool dirty_ = false;
+  std::string blockedReason_; // why saving is off for a store that has a file
+};
+
+} // namespace engine
