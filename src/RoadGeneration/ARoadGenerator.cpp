@@ -1,6 +1,5 @@
 #include "RoadGeneration/ARoadGenerator.h"
 
-#include "RoadGeneration/MeshMirroring.h"
 #include "RoadGeneration/TransformExtensions.h"
 
 #include "engine/core/Log.h"
@@ -8,7 +7,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 
 namespace velora {
 
@@ -92,14 +90,8 @@ void ARoadGenerator::_Flip(RoadSection& prototype) {
   t.setLocalScale({-s.x, s.y, s.z});
   prototype.IsFlipped = true;
   prototype.gameObject().setName(prototype.gameObject().name() + "Flipped");
-  // Under the mirror every triangle would wind inward; give the copy reversed meshes.
-  std::unordered_map<const engine::Mesh*, engine::MeshPtr> mirrored;
-  for (engine::MeshFilter* filter : prototype.gameObject().getComponentsInChildren<engine::MeshFilter>(true)) {
-    if (!filter->mesh) continue;
-    auto [it, fresh] = mirrored.try_emplace(filter->mesh.get());
-    if (fresh) it->second = MeshMirroring::WindingReversed(*filter->mesh);
-    filter->mesh = it->second;
-  }
+  // Renderers and mesh colliders treat a mirroring transform themselves: the piece's
+  // meshes stay as they are and still face outward.
 }
 
 void ARoadGenerator::PopulateCurrentPiecesFromWorld() {

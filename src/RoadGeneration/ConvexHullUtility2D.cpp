@@ -8,7 +8,8 @@ namespace {
 using engine::Vec2;
 
 bool Contains(const std::vector<Vec2>& list, const Vec2& v) {
-  return std::find(list.begin(), list.end(), v) != list.end();
+  ConvexHullUtility2D::Vector2EqualityComparer equal;
+  return std::any_of(list.begin(), list.end(), [&](const Vec2& u) { return equal(u, v); });
 }
 
 Vec2 EdgeTangent(const Vec2& a, const Vec2& b) { return engine::math::normalize(ConvexHullUtility2D::Canonical(a - b)); }
@@ -86,11 +87,9 @@ std::vector<ConvexHullUtility2D::Edge> ConvexHullUtility2D::GetConvexHull(const 
 
 std::vector<Vec2> ConvexHullUtility2D::GetConvexHullTangents(const std::vector<Vec2>& points) {
   std::vector<Vec2> tangents;
-  Vector2EqualityComparer equal;
   for (const Edge& e : GetConvexHull(points)) {
     Vec2 t = EdgeTangent(e.first, e.second);
-    if (std::none_of(tangents.begin(), tangents.end(), [&](const Vec2& u) { return equal(u, t); }))
-      tangents.push_back(t);
+    if (!Contains(tangents, t)) tangents.push_back(t);
   }
   return tangents;
 }

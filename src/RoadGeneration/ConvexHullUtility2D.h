@@ -13,11 +13,11 @@ class ConvexHullUtility2D {
 public:
   using Edge = std::pair<engine::Vec2, engine::Vec2>;
 
-  /// Equal when closer than the smallest positive float: in practice only coincident points.
+  /// Equal when closer than 1e-6: coincident up to rounding. Used on unit directions,
+  /// so that the two opposite edges of a turned rectangle give one axis, not two.
   struct Vector2EqualityComparer {
-    bool operator()(const engine::Vec2& a, const engine::Vec2& b) const {
-      return glm::length(a - b) < engine::math::kFloatEpsilon;
-    }
+    static constexpr float kTolerance = 1e-6f;
+    bool operator()(const engine::Vec2& a, const engine::Vec2& b) const { return glm::length(a - b) < kTolerance; }
   };
 
   /// Reusable buffers, so rebuilding a footprint's axes every search step allocates nothing.

@@ -6,10 +6,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 
-namespace engine {
-class Collider;
-}
-
 namespace velora {
 
 class CarTracker : public engine::Component {
@@ -25,8 +21,8 @@ public:
   TrackableRoadSection* CurrentSection() const { return _currentSectionObject ? _currentSection : nullptr; }
   /// The highest-numbered piece the car has been over.
   TrackableRoadSection* MaxSection() const { return _maxSectionObject ? _maxSection : nullptr; }
-  /// The collider the ray hit on CurrentSection.
-  engine::Collider* CurrentCollider() const;
+  /// The collider the ray hit on CurrentSection (an engine::Collider).
+  engine::Component* CurrentCollider() const;
 
   /// N of CurrentSection, -1 without one.
   int GetCurrentSectionN() const;
@@ -40,7 +36,7 @@ public:
   void _UpdateIsMovingForward(const engine::Vec3& carPosition);
   /// Makes `section` (a component implementing TrackableRoadSection) the current one,
   /// as the ray does; then the backwards check and the farthest piece follow.
-  void _SetCurrentSection(engine::Component* section, engine::Collider* collider);
+  void _SetCurrentSection(engine::Component* section, engine::Component* collider);
   /// The TrackableRoadSection on the object or its nearest ancestor carrying one.
   static engine::Component* _GetParentSection(engine::GameObject& object);
 
