@@ -19,6 +19,7 @@ class PhysicsWorld;
 class RigidBody;
 namespace physics_detail {
 struct ColliderState;
+struct Impl;
 }
 
 enum class ColliderKind { box, sphere, capsule, mesh };
@@ -54,13 +55,14 @@ public:
   void onDisable() override;
 
 protected:
-  explicit Collider(ColliderKind kind) : kind_(kind) {}
+  explicit Collider(ColliderKind kind);
   /// Subclasses call this when a setting of the shape changes.
   void shapeChanged();
 
 private:
-  friend struct physics_detail::ColliderState;
-  friend class PhysicsWorld;
+  friend struct physics_detail::Impl;
+  /// The world went first: forget the registration without touching it.
+  static void releaseState(Collider& c);
   ColliderKind kind_ = ColliderKind::box;
   bool trigger_ = false;
   std::unique_ptr<physics_detail::ColliderState> state_;

@@ -20,6 +20,7 @@ namespace engine {
 class PhysicsWorld;
 namespace physics_detail {
 struct BodyState;
+struct Impl;
 }
 
 enum class ForceMode {
@@ -99,8 +100,8 @@ public:
   void onDisable() override;
 
 private:
-  friend struct physics_detail::BodyState;
-  friend class PhysicsWorld;
+  friend struct physics_detail::Impl;
+  static void releaseState(RigidBody& b);
   float mass_ = 1.0f;
   Vec3 centerOfMass_{0.0f};
   bool centerOfMassSet_ = false;
