@@ -1,11 +1,13 @@
 #include "content/Content.h"
 
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/RoadTestScene.h"
 
 namespace content {
 
 void registerScenes(engine::SceneRegistry& registry) {
   registerDemoScene(registry);
+  registerRoadTestScene(registry);
 }
 
 } // namespace content

@@ -56,12 +56,8 @@ engine::MeshPtr BuildBoundingPrism(const RoadPath& path, float from, float to, f
                                    float top) {
   auto mesh = std::make_shared<engine::Mesh>();
   mesh->name = "Bounds";
-  // Outline points every 10 degrees of turn or 10 m, whichever comes first.
-  for (const PathSample& s : path.Sample(10.0f, 10.0f, {from, to})) {
-    if (s.distance < from - 1e-4f || s.distance > to + 1e-4f) continue;
-    for (float side : {-1.0f, 1.0f})
-      for (float y : {bottom, top}) mesh->vertices.push_back(Vec3(s.position.x, y, s.position.z) + s.right() * (side * halfWidth));
-  }
+  for (const engine::Vec2& p : path.FootprintOutline(from, to, halfWidth))
+    for (float y : {bottom, top}) mesh->vertices.emplace_back(p.x, y, p.y);
   mesh->recalculateBounds();
   return mesh;
 }

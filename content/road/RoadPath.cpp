@@ -73,6 +73,31 @@ PathSample RoadPath::At(float distance) const {
   return sample;
 }
 
+std::vector<engine::Vec2> RoadPath::FootprintOutline(float from, float to, float halfWidth, float arcDegrees) const {
+  std::vector<engine::Vec2> points;
+  auto add = [&points](const PathSample& s, float lateral) {
+    const Vec3 p = s.position + s.right() * lateral;
+    points.emplace_back(p.x, p.z);
+  };
+  float segStart = 0.0f;
+  for (const Segment& seg : _segments) {
+    const float a = std::max(from, segStart), b = std::min(to, segStart + seg.length);
+    segStart += seg.length;
+    if (b < a) continue;
+    for (float d : {a, b})
+      for (float side : {-1.0f, 1.0f}) add(At(d), side * halfWidth);
+    if (seg.radius == 0.0f) continue;
+    // Corners where the tangents to the outer edge meet: the polygon holds the arc.
+    const float turn = (b - a) / seg.radius * engine::math::kRad2Deg;
+    const int k = std::max(1, static_cast<int>(std::ceil(turn / arcDegrees - 1e-4f)));
+    const float half = 0.5f * turn / static_cast<float>(k) * kDeg2Rad;
+    const float outward = seg.degrees >= 0.0f ? -1.0f : 1.0f; // away from the circle's centre
+    const float reach = (seg.radius + halfWidth) / std::cos(half) - seg.radius;
+    for (int j = 0; j < k; ++j) add(At(a + (b - a) * (static_cast<float>(j) + 0.5f) / static_cast<float>(k)), outward * reach);
+  }
+  return points;
+}
+
 std::vector<PathSample> RoadPath::Sample(float maxStep, float maxDegrees, const std::vector<float>& breaks) const {
   // Stops: segment ends, hump ends and the asked-for breaks; then even steps between them.
   std::vector<float> stops{0.0f};

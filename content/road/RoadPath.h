@@ -31,6 +31,11 @@ public:
   std::vector<PathSample> Sample(float maxStep, float maxDegrees = 5.0f, const std::vector<float>& breaks = {}) const;
   /// The centre line at a distance.
   PathSample At(float distance) const;
+  /// Ground points (x, z) whose convex hull covers the road between two distances,
+  /// `halfWidth` m to each side: the corners at both ends and at every segment joint,
+  /// and on the outside of each arc a polygon around it, one corner per `arcDegrees`
+  /// of turn (at least one). Few corners keep the footprint's overlap test cheap.
+  std::vector<engine::Vec2> FootprintOutline(float from, float to, float halfWidth, float arcDegrees = 60.0f) const;
 
 private:
   struct Segment {

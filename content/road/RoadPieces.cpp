@@ -8,6 +8,8 @@
 #include "car/RoadProperties.h"
 
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 
 #include <string>
 
@@ -53,6 +55,7 @@ GameObject& Surface(engine::World& world, GameObject& root, const std::string& n
                     int layer, SurfaceType* surface) {
   GameObject& o = Child(world, root, name, layer);
   o.addComponent<engine::MeshFilter>().mesh = std::move(mesh);
+  o.addComponent<engine::MeshCollider>(); // a static triangle mesh of the filter's mesh
   if (surface) o.addComponent<velora::RoadProperties>().surfaceType = *surface;
   return o;
 }
@@ -140,9 +143,9 @@ std::vector<PieceSpec> Specs() {
   specs.push_back({"Straight Short", RoadPath().Straight(20.0f)});
   specs.push_back({"Straight Long", RoadPath().Straight(40.0f)});
   specs.push_back({"Gentle Curve", RoadPath().Arc(50.0f, 45.0f)});
-  specs.push_back({"Tight Curve", RoadPath().Arc(24.0f, 90.0f), 0, 0, 1, 1.0f});
+  specs.push_back({"Tight Curve", RoadPath().Arc(24.0f, 90.0f), 0, 0, 1, 0.5f});
   specs.push_back({"S-Bend", RoadPath().Arc(40.0f, 30.0f).Arc(40.0f, -30.0f), 0, 0, 1, 1.0f});
-  specs.push_back({"Hairpin", RoadPath().Arc(14.0f, 180.0f), 0, 0, 8, 0.5f});
+  specs.push_back({"Hairpin", RoadPath().Arc(14.0f, 180.0f), 0, 0, 8, 0.2f});
   PieceSpec crest{"Crest", RoadPath().Straight(50.0f).Hump(5.0f, 45.0f, 3.0f), 0, 0, 4, 0.8f};
   crest.top = 6.0f;
   specs.push_back(crest);
@@ -169,6 +172,7 @@ engine::GameObject& BuildRearBarrier(engine::World& world, engine::Transform* pa
   mesh->colors.assign(mesh->vertices.size(), Vec4(0.85f, 0.12f, 0.10f, 1.0f));
   for (std::size_t i = 4; i < mesh->colors.size(); ++i) mesh->colors[i] = Vec4(0.95f, 0.95f, 0.95f, 1.0f);
   wall.addComponent<engine::MeshFilter>().mesh = mesh;
+  wall.addComponent<engine::BoxCollider>(); // the unit box, scaled with the wall
   return root;
 }
 

@@ -30,14 +30,23 @@ Vec2 ConvexHullUtility2D::FindLeftmostPoint(std::span<const Vec2> points) {
   return pivot;
 }
 
-void ConvexHullUtility2D::SortByPolarAngle(std::vector<Vec2>& points, const Vec2& pivot) {
-  std::sort(points.begin(), points.end(), [&pivot](const Vec2& a, const Vec2& b) {
-    float angleA = std::atan2(a.y - pivot.y, a.x - pivot.x);
-    float angleB = std::atan2(b.y - pivot.y, b.x - pivot.x);
-    if (angleA != angleB) return angleA < angleB;
-    Vec2 da = a - pivot, db = b - pivot;
-    return glm::dot(da, da) < glm::dot(db, db);
+namespace {
+void SortKeyed(std::vector<ConvexHullUtility2D::Workspace::Keyed>& keyed) {
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    return a.angle != b.angle ? a.angle < b.angle : a.distanceSquared < b.distanceSquared;
   });
+}
+ConvexHullUtility2D::Workspace::Keyed Key(const Vec2& p, const Vec2& pivot) {
+  const Vec2 d = p - pivot;
+  return {std::atan2(d.y, d.x), glm::dot(d, d), p};
+}
+} // namespace
+
+void ConvexHullUtility2D::SortByPolarAngle(std::vector<Vec2>& points, const Vec2& pivot) {
+  std::vector<Workspace::Keyed> keyed;
+  for (const Vec2& p : points) keyed.push_back(Key(p, pivot));
+  SortKeyed(keyed);
+  for (std::size_t i = 0; i < points.size(); ++i) points[i] = keyed[i].point;
 }
 
 bool ConvexHullUtility2D::IsCounterClockwise(const Vec2& a, const Vec2& b, const Vec2& c) {
@@ -51,15 +60,15 @@ void ConvexHullUtility2D::GetConvexHullCorners(std::span<const Vec2> points, Wor
   // Copies of the pivot have no polar angle; they are never corners either.
   ws.sorted.clear();
   for (const Vec2& p : points)
-    if (p != pivot) ws.sorted.push_back(p);
-  SortByPolarAngle(ws.sorted, pivot);
+    if (p != pivot) ws.sorted.push_back(Key(p, pivot));
+  SortKeyed(ws.sorted);
 
   std::vector<Vec2>& stack = ws.hull;
   stack.push_back(pivot);
   if (ws.sorted.empty()) return;
-  stack.push_back(ws.sorted.front());
+  stack.push_back(ws.sorted.front().point);
   for (std::size_t i = 1; i < ws.sorted.size(); ++i) {
-    const Vec2& p = ws.sorted[i];
+    const Vec2& p = ws.sorted[i].point;
     Vec2 t = stack.back();
     stack.pop_back();
     while (!stack.empty() && !IsCounterClockwise(stack.back(), t, p)) {

@@ -22,7 +22,12 @@ public:
 
   /// Reusable buffers, so rebuilding a footprint's axes every search step allocates nothing.
   struct Workspace {
-    std::vector<engine::Vec2> sorted;
+    struct Keyed {
+      float angle; // polar angle about the pivot
+      float distanceSquared;
+      engine::Vec2 point;
+    };
+    std::vector<Keyed> sorted;
     std::vector<engine::Vec2> hull;
   };
 

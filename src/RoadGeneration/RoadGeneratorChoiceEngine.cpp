@@ -3,6 +3,7 @@
 #include "RoadGeneration/RoadSection.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/AppInfo.h"
 
 #include <string>
 
@@ -89,9 +90,8 @@ void RoadGeneratorChoiceEngine::StepUntilChoiceIsFound() {
   if (steps > 0) {
     ++_statistics.forcedSearches;
     _statistics.longestForcedSearch = std::max(_statistics.longestForcedSearch, steps);
-#ifdef VELORA_DEBUG_BUILD
-    engine::log::info("RoadGeneratorChoiceEngine force stepped " + std::to_string(steps) + " times.");
-#endif
+    if (engine::AppInfo::isDevelopmentBuild())
+      engine::log::info("RoadGeneratorChoiceEngine force stepped " + std::to_string(steps) + " times.");
   }
 }
 

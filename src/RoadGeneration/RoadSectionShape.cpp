@@ -41,7 +41,9 @@ void RoadSectionShape::RecalculateCollisionBoundaries() {
     engine::Vec3 w = Start.TransformPoint(b);
     lo = std::min(lo, w.y);
     hi = std::max(hi, w.y);
-    _ground.emplace_back(w.x, w.z);
+    // A prism's bottom and top corners fall on one ground point; one copy projects the same.
+    const engine::Vec2 g(w.x, w.z);
+    if (_ground.empty() || _ground.back() != g) _ground.push_back(g);
   }
   _topologyGlobal.SetVertices(_ground);
   _heightRange.Set(lo, hi);

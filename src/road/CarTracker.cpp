@@ -1,19 +1,12 @@
 #include "road/CarTracker.h"
 
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace velora {
 
-engine::Component* CarTracker::CurrentCollider() const { return _currentColliderObject.get(); }
-
-namespace {
-/// The hit's collider as a component. Read through its handle's slot: the collider
-/// header cannot be included on its own yet (its inline constructor needs a private type).
-engine::Component* HitCollider(const engine::RaycastHit& hit) {
-  return dynamic_cast<engine::Component*>(engine::ObjectSlots::resolve(hit.collider.id()));
-}
-} // namespace
+engine::Collider* CarTracker::CurrentCollider() const { return _currentCollider.get(); }
 
 int CarTracker::GetCurrentSectionN() const {
   TrackableRoadSection* section = CurrentSection();
@@ -47,19 +40,19 @@ void CarTracker::_UpdateIsMovingForward(const engine::Vec3& carPosition) {
   _currentT = t;
 }
 
-void CarTracker::_SetCurrentSection(engine::Component* section, engine::Component* collider) {
+void CarTracker::_SetCurrentSection(engine::Component* section, engine::Collider* collider) {
   auto* trackable = dynamic_cast<TrackableRoadSection*>(section);
   if (!trackable) return;
   _currentSectionObject = section;
   _currentSection = trackable;
-  _currentColliderObject = collider;
+  _currentCollider = collider;
 }
 
 void CarTracker::_FindSectionUnderCar() {
   auto& physics = world().module<engine::PhysicsWorld>();
   const engine::Vec3 origin = transform().position() + engine::Vec3(0.0f, _relativeRaycastStartHeight, 0.0f);
   for (const engine::RaycastHit& hit : physics.raycastAll(origin, -engine::math::kUp, _maxRayDistance)) {
-    engine::Component* collider = HitCollider(hit);
+    engine::Collider* collider = hit.collider.get();
     if (!collider) continue;
     if (engine::Component* section = _GetParentSection(collider->gameObject())) {
       _SetCurrentSection(section, collider);

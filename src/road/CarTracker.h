@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 
 namespace velora {
 
@@ -21,8 +22,8 @@ public:
   TrackableRoadSection* CurrentSection() const { return _currentSectionObject ? _currentSection : nullptr; }
   /// The highest-numbered piece the car has been over.
   TrackableRoadSection* MaxSection() const { return _maxSectionObject ? _maxSection : nullptr; }
-  /// The collider the ray hit on CurrentSection (an engine::Collider).
-  engine::Component* CurrentCollider() const;
+  /// The collider the ray hit on CurrentSection.
+  engine::Collider* CurrentCollider() const;
 
   /// N of CurrentSection, -1 without one.
   int GetCurrentSectionN() const;
@@ -36,7 +37,7 @@ public:
   void _UpdateIsMovingForward(const engine::Vec3& carPosition);
   /// Makes `section` (a component implementing TrackableRoadSection) the current one,
   /// as the ray does; then the backwards check and the farthest piece follow.
-  void _SetCurrentSection(engine::Component* section, engine::Component* collider);
+  void _SetCurrentSection(engine::Component* section, engine::Collider* collider);
   /// The TrackableRoadSection on the object or its nearest ancestor carrying one.
   static engine::Component* _GetParentSection(engine::GameObject& object);
 
@@ -48,7 +49,7 @@ private:
   TrackableRoadSection* _currentSection = nullptr;
   engine::Handle<engine::Component> _maxSectionObject;
   TrackableRoadSection* _maxSection = nullptr;
-  engine::Handle<engine::Component> _currentColliderObject;
+  engine::Handle<engine::Collider> _currentCollider;
 
   int _lastSection = 0;
   float _maxSectionN = 0.0f;

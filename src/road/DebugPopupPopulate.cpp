@@ -3,6 +3,7 @@
 #include "road/RoadGenerator.h"
 
 #include "engine/core/World.h"
+#include "engine/platform/AppInfo.h"
 
 #include <charconv>
 
@@ -23,7 +24,7 @@ void DebugPopupPopulate::start() {
 
 void DebugPopupPopulate::physicsStep() {
   _text.clear();
-  _text += applicationVersion;
+  _text += engine::AppInfo::version();
   _text += '\n';
   if (engine::Scene* scene = world().activeScene()) _text += scene->name();
   _text += '\n';

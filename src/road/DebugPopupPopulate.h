@@ -14,9 +14,6 @@ class RoadGenerator;
 
 class DebugPopupPopulate : public engine::Component {
 public:
-  /// The application version shown on the first line.
-  std::string applicationVersion;
-
   /// "{version}\n{scene}\n{seed}\n{section}\n{highest section}".
   const std::string& GetText() const { return _text; }
 

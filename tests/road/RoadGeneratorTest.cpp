@@ -152,6 +152,7 @@ std::vector<std::pair<int, bool>> LaidSequence(int seed, int count) {
   RoadWorld road;
   engine::GameObject& carObject = road.world.createObject("Car");
   carObject.setTag("Car");
+  carObject.transform().setPosition({0, -1000, 0}); // its own ray finds nothing: the test sets its section
   CarTracker& car = carObject.addComponent<CarTracker>();
   auto templates = content::BuildRoadPieceTemplates(road.world, &road.templates.transform());
   RoadGenerator& g = road.MakeGenerator<RoadGenerator>({templates.begin(), templates.end()}, [&](RoadGenerator& gen) {
