@@ -43,7 +43,8 @@ void CenterLineWalker::update() {
   while (true) {
     const velora::DirectionTracker* tracker = _piece->_directionTracker.get();
     if (!tracker) return;
-    const std::vector<engine::Vec3>& nodes = tracker->_GetNodePositions();
+    tracker->_GetNodePositions(_nodes);
+    const std::vector<engine::Vec3>& nodes = _nodes;
     if (nodes.empty()) return;
     const float length = PolylineLength(nodes);
     if (_along <= length) {

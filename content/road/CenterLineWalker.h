@@ -26,6 +26,7 @@ private:
 
   engine::Handle<velora::VeloraRoadSection> _piece;
   float _along = 0.0f; ///< m along the current piece's node path
+  std::vector<engine::Vec3> _nodes; // reused
 };
 
 } // namespace content

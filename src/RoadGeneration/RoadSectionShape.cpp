@@ -47,6 +47,11 @@ void RoadSectionShape::RecalculateCollisionBoundaries() {
   }
   _topologyGlobal.SetVertices(_ground);
   _heightRange.Set(lo, hi);
+  _groundMin = _groundMax = _ground.empty() ? engine::Vec2(0.0f) : _ground.front();
+  for (const engine::Vec2& g : _ground) {
+    _groundMin = glm::min(_groundMin, g);
+    _groundMax = glm::max(_groundMax, g);
+  }
 }
 
 RoadSectionShape RoadSectionShape::GetTranslatedCopy(const TransformData& newHandlePosition) const {
@@ -64,9 +69,13 @@ void RoadSectionShape::GetTranslatedCopyInto(const TransformData& newHandlePosit
 }
 
 bool RoadSectionShape::DoesOverlapWith(const RoadSectionShape& other) const {
-  if (_infiniteHeight || _heightRange.DoesOverlapWith(other._heightRange))
-    return _topologyGlobal.DoesOverlapWith(other._topologyGlobal);
-  return false;
+  if (!_infiniteHeight && !_heightRange.DoesOverlapWith(other._heightRange)) return false;
+  // Shapes with fewer than two axes are not proper polygons: only the full test is right for them.
+  if (_topologyGlobal.GetAxes().size() >= 2 && other._topologyGlobal.GetAxes().size() >= 2) {
+    const engine::Vec2 gapLow = other._groundMin - _groundMax, gapHigh = _groundMin - other._groundMax;
+    if (std::max(std::max(gapLow.x, gapLow.y), std::max(gapHigh.x, gapHigh.y)) > kQuickRejectGap) return false;
+  }
+  return _topologyGlobal.DoesOverlapWith(other._topologyGlobal);
 }
 
 } // namespace velora

@@ -36,7 +36,10 @@ public:
   void GetTranslatedCopyInto(const TransformData& newHandlePosition, RoadSectionShape& out) const;
 
   /// Outlines overlap and, unless this footprint has infinite height, heights overlap too.
-  /// Only the receiver's infinite-height flag counts.
+  /// Only the receiver's infinite-height flag counts. Outlines whose boxes lie more than
+  /// kQuickRejectGap apart are rejected without the separating-axis test, which would
+  /// find them apart too (both outlines being proper polygons).
+  static constexpr float kQuickRejectGap = 0.01f; ///< m, far above float rounding at road distances
   bool DoesOverlapWith(const RoadSectionShape& other) const;
 
   const FloatRange& HeightRange() const { return _heightRange; }
@@ -49,6 +52,7 @@ private:
   std::shared_ptr<const std::vector<engine::Vec3>> _boundaryVerticesRelativeToHandle;
   FloatRange _heightRange;
   ConvexShape2D _topologyGlobal;
+  engine::Vec2 _groundMin{0.0f}, _groundMax{0.0f}; // box around the outline
   bool _infiniteHeight = false;
   std::vector<engine::Vec2> _ground; // scratch for the outline
 };

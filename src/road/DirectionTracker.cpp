@@ -12,11 +12,16 @@ using engine::math::normalize;
 
 void DirectionTracker::remapReferences(const engine::ObjectRemap& remap) { remap.remap(PointContainer); }
 
-const std::vector<Vec3>& DirectionTracker::_GetNodePositions() const {
-  _nodes.clear();
+void DirectionTracker::_GetNodePositions(std::vector<Vec3>& out) const {
+  out.clear();
   if (engine::GameObject* container = PointContainer.get())
-    for (engine::Transform* child : container->transform().children()) _nodes.push_back(child->position());
-  return _nodes;
+    for (engine::Transform* child : container->transform().children()) out.push_back(child->position());
+}
+
+std::vector<Vec3> DirectionTracker::_GetNodePositions() const {
+  std::vector<Vec3> out;
+  _GetNodePositions(out);
+  return out;
 }
 
 Vec3 DirectionTracker::_GetLinePlaneIntersection(const Vec3& linePoint, const Vec3& lineDir, const Vec3& planePoint,
@@ -29,15 +34,19 @@ Vec3 DirectionTracker::_GetLinePlaneIntersection(const Vec3& linePoint, const Ve
 }
 
 float DirectionTracker::GetT(const Vec3& p) const {
-  const std::vector<Vec3>& node = _GetNodePositions();
-  const int n = static_cast<int>(node.size());
+  // Read straight off the nodes' transforms: no list to fill on every physics step.
+  const engine::GameObject* container = PointContainer.get();
+  if (!container) return 0.0f;
+  const engine::Transform& nodes = container->transform();
+  const int n = static_cast<int>(nodes.childCount());
   if (n < 2) return 0.0f;
-  auto at = [&node](int i) -> const Vec3& { return node[static_cast<std::size_t>(i)]; };
+  auto at = [&nodes](int i) { return nodes.child(static_cast<std::size_t>(i)).position(); };
 
   int m = 0;
   float best = glm::dot(p - at(0), p - at(0));
   for (int i = 1; i < n; ++i) {
-    float d2 = glm::dot(p - at(i), p - at(i));
+    const Vec3 node = at(i);
+    float d2 = glm::dot(p - node, p - node);
     if (d2 < best) {
       best = d2;
       m = i;

@@ -15,16 +15,14 @@ public:
   /// [0, 1]; 0 with fewer than two nodes. Between segments the boundary is the plane
   /// bisecting their directions, so t is continuous along the path.
   float GetT(const engine::Vec3& point) const;
-  /// World positions of the nodes, in order (a buffer of this tracker, valid until the next call).
-  const std::vector<engine::Vec3>& _GetNodePositions() const;
+  /// World positions of the nodes, in order, into `out` (cleared first).
+  void _GetNodePositions(std::vector<engine::Vec3>& out) const;
+  std::vector<engine::Vec3> _GetNodePositions() const;
   /// The line through `linePoint` along `lineDir` meets the plane; no guard for a parallel line.
   static engine::Vec3 _GetLinePlaneIntersection(const engine::Vec3& linePoint, const engine::Vec3& lineDir,
                                                 const engine::Vec3& planePoint, const engine::Vec3& planeNormal);
 
   void remapReferences(const engine::ObjectRemap& remap) override;
-
-private:
-  mutable std::vector<engine::Vec3> _nodes;
 };
 
 } // namespace velora
