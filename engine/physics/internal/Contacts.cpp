@@ -78,6 +78,10 @@ void Impl::collectContacts() {
       points.push_back(r);
     }
   }
+  // Impacts the sweeps ended count as touching now; their contact follows in a step or two.
+  points.insert(points.end(), sweepPoints.begin(), sweepPoints.end());
+  for (const PointRecord& p : sweepPoints) grace.push_back({p.key, 3});
+  sweepPoints.clear();
   std::sort(points.begin(), points.end(), [](const PointRecord& x, const PointRecord& y) { return x.key < y.key; });
   for (std::size_t i = 0; i < points.size();) {
     PairRecord pr;
@@ -97,7 +101,8 @@ void Impl::collectContacts() {
   // A pair enters when it first touches and stays until Bullet drops its points.
   nextActive.clear();
   for (const PairRecord& pr : pairs) {
-    bool was = std::binary_search(active.begin(), active.end(), pr.key);
+    bool was = std::binary_search(active.begin(), active.end(), pr.key) ||
+               std::any_of(grace.begin(), grace.end(), [&pr](const Grace& g) { return g.key == pr.key && g.steps < 3; });
     if (!pr.touching && !was) continue;
     nextActive.push_back(pr.key);
     if (was) continue;
@@ -113,12 +118,17 @@ void Impl::collectContacts() {
     events.push_back(e);
   }
   active.swap(nextActive);
+  for (Grace& g : grace) --g.steps;
+  std::erase_if(grace, [](const Grace& g) { return g.steps <= 0; });
 }
 
 void Impl::forgetPairs(std::uint32_t id) {
-  std::erase_if(active, [id](std::uint64_t key) {
+  auto involves = [id](std::uint64_t key) {
     return static_cast<std::uint32_t>(key >> 32) == id || static_cast<std::uint32_t>(key) == id;
-  });
+  };
+  std::erase_if(active, involves);
+  std::erase_if(grace, [&involves](const Grace& g) { return involves(g.key); });
+  std::erase_if(sweepPoints, [&involves](const PointRecord& p) { return involves(p.key); });
 }
 
 void Impl::dispatchEvents() {

@@ -10,6 +10,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +20,13 @@ namespace {
 
 // Bullet multiplies the frictions of the two sides: this gives the usual 0.6 for a pair.
 constexpr float kFriction = 0.7745967f;
-// m left between a swept body and what it would have hit, so the next step's contact catches it.
-constexpr float kSkin = 0.005f;
+// m; a swept body is stopped this far into what it would have passed, so the
+// next step finds a contact there (box pairs report overlaps only).
+constexpr float kSweepOverlap = 0.002f;
+// m; motion that would end less deep than this inside something is left to contacts.
+constexpr float kSweepDepth = 0.04f;
+// m; a cast that meets something this close to its start found a contact, not an impact.
+constexpr float kSweepTouch = 0.001f;
 
 // Colliders of one body can lie on different layers: filter each pair of child shapes.
 bool childPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
@@ -29,6 +35,16 @@ bool childPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
   if (!a || !b) return true;
   if (a->body && a->body == b->body) return false;
   return a->impl->layers.collide(a->layer, b->layer);
+}
+
+// Contacts on a mesh's inner edges take the faces' normals, so bodies slide over them.
+bool smoothMeshContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0, int index0,
+                       const btCollisionObjectWrapper* w1, int part1, int index1) {
+  if (w0->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) btAdjustInternalEdgeContacts(cp, w0, w1, part0, index0);
+  else if (w1->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
+    btAdjustInternalEdgeContacts(cp, w1, w0, part1, index1);
+  }
+  return false;
 }
 
 struct PairFilter : btOverlapFilterCallback {
@@ -41,12 +57,27 @@ struct PairFilter : btOverlapFilterCallback {
   const Impl& impl;
 };
 
-/// Convex sweep that skips the body itself, triggers, other layers, and what the
-/// shape already touches or moves away from.
+/// Outward unit normal of a triangle of a mesh, in the mesh's frame.
+bool faceNormal(const MeshData& mesh, int triangle, btVector3& normal) {
+  if (triangle < 0 || static_cast<std::size_t>(triangle) * 3 + 2 >= mesh.indices.size()) return false;
+  auto vertex = [&mesh](int i) {
+    const float* v = &mesh.vertices[static_cast<std::size_t>(i) * 3];
+    return btVector3(v[0], v[1], v[2]);
+  };
+  const int* t = &mesh.indices[static_cast<std::size_t>(triangle) * 3];
+  btVector3 a = vertex(t[0]), b = vertex(t[1]), c = vertex(t[2]);
+  normal = (b - a).cross(c - a);
+  if (normal.length2() < 1e-20f) return false;
+  normal.normalize();
+  return true;
+}
+
+/// Convex sweep that skips the body itself, triggers, other layers, and whatever
+/// the step would not carry it deep into (resting and sliding contacts).
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
-  SweepCallback(const btTransform& from, const btTransform& to, const BodyState& self, std::uint32_t mask, float length)
-      : ClosestConvexResultCallback(from.getOrigin(), to.getOrigin()), self(self), mask(mask), length(length),
-        motion(to.getOrigin() - from.getOrigin()) {}
+  SweepCallback(const btTransform& from, const btTransform& to, const BodyState& self, std::uint32_t mask)
+      : ClosestConvexResultCallback(from.getOrigin(), to.getOrigin()), self(self), mask(mask),
+        motion(to.getOrigin() - from.getOrigin()), length(motion.length()) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (object == self.rb.get() || !object->hasContactResponse()) return false;
@@ -57,14 +88,30 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    if (n.dot(motion) >= 0) return 1;                    // moving along or away
-    if (r.m_hitFraction * length < 2 * kSkin) return 1; // already touching: contacts handle it
+    // On a mesh the cast reports edge normals where faces meet; the face's own is the one that counts.
+    auto* tag = static_cast<const ObjectTag*>(r.m_hitCollisionObject->getUserPointer());
+    if (tag->collider && tag->collider->mesh && r.m_localShapeInfo) {
+      btVector3 face;
+      if (faceNormal(*tag->collider->mesh, r.m_localShapeInfo->m_triangleIndex, face)) {
+        face = r.m_hitCollisionObject->getWorldTransform().getBasis() * face;
+        n = face.dot(n) < 0 ? -face : face;
+      }
+    }
+    r.m_hitNormalLocal = n;
+    normalInWorldSpace = true;
+    // Touching at the start (resting, sliding): contacts handle it; the cast's
+    // normal there is an edge's rather than the face's.
+    if (r.m_hitFraction * length < kSweepTouch) return 1;
+    float depth = -n.dot(motion) * (1 - r.m_hitFraction);
+    if (depth < kSweepDepth) return 1;
+    hitChild = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
     return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
   }
+  int hitChild = -1;
   const BodyState& self;
   std::uint32_t mask;
-  float length;
   btVector3 motion;
+  float length;
 };
 
 bool sameScale(const Vec3& a, const Vec3& b) {
@@ -117,12 +164,19 @@ btTransform BodyState::comFrame(const Vec3& position, const Quat& rotation) cons
 
 Impl::Impl(World& w, PhysicsWorld& o)
     : world(&w), owner(&o), dispatcher(&config), dynamics(&dispatcher, &broadphase, &solver, &config) {
+  // Several contact points per pair in the first step, not one per step, so a
+  // body meeting a mesh face on is stopped square.
+  config.setConvexConvexMultipointIterations(3, 3);
   filter = std::make_unique<PairFilter>(*this);
   dynamics.getPairCache()->setOverlapFilterCallback(filter.get());
   dynamics.setGravity(btVector3(0, 0, 0)); // we integrate gravity ourselves, per body
   dynamics.setForceUpdateAllAabbs(false);
+  // Push overlapping bodies apart without giving them speed (Bullet's default does
+  // that only for deep overlaps).
+  dynamics.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
   gCompoundChildShapePairCallback = &childPairAllowed;
   gCompoundCompoundChildShapePairCallback = &childPairAllowed;
+  gContactAddedCallback = &smoothMeshContact;
   matrixSeen = layers.matrixVersion();
 }
 
@@ -259,9 +313,12 @@ void Impl::syncCollider(ColliderState& c, bool full) {
     c.shapeDirty = true;
   if (c.shapeDirty) {
     if (c.childIndex >= 0) {
-      c.body->compound->removeChildShape(c.shape.get());
-      c.childIndex = -1;
-      c.body->structureDirty = true;
+      // The compound lets go of every child now; syncBody lays them out again.
+      BodyState& b = *c.body;
+      while (b.compound->getNumChildShapes() > 0) b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
+      for (ColliderState* s : b.children) s->childIndex = -1;
+      b.children.clear();
+      b.structureDirty = true;
     }
     removeObjectFromWorld(c);
     buildShape(c);
@@ -306,7 +363,8 @@ void Impl::placeOwnObject(ColliderState& c) {
   c.tag.collideMask = layers.collisionMask(c.layer).bits;
   int flags = c.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
   if (c.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-  c.object->setCollisionShape(c.shape.get());
+  if (c.mesh) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK; // inner-edge smoothing
+  c.object->setCollisionShape(c.shape);
   c.object->setCollisionFlags(flags);
   c.object->setWorldTransform(pose);
   c.object->setInterpolationWorldTransform(pose);
@@ -345,7 +403,7 @@ void Impl::rebuildBody(BodyState& b) {
       continue;
     }
     c->childIndex = static_cast<int>(b.children.size());
-    b.compound->addChildShape(childTransform(b, *c), c->shape.get());
+    b.compound->addChildShape(childTransform(b, *c), c->shape);
     b.children.push_back(c);
     bits |= 1u << c->layer;
     mask |= layers.collisionMask(c->layer).bits;
@@ -537,22 +595,62 @@ void Impl::sweep(BodyState& b) {
   btVector3 motion = post.getOrigin() - b.prePose.getOrigin();
   float length = motion.length();
   // Short moves cannot carry the body through anything: contacts handle them.
-  if (length < 1e-4f || length <= 0.25f * b.minHalfExtent) return;
+  if (length < kSweepDepth || length <= 0.25f * b.minHalfExtent) return;
   float best = 1.0f;
+  ColliderState* self = nullptr;
+  const btCollisionObject* hitObject = nullptr;
+  int hitChild = -1;
+  btVector3 hitPoint(0, 0, 0), hitNormal(0, 1, 0);
   for (ColliderState* c : b.children) {
     if (!c->shape->isConvex()) continue;
     btTransform child = b.compound->getChildTransform(c->childIndex);
     btTransform from = b.prePose * child, to = post * child;
-    SweepCallback cb(from, to, b, layers.collisionMask(c->layer).bits, length);
-    dynamics.convexSweepTest(static_cast<const btConvexShape*>(c->shape.get()), from, to, cb);
-    if (cb.hasHit()) best = std::min(best, cb.m_closestHitFraction);
+    SweepCallback cb(from, to, b, layers.collisionMask(c->layer).bits);
+    dynamics.convexSweepTest(static_cast<const btConvexShape*>(c->shape), from, to, cb);
+    if (cb.hasHit() && cb.m_closestHitFraction < best) {
+      best = cb.m_closestHitFraction;
+      self = c;
+      hitObject = cb.m_hitCollisionObject;
+      hitChild = cb.hitChild;
+      hitPoint = cb.m_hitPointWorld;
+      hitNormal = cb.m_hitNormalWorld;
+    }
   }
-  if (best >= 1.0f) return;
-  float travel = std::max(best * length - kSkin, 0.0f);
+  if (!self) return;
+  float travel = std::min(best * length + kSweepOverlap, length);
   btTransform clamped = post;
   clamped.setOrigin(b.prePose.getOrigin() + motion * (travel / length));
   rb.setWorldTransform(clamped);
   rb.setInterpolationWorldTransform(clamped);
+
+  // Against something that does not give way, the impact ends here: the body
+  // loses its speed into the surface, and the pair gets the impulse that took.
+  auto* tag = static_cast<const ObjectTag*>(hitObject->getUserPointer());
+  const BodyState* otherBody = tag->body ? tag->body : (tag->collider ? tag->collider->body : nullptr);
+  if (otherBody && otherBody->dynamic()) return;
+  ColliderState* other = tag->collider;
+  if (!other && tag->body) {
+    const auto& kids = tag->body->children;
+    if (hitChild >= 0 && static_cast<std::size_t>(hitChild) < kids.size()) other = kids[static_cast<std::size_t>(hitChild)];
+  }
+  if (!other) return;
+  btVector3 n = hitNormal.normalized();
+  btVector3 v = rb.getLinearVelocity();
+  btVector3 base = otherBody ? otherBody->rb->getLinearVelocity() : btVector3(0, 0, 0);
+  float into = (v - base).dot(n);
+  if (into >= 0) return;
+  rb.setLinearVelocity(v - n * into);
+  bool swap = other->id < self->id;
+  PointRecord r;
+  r.a = swap ? other : self;
+  r.b = swap ? self : other;
+  r.key = (static_cast<std::uint64_t>(r.a->id) << 32) | r.b->id;
+  r.point.point = toVec(hitPoint);
+  r.point.normal = swap ? -toVec(n) : toVec(n); // from b towards a
+  r.point.separation = 0.0f;
+  r.impulse = -into * b.body->mass_;
+  r.distance = 0.0f;
+  sweepPoints.push_back(r);
 }
 
 void Impl::writeBack(BodyState& b) {

@@ -9,11 +9,11 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/RaycastHit.h"
 
+#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -44,14 +44,21 @@ struct ObjectTag {
   std::uint32_t collideMask = 0;
 };
 
-/// A triangle mesh in Bullet form, shared by every collider of the same mesh.
+/// A triangle mesh in Bullet form with its object's scale applied, shared by
+/// every collider of the same mesh at the same scale. (Bullet smooths inner
+/// edges only on unscaled mesh shapes, so the scale goes into the vertices.)
 struct MeshData {
+  ~MeshData();
   std::weak_ptr<Mesh> source;
   std::uint64_t version = 0;
+  Vec3 scale{1.0f};
+  /// The winding is turned (or, under a mirroring scale, kept) so that Bullet's
+  /// normal is our outward one.
   std::vector<float> vertices;    // xyz
-  std::vector<int> indices;       // winding turned so Bullet's normal is the outward one
+  std::vector<int> indices;
   std::unique_ptr<btTriangleIndexVertexArray> array;
   std::unique_ptr<btBvhTriangleMeshShape> shape;
+  std::unique_ptr<btTriangleInfoMap> edges; // smooths contacts over inner edges
 };
 
 /// Geometry of a shape for our own ray tests, in the shape's frame (no scale
@@ -64,8 +71,7 @@ struct RayShape {
   float halfHeight = 0.0f;       // capsule: half the length of its straight part
   int axis = 1;                  // capsule
   std::vector<Vec4> planes;      // hull: n.x, n.y, n.z, d with n·p <= d inside
-  Vec3 scale{1.0f};              // triangle mesh
-  btBvhTriangleMeshShape* mesh = nullptr;
+  btBvhTriangleMeshShape* mesh = nullptr; // triangle mesh, scale applied
 };
 
 struct ColliderState {
@@ -80,7 +86,8 @@ struct ColliderState {
   BodyState* body = nullptr;       // owner, or null for a static collider
   int layer = 0;                   // as last read
 
-  std::unique_ptr<btCollisionShape> shape;
+  btCollisionShape* shape = nullptr;      // ownShape, or the shared mesh's
+  std::unique_ptr<btCollisionShape> ownShape;
   std::shared_ptr<MeshData> mesh;
   MeshPtr meshSource;              // kept alive while used
   RayShape ray;
@@ -190,10 +197,16 @@ struct Impl {
   std::vector<ColliderState*> colliders;
   std::vector<BodyState*> bodies;
   std::uint32_t nextId = 1;
-  std::unordered_map<const Mesh*, std::weak_ptr<MeshData>> meshCache;
+  std::vector<std::weak_ptr<MeshData>> meshCache;
 
   // Contacts.
   std::vector<PointRecord> points;
+  std::vector<PointRecord> sweepPoints;  // impacts the sweeps ended in this step
+  struct Grace {
+    std::uint64_t key;
+    int steps;
+  };
+  std::vector<Grace> grace;              // swept impacts, until the contact shows up
   std::vector<PairRecord> pairs;
   std::vector<std::uint64_t> active, nextActive;
   std::vector<EnterEvent> events, dispatching;
@@ -234,7 +247,7 @@ struct Impl {
   void forgetPairs(std::uint32_t id);
 
   // Queries.
-  std::shared_ptr<MeshData> meshData(const MeshPtr& mesh);
+  std::shared_ptr<MeshData> meshData(const MeshPtr& mesh, const Vec3& scale);
   /// Calls visit(collider, world pose of its shape) for every collider whose box the ray crosses.
   template <class Visit>
   void visitRay(const Vec3& origin, const Vec3& dir, float length, LayerMask mask, QueryTriggers triggers, Visit visit);

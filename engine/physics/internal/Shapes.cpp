@@ -7,6 +7,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/internal/PhysicsImpl.h"
 
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <LinearMath/btConvexHullComputer.h>
 
@@ -20,6 +22,7 @@ namespace {
 constexpr float kMinSize = 1e-4f;   // m; smaller shapes are grown to this
 constexpr float kMinScale = 1e-6f;
 constexpr float kHullMargin = 0.01f; // m; Bullet adds it around the shrunk hull
+constexpr float kMeshMargin = 0.005f; // m; contacts see triangles this much thicker (rays do not)
 
 }  // namespace
 Vec3 safeScale(Vec3 s) {
@@ -170,6 +173,7 @@ bool rayHull(const RayShape& s, const Vec3& o, const Vec3& d, float maxDistance,
   return true;
 }
 
+/// Nearest front face (Bullet's normal is our outward one).
 struct TriangleHit : btTriangleRaycastCallback {
   TriangleHit(const btVector3& from, const btVector3& to) : btTriangleRaycastCallback(from, to, kF_FilterBackfaces) {}
   btScalar reportHit(const btVector3& normal, btScalar fraction, int, int triangle) override {
@@ -182,8 +186,8 @@ struct TriangleHit : btTriangleRaycastCallback {
 };
 
 bool rayMesh(const RayShape& s, const Vec3& o, const Vec3& d, float maxDistance, float& t, Vec3& n, int& triangle) {
-  // Into the mesh's own unscaled frame; distances along the ray keep their parameter.
-  Vec3 om = o / s.scale, dm = d / s.scale;
+  const Vec3& om = o;
+  const Vec3& dm = d;
   Vec3 mn = toVec(s.mesh->getLocalAabbMin()) - Vec3(1e-3f), mx = toVec(s.mesh->getLocalAabbMax()) + Vec3(1e-3f);
   float t0, t1, side;
   int axis;
@@ -197,8 +201,7 @@ bool rayMesh(const RayShape& s, const Vec3& o, const Vec3& d, float maxDistance,
   s.mesh->performRaycast(&cb, from, to);
   if (cb.hitTriangle < 0) return false;
   t = t0 + cb.m_hitFraction * (t1 - t0);
-  // Normals map with the inverse transpose: divide by the (signed) scale.
-  n = math::normalize(toVec(cb.hitNormal) / s.scale);
+  n = math::normalize(toVec(cb.hitNormal));
   triangle = cb.hitTriangle;
   return true;
 }
@@ -224,12 +227,12 @@ void hullPlanes(const btConvexHullComputer& hull, std::vector<Vec4>& planes) {
 
 } // namespace
 
-std::shared_ptr<MeshData> Impl::meshData(const MeshPtr& mesh) {
-  auto it = meshCache.find(mesh.get());
-  if (it != meshCache.end()) {
-    std::shared_ptr<MeshData> data = it->second.lock();
-    if (data && data->source.lock() == mesh && data->version == mesh->version()) return data;
-  }
+MeshData::~MeshData() = default;
+
+std::shared_ptr<MeshData> Impl::meshData(const MeshPtr& mesh, const Vec3& scale) {
+  for (const auto& weak : meshCache)
+    if (std::shared_ptr<MeshData> data = weak.lock())
+      if (data->source.lock() == mesh && data->version == mesh->version() && data->scale == scale) return data;
   const std::size_t vertexCount = mesh->vertices.size();
   const std::size_t triangles = mesh->indices.size() / 3;
   if (triangles == 0) {
@@ -249,27 +252,38 @@ std::shared_ptr<MeshData> Impl::meshData(const MeshPtr& mesh) {
   auto data = std::make_shared<MeshData>();
   data->source = mesh;
   data->version = mesh->version();
+  data->scale = scale;
   data->vertices.reserve(vertexCount * 3);
-  for (const Vec3& v : mesh->vertices) data->vertices.insert(data->vertices.end(), {v.x, v.y, v.z});
+  for (const Vec3& v : mesh->vertices) {
+    Vec3 p = v * scale;
+    data->vertices.insert(data->vertices.end(), {p.x, p.y, p.z});
+  }
+  // Our outward normal is (c - a) x (b - a); Bullet's is (b - a) x (c - a).
+  // A mirror turns the winding of the scaled triangles once more.
+  const bool mirrored = scale.x * scale.y * scale.z < 0.0f;
   data->indices.reserve(triangles * 3);
   for (std::size_t t = 0; t < triangles; ++t) {
-    // Our outward normal is (c - a) x (b - a); Bullet's is (b - a) x (c - a).
-    data->indices.push_back(static_cast<int>(mesh->indices[t * 3]));
-    data->indices.push_back(static_cast<int>(mesh->indices[t * 3 + 2]));
-    data->indices.push_back(static_cast<int>(mesh->indices[t * 3 + 1]));
+    std::uint32_t a = mesh->indices[t * 3], b = mesh->indices[t * 3 + 1], c = mesh->indices[t * 3 + 2];
+    if (!mirrored) std::swap(b, c);
+    data->indices.insert(data->indices.end(), {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c)});
   }
   data->array = std::make_unique<btTriangleIndexVertexArray>(
       static_cast<int>(triangles), data->indices.data(), static_cast<int>(3 * sizeof(int)), static_cast<int>(vertexCount),
       data->vertices.data(), static_cast<int>(3 * sizeof(float)));
   data->shape = std::make_unique<btBvhTriangleMeshShape>(data->array.get(), true);
-  std::erase_if(meshCache, [](const auto& kv) { return kv.second.expired(); });
-  meshCache[mesh.get()] = data;
+  // Triangles without thickness give Bullet unstable contact normals.
+  data->shape->setMargin(kMeshMargin);
+  data->edges = std::make_unique<btTriangleInfoMap>();
+  btGenerateInternalEdgeInfo(data->shape.get(), data->edges.get());
+  std::erase_if(meshCache, [](const auto& weak) { return weak.expired(); });
+  meshCache.push_back(data);
   return data;
 }
 
 bool Impl::buildShape(ColliderState& c) {
   c.shapeDirty = false;
-  c.shape.reset();
+  c.shape = nullptr;
+  c.ownShape.reset();
   c.mesh.reset();
   c.meshSource.reset();
   c.ray = RayShape{};
@@ -283,13 +297,13 @@ bool Impl::buildShape(ColliderState& c) {
       auto box = std::make_unique<btBoxShape>(toBt(he));
       box->setMargin(std::min(0.04f, 0.2f * std::min({he.x, he.y, he.z})));
       c.ray.halfExtents = he;
-      c.shape = std::move(box);
+      c.ownShape = std::move(box);
       break;
     }
     case ColliderKind::sphere: {
       float r = std::max(static_cast<SphereCollider&>(col).radius() * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}), kMinSize);
       c.ray.radius = r;
-      c.shape = std::make_unique<btSphereShape>(r);
+      c.ownShape = std::make_unique<btSphereShape>(r);
       break;
     }
     case ColliderKind::capsule: {
@@ -301,9 +315,9 @@ bool Impl::buildShape(ColliderState& c) {
       c.ray.radius = r;
       c.ray.halfHeight = straight * 0.5f;
       c.ray.axis = axis;
-      if (axis == 0) c.shape = std::make_unique<btCapsuleShapeX>(r, straight);
-      else if (axis == 2) c.shape = std::make_unique<btCapsuleShapeZ>(r, straight);
-      else c.shape = std::make_unique<btCapsuleShape>(r, straight);
+      if (axis == 0) c.ownShape = std::make_unique<btCapsuleShapeX>(r, straight);
+      else if (axis == 2) c.ownShape = std::make_unique<btCapsuleShapeZ>(r, straight);
+      else c.ownShape = std::make_unique<btCapsuleShape>(r, straight);
       break;
     }
     case ColliderKind::mesh: {
@@ -338,17 +352,18 @@ bool Impl::buildShape(ColliderState& c) {
         for (int i = 0; i < use.vertices.size(); ++i) hull->addPoint(use.vertices[i], false);
         hull->recalcLocalAabb();
         hull->setMargin(&use == &shrunk ? kHullMargin : 0.001f);
-        c.shape = std::move(hull);
+        c.ownShape = std::move(hull);
       } else {
-        c.mesh = meshData(mesh);
+        c.mesh = meshData(mesh, s);
         if (!c.mesh) return false;
         c.ray.mesh = c.mesh->shape.get();
-        c.ray.scale = s;
-        c.shape = std::make_unique<btScaledBvhTriangleMeshShape>(c.mesh->shape.get(), toBt(s));
+        c.shape = c.mesh->shape.get(); // shared: it names no collider
+        return true;
       }
       break;
     }
   }
+  c.shape = c.ownShape.get();
   c.shape->setUserPointer(&c);
   return true;
 }

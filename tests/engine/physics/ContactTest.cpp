@@ -2,39 +2,102 @@
 // create and destroy objects from.
 #include "PhysicsFixture.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
 namespace physics_test {
 namespace {
 
 using Contacts = PhysicsFixture;
 
 TEST_F(Contacts, FastBodyAgainstAThinWallStopsWithOneCollisionEnter) {
-  GameObject& wall = box("Wall", Vec3(0, 1, 20), Vec3(10, 4, 0.3f));
-  auto& wallLog = wall.addComponent<ContactLog>();
-  GameObject& car = world.createObject("Car");
-  car.transform().setPosition(Vec3(0, 1, 0));
-  car.addComponent<BoxCollider>().setSize(Vec3(1.8f, 1.2f, 4.5f));
-  auto& body = car.addComponent<RigidBody>();
-  body.setMass(1200);
-  body.setUseGravity(false);
-  body.setCollisionDetection(CollisionDetection::continuous);
-  body.setVelocity(Vec3(0, 0, 60));
-  auto& carLog = car.addComponent<ContactLog>();
-  steps(60);
-  // The car's nose never passes the wall's near face.
-  EXPECT_LT(car.transform().position().z + 2.25f, 19.85f + 0.02f);
-  EXPECT_LT(body.velocity().z, 1.0f);
-  ASSERT_EQ(carLog.collisions.size(), 1u);
-  EXPECT_EQ(carLog.collisions[0].other, wall.getComponent<BoxCollider>());
-  EXPECT_EQ(carLog.collisions[0].otherBody, nullptr);
-  EXPECT_GT(carLog.collisions[0].impulse, 0.0f);
-  EXPECT_NEAR(carLog.collisions[0].relativeVelocity.z, 60.0f, 0.5f);
-  ASSERT_FALSE(carLog.collisions[0].contacts.empty());
-  EXPECT_LT(carLog.collisions[0].contacts[0].normal.z, -0.9f); // from the wall towards the car
-  ASSERT_EQ(wallLog.collisions.size(), 1u);
-  EXPECT_EQ(wallLog.collisions[0].other, car.getComponent<BoxCollider>());
-  EXPECT_EQ(wallLog.collisions[0].otherBody, &body);
-  EXPECT_FLOAT_EQ(wallLog.collisions[0].impulse, carLog.collisions[0].impulse);
-  EXPECT_GT(wallLog.collisions[0].contacts[0].normal.z, 0.9f);
+  // A zero-thickness barrier quad in the x = 0 plane, 10 m long, facing -x.
+  auto barrier = std::make_shared<Mesh>();
+  barrier->vertices = {{0, -2, -5}, {0, 2, -5}, {0, 2, 5}, {0, -2, 5}};
+  barrier->indices = {0, 2, 1, 0, 3, 2};
+  struct Case {
+    const char* what;
+    bool mesh;
+    Vec3 direction;    // the car's travel; it meets the wall's face at 20 m
+    float halfLength;  // of the car along its travel
+  };
+  const Case cases[] = {
+      {"a 0.3 m wall, head on", false, Vec3(0, 0, 1), 2.25f},
+      {"a barrier mesh, sliding sideways", true, Vec3(1, 0, 0), 0.9f},
+  };
+  for (const Case& c : cases) {
+    GameObject& wall = world.createObject("Wall");
+    if (c.mesh) {
+      wall.transform().setPosition(Vec3(20, 2, 0));
+      wall.addComponent<MeshCollider>().setMesh(barrier);
+    } else {
+      wall.transform().setPosition(Vec3(0, 2, 20.15f));
+      wall.addComponent<BoxCollider>().setSize(Vec3(10, 4, 0.3f));
+    }
+    auto& wallLog = wall.addComponent<ContactLog>();
+    GameObject& car = world.createObject("Car");
+    car.transform().setPosition(Vec3(0, 1, 0));
+    car.addComponent<BoxCollider>().setSize(Vec3(1.8f, 1.2f, 4.5f));
+    auto& body = car.addComponent<RigidBody>();
+    body.setMass(1200);
+    body.setUseGravity(false);
+    body.setCollisionDetection(CollisionDetection::continuous);
+    body.setVelocity(c.direction * 60.0f);
+    auto& carLog = car.addComponent<ContactLog>();
+    float farthest = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+      steps(1);
+      farthest = std::max(farthest, glm::dot(car.transform().position(), c.direction) + c.halfLength);
+    }
+    EXPECT_LT(farthest, 20.05f) << c.what;
+    EXPECT_LT(glm::dot(body.velocity(), c.direction), 1.0f) << c.what;
+    ASSERT_EQ(carLog.collisions.size(), 1u) << c.what;
+    const ContactLog::Entry& hit = carLog.collisions[0];
+    EXPECT_EQ(hit.other, wall.getComponent<Collider>()) << c.what;
+    EXPECT_EQ(hit.otherBody, nullptr);
+    EXPECT_GT(hit.impulse / body.mass(), 10.0f) << c.what;
+    EXPECT_NEAR(glm::dot(hit.relativeVelocity, c.direction), 60.0f, 0.5f) << c.what;
+    ASSERT_FALSE(hit.contacts.empty());
+    EXPECT_LT(glm::dot(hit.contacts[0].normal, c.direction), -0.9f) << "from the wall towards the car";
+    ASSERT_EQ(wallLog.collisions.size(), 1u) << c.what;
+    EXPECT_EQ(wallLog.collisions[0].other, car.getComponent<BoxCollider>());
+    EXPECT_EQ(wallLog.collisions[0].otherBody, &body);
+    EXPECT_FLOAT_EQ(wallLog.collisions[0].impulse, hit.impulse);
+    EXPECT_GT(glm::dot(wallLog.collisions[0].contacts[0].normal, c.direction), 0.9f);
+    world.destroy(wall);
+    world.destroy(car);
+    steps(1);
+  }
+}
+
+TEST_F(Contacts, ContinuousDetectionDoesNotSnagOnRoadMeshes) {
+  // A road of many small triangles: sliding over its inner edges must not trip a swept body.
+  auto road = std::make_shared<Mesh>();
+  const int n = 40;
+  for (int z = 0; z <= n; ++z)
+    for (int x = 0; x <= 4; ++x) road->vertices.push_back(Vec3(static_cast<float>(x) * 2.5f - 5.0f, 0.5f, static_cast<float>(z) * 2.5f));
+  for (int z = 0; z < n; ++z)
+    for (int x = 0; x < 4; ++x) {
+      std::uint32_t a = static_cast<std::uint32_t>(z * 5 + x), b = a + 1, c = a + 5, d = a + 6;
+      road->indices.insert(road->indices.end(), {a, c, d, a, d, b});
+    }
+  world.createObject("Road").addComponent<MeshCollider>().setMesh(road);
+  float reached[2];
+  for (int mode = 0; mode < 2; ++mode) {
+    GameObject& sled = box("Sled", Vec3(0, 1.0f, 2), Vec3(1.8f, 1, 4), 1000.0f);
+    auto& body = *sled.getComponent<RigidBody>();
+    body.setCollisionDetection(mode ? CollisionDetection::continuous : CollisionDetection::discrete);
+    steps(30); // settle on the road
+    body.setVelocity(Vec3(0, -3, 30));
+    steps(60);
+    reached[mode] = sled.transform().position().z;
+    EXPECT_NEAR(sled.transform().position().y, 1.0f, 0.05f) << mode;
+    world.destroy(sled);
+    steps(1);
+  }
+  EXPECT_GT(reached[0], 20.0f);
+  EXPECT_NEAR(reached[1], reached[0], 0.5f) << "the sweep leaves sliding alone";
 }
 
 TEST_F(Contacts, ABoxRestingOnTheGroundEntersOnce) {
