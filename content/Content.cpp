@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/RoadTestScene.h"
 #include "content/scenes/TestTrack.h"
 
 namespace content {
@@ -8,6 +9,7 @@ namespace content {
 void registerScenes(engine::SceneRegistry& registry) {
   registerDemoScene(registry);
   registerTestTrackScene(registry);
+  registerRoadTestScene(registry);
 }
 
 } // namespace content
