@@ -4,7 +4,7 @@
 // alternately in one run and reports car time / vehicle time as "ratio".
 #include "car/CarController.h"
 #include "content/cars/Ae86.h"
-#include "content/cars/CarLayers.h"
+#include "content/GameLayers.h"
 #include "content/cars/CarTemplate.h"
 #include "car/RoadProperties.h"
 #include "engine/core/World.h"

@@ -5,7 +5,7 @@
 #include "RoadAllocationCounter.h"
 
 #include "content/road/CenterLineWalker.h"
-#include "content/road/RoadLayers.h"
+#include "content/GameLayers.h"
 #include "content/road/RoadPieces.h"
 #include "road/CarTracker.h"
 #include "road/RoadGenerator.h"
@@ -60,7 +60,7 @@ struct RoadBenchWorld {
 
   RoadBenchWorld(int seed, bool walk) {
     engine::log::setEcho(false);
-    content::NameRoadLayers(world.module<engine::PhysicsWorld>().layers());
+    content::nameGameLayers(world.module<engine::PhysicsWorld>().layers());
     auto& templates = world.createObject("Templates");
     auto pieces = content::BuildRoadPieceTemplates(world, &templates.transform());
     auto& container = world.createObject("Road");

@@ -8,7 +8,7 @@
 #include "car/CarSuspension.h"
 #include "car/CustomGravity.h"
 #include "car/KeepUpright.h"
-#include "content/cars/CarLayers.h"
+#include "content/GameLayers.h"
 #include "engine/core/Mesh.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"

@@ -1,6 +1,6 @@
 #include "content/road/RoadPieces.h"
 
-#include "content/road/RoadLayers.h"
+#include "content/GameLayers.h"
 #include "content/road/RoadMeshBuilder.h"
 #include "content/road/RoadPath.h"
 
@@ -79,18 +79,18 @@ velora::VeloraRoadSection& BuildPiece(engine::World& world, engine::Transform* p
     tarmac.Sweep(samples, TarmacSection(), {0, 1});
   }
   SurfaceType tarmacType = SurfaceType::tarmac, dirtType = SurfaceType::dirt;
-  Surface(world, root, "Road", tarmac.Build(), kRoadLayer, &tarmacType);
+  Surface(world, root, "Road", tarmac.Build(), kLayerRoad, &tarmacType);
   if (hasDirt) {
     RoadMeshBuilder dirt("Dirt");
     dirt.Sweep(samples, {{-D::kRoadHalfWidth, 0, kDirt}, {D::kRoadHalfWidth, 0, kDirt}}, {0, 1}, spec.dirtFrom,
                spec.dirtTo);
-    Surface(world, root, "Dirt", dirt.Build(), kRoadLayer, &dirtType);
+    Surface(world, root, "Dirt", dirt.Build(), kLayerRoad, &dirtType);
   }
   const float w = D::kRoadHalfWidth, inner = w + D::kVergeWidth, outer = D::kWallsOuterHalfWidth;
   RoadMeshBuilder verge("Verge");
   verge.Sweep(samples, {{-inner, 0, kGravel}, {-w, 0, kGravel}}, {0, 1});
   verge.Sweep(samples, {{w, 0, kGravel}, {inner, 0, kGravel}}, {0, 1});
-  Surface(world, root, "Verge", verge.Build(), kRoadLayer, &dirtType);
+  Surface(world, root, "Verge", verge.Build(), kLayerRoad, &dirtType);
 
   // Walls: inner face, top and outer face on each side, open at the joints so
   // neighbouring pieces' walls meet flush.
@@ -101,7 +101,7 @@ velora::VeloraRoadSection& BuildPiece(engine::World& world, engine::Transform* p
     walls.Sweep(samples, {{side * inner, h, kWallTop}, {side * outer, h, kWallTop}}, {0, 1});
     walls.Sweep(samples, {{side * outer, h, kConcrete}, {side * outer, foot, kConcrete}}, {side, 0});
   }
-  Surface(world, root, "Walls", walls.Build(), kWallLayer, nullptr);
+  Surface(world, root, "Walls", walls.Build(), kLayerWalls, nullptr);
 
   // Joints, footprint, centre-line path and the safe start.
   GameObject& start = Child(world, root, "Start");
@@ -162,8 +162,8 @@ std::vector<velora::VeloraRoadSection*> BuildRoadPieceTemplates(engine::World& w
 
 engine::GameObject& BuildRearBarrier(engine::World& world, engine::Transform* parent) {
   GameObject& root = world.createObject("Rear Barrier", parent);
-  root.setLayer(kWallLayer);
-  GameObject& wall = Child(world, root, "Wall", kWallLayer);
+  root.setLayer(kLayerWalls);
+  GameObject& wall = Child(world, root, "Wall", kLayerWalls);
   const float width = 2.0f * D::kWallsOuterHalfWidth, height = 2.5f, thickness = 0.5f;
   wall.transform().setLocalPosition({0.0f, height * 0.5f - 0.3f, -thickness * 0.5f});
   wall.transform().setLocalScale({width, height, thickness});

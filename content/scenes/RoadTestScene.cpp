@@ -1,7 +1,7 @@
 #include "content/scenes/RoadTestScene.h"
 
 #include "content/road/CenterLineWalker.h"
-#include "content/road/RoadLayers.h"
+#include "content/GameLayers.h"
 #include "content/road/RoadPieces.h"
 #include "road/CarTracker.h"
 #include "road/DebugPopupPopulate.h"
@@ -78,7 +78,7 @@ private:
 };
 
 void build(World& world) {
-  NameRoadLayers(world.module<PhysicsWorld>().layers());
+  nameGameLayers(world.module<PhysicsWorld>().layers());
 
   GameObject& templates = world.createObject("Road Piece Templates");
   std::vector<velora::VeloraRoadSection*> pieces = BuildRoadPieceTemplates(world, &templates.transform());

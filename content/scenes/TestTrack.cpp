@@ -6,7 +6,7 @@
 #include "car/RoadProperties.h"
 #include "car/ScriptedDriver.h"
 #include "content/cars/Ae86.h"
-#include "content/cars/CarLayers.h"
+#include "content/GameLayers.h"
 #include "content/cars/CarTemplate.h"
 #include "content/cars/LowPolyMesh.h"
 #include "engine/core/LaunchOptions.h"

@@ -3,7 +3,7 @@
 #include "RoadGeneration/TestRoadPieces.h"
 
 #include "car/RoadProperties.h"
-#include "content/road/RoadLayers.h"
+#include "content/GameLayers.h"
 #include "content/road/RoadPieces.h"
 
 #include "engine/physics/MeshCollider.h"
@@ -50,9 +50,9 @@ TEST_F(PiecesFixture, EveryTemplateCarriesWhatTheRoadNeeds) {
       EXPECT_EQ(mesh->normals.size(), mesh->vertices.size()) << name;
     }
     EXPECT_EQ(ChildNamed(*t, "Road")->getComponent<RoadProperties>()->surfaceType, SurfaceType::tarmac);
-    EXPECT_EQ(ChildNamed(*t, "Road")->layer(), content::kRoadLayer);
+    EXPECT_EQ(ChildNamed(*t, "Road")->layer(), content::kLayerRoad);
     EXPECT_NE(ChildNamed(*t, "Verge")->getComponent<RoadProperties>(), nullptr);
-    EXPECT_EQ(ChildNamed(*t, "Walls")->layer(), content::kWallLayer);
+    EXPECT_EQ(ChildNamed(*t, "Walls")->layer(), content::kLayerWalls);
     EXPECT_EQ(ChildNamed(*t, "Walls")->getComponent<RoadProperties>(), nullptr);
   }
   EXPECT_EQ(ChildNamed(*pieces[7], "Dirt")->getComponent<RoadProperties>()->surfaceType, SurfaceType::dirt);
@@ -178,7 +178,7 @@ TEST_F(PiecesFixture, RearBarrierClosesTheRoad) {
   // Across the whole width between the walls, just behind the origin.
   for (float x : {-6.0f, 0.0f, 6.0f}) {
     ASSERT_TRUE(physics.raycast({x, 1, -5}, {0, 0, 1}, hit, 10.0f)) << x;
-    EXPECT_EQ(hit.collider->gameObject().layer(), content::kWallLayer);
+    EXPECT_EQ(hit.collider->gameObject().layer(), content::kLayerWalls);
     EXPECT_TRUE(hit.collider->transform().isChildOf(barrier.transform()));
     EXPECT_LE(hit.point.z, 0.0f);
   }

@@ -1,4 +1,4 @@
-#include "content/cars/CarLayers.h"
+#include "content/GameLayers.h"
 
 #include "engine/physics/Layers.h"
 

@@ -8,8 +8,10 @@ class Layers;
 
 namespace content {
 
+/// Road surfaces and verges: what the wheel rays and the car tracker's ray hit.
 inline constexpr int kLayerRoad = 8;
 inline constexpr int kLayerCar = 9;
+/// Walls along the edges and the rear barriers: touching them ends a run.
 inline constexpr int kLayerWalls = 10;
 
 /// Names the game's layers in a physics world: "Road", "Car", "Walls".
