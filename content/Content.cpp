@@ -2,11 +2,15 @@
 
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/RenderDemoScene.h"
+#include "content/scenes/RoadTestScene.h"
+#include "content/scenes/TestTrack.h"
 
 namespace content {
 
 void registerScenes(engine::SceneRegistry& registry) {
   registerDemoScene(registry);
+  registerTestTrackScene(registry);
+  registerRoadTestScene(registry);
   registerRenderDemoScene(registry);
 }
 

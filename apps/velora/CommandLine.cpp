@@ -1,5 +1,7 @@
 #include "apps/velora/CommandLine.h"
 
+#include "car/DrivePattern.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -53,7 +55,9 @@ is left), THROTTLE in [0, 1], and a trailing ":h" pulls the handbrake. The
 last segment holds until the run ends. Built-in patterns:
   circle     full throttle for 3 s, then steering held right
   straight   full throttle, no steering
-  slalom     full throttle, steering switching side every 2 s
+  slalom     full throttle for 3 s, then steering switching side every 2 s
+Scenes that take a pattern (test-track) print CSV on standard output:
+t,speed,drift_deg,wheels_grounded, one row every 0.5 s.
 
 Saves live in $XDG_DATA_HOME/velora, else ~/.local/share/velora.
 )";
@@ -119,6 +123,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       o.dataDir = v;
     } else if (a == "--drive") {
       if (!value(v)) return r;
+      std::string why;
+      if (!velora::DrivePattern::Parse(v, why)) {
+        r.error = "--drive: " + why;
+        return r;
+      }
       o.drive = v;
     } else if (a == "--screenshot") {
       if (!value(v)) return r;

@@ -21,6 +21,7 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
       {{"--seed", "-3"}, "--seed"},
       {{"--width", "10"}, "--width"},
       {{"--data-dir", ""}, "--data-dir"},
+      {{"--drive", "1:2:1"}, "--drive: drive segment '1:2:1' needs a steering"},
   };
   for (const auto& c : cases) {
     auto r = app::parseCommandLine(c.args);

@@ -1,0 +1,13 @@
+#include "content/GameLayers.h"
+
+#include "engine/physics/Layers.h"
+
+namespace content {
+
+void nameGameLayers(engine::Layers& layers) {
+  layers.setName(kLayerRoad, "Road");
+  layers.setName(kLayerCar, "Car");
+  layers.setName(kLayerWalls, "Walls");
+}
+
+} // namespace content

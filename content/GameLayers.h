@@ -1,0 +1,20 @@
+#pragma once
+// Physics layers of the game's colliders (0-7 are the engine's).
+#include "engine/physics/LayerMask.h"
+
+namespace engine {
+class Layers;
+}
+
+namespace content {
+
+/// Road surfaces and verges: what the wheel rays and the car tracker's ray hit.
+inline constexpr int kLayerRoad = 8;
+inline constexpr int kLayerCar = 9;
+/// Walls along the edges and the rear barriers: touching them ends a run.
+inline constexpr int kLayerWalls = 10;
+
+/// Names the game's layers in a physics world: "Road", "Car", "Walls".
+void nameGameLayers(engine::Layers& layers);
+
+} // namespace content

@@ -1,0 +1,126 @@
+#include "content/scenes/RoadTestScene.h"
+
+#include "content/road/CenterLineWalker.h"
+#include "content/GameLayers.h"
+#include "content/road/RoadPieces.h"
+#include "road/CarTracker.h"
+#include "road/DebugPopupPopulate.h"
+#include "road/RoadGenerator.h"
+
+#include "engine/core/LaunchOptions.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+namespace content {
+namespace {
+using namespace engine;
+
+/// Prints the road's figures once, when the program quits or the scene goes.
+class RoadTestReporter : public Component {
+public:
+  Handle<velora::RoadGenerator> generator;
+  Handle<velora::CarTracker> car;
+
+  RoadTestReporter() = default;
+  RoadTestReporter(const RoadTestReporter& o) : Component(o), generator(o.generator), car(o.car) {}
+
+  void awake() override { _quitting = world().quitting.subscribe([this] { Report(); }); }
+  // Kept every frame: when the scene goes, the generator may already be gone.
+  void lateUpdate() override { Snapshot(); }
+  void onDestroy() override {
+    world().quitting.unsubscribe(_quitting);
+    Report();
+  }
+  void remapReferences(const ObjectRemap& r) override {
+    r.remap(generator);
+    r.remap(car);
+  }
+
+private:
+  struct Figures {
+    long laid = 0, removed = 0, forced = 0, longestForced = 0, exhausted = 0;
+    int maxSection = -1;
+  };
+
+  void Snapshot() {
+    if (generator) {
+      const auto& stats = generator->ChoiceEngine().GetStatistics();
+      _figures = {generator->PiecesLaid(), generator->PiecesRemoved(), stats.forcedSearches,
+                  stats.longestForcedSearch, stats.exhaustedSearches, _figures.maxSection};
+    }
+    if (car) _figures.maxSection = car->GetMaxRoadSectionN();
+  }
+
+  void Report() {
+    if (_reported) return;
+    _reported = true;
+    Snapshot();
+    nlohmann::ordered_json line;
+    line["pieces_laid"] = _figures.laid;
+    line["pieces_removed"] = _figures.removed;
+    line["forced_searches"] = _figures.forced;
+    line["longest_forced_search_steps"] = _figures.longestForced;
+    line["road_waited"] = _figures.exhausted > 0; // "No Choice Found!" was logged
+    line["max_section"] = _figures.maxSection;
+    world().module<LaunchOptions>().output() << line.dump() << "\n";
+  }
+
+  Figures _figures;
+  ListenerId _quitting = 0;
+  bool _reported = false;
+};
+
+void build(World& world) {
+  nameGameLayers(world.module<PhysicsWorld>().layers());
+
+  GameObject& templates = world.createObject("Road Piece Templates");
+  std::vector<velora::VeloraRoadSection*> pieces = BuildRoadPieceTemplates(world, &templates.transform());
+  GameObject& container = world.createObject("Road");
+  GameObject& barrier = BuildRearBarrier(world, nullptr);
+
+  GameObject& carObject = world.createObject("Car");
+  carObject.setTag("Car");
+  auto& tracker = carObject.addComponent<velora::CarTracker>();
+  auto& walker = carObject.addComponent<CenterLineWalker>();
+
+  GameObject& generatorObject = world.createObject("RoadGenerator");
+  generatorObject.setTag("RoadGenerator");
+  auto& generator = generatorObject.addComponent<velora::RoadGenerator>();
+  for (auto* p : pieces) generator._roadSectionChoices.emplace_back(p);
+  generator._roadSectionContainer = container;
+  generator._rearBarriers = {{3, barrier}};
+  walker.generator = generator;
+
+  const LaunchOptions& launch = world.module<LaunchOptions>();
+  if (launch.has("seed")) {
+    const std::string text = launch.get("seed");
+    std::uint64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc() && end == text.data() + text.size()) {
+      generator.useCustomSeed = true;
+      generator.seed = static_cast<int>(static_cast<std::uint32_t>(value));
+    } else {
+      log::warning("road-test: the seed '" + text + "' is not a whole number; the road takes a random one");
+    }
+  }
+
+  world.createObject("Debug Popup").addComponent<velora::DebugPopupPopulate>();
+  auto& reporter = world.createObject("Road Test Report").addComponent<RoadTestReporter>();
+  reporter.generator = generator;
+  reporter.car = tracker;
+}
+
+} // namespace
+
+void registerRoadTestScene(SceneRegistry& registry) {
+  registry.add("road-test", build, "a scripted point walks the endless road; prints the road's work as JSON");
+}
+
+} // namespace content

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+/// A box in the object's frame, scaled with the object.
+class BoxCollider : public Collider {
+public:
+  BoxCollider() : Collider(ColliderKind::box) {}
+  BoxCollider(const BoxCollider&) = default;
+
+  /// Local units.
+  const Vec3& center() const { return center_; }
+  void setCenter(const Vec3& c);
+  /// Local units; full edge lengths.
+  const Vec3& size() const { return size_; }
+  void setSize(const Vec3& s);
+
+private:
+  Vec3 center_{0.0f};
+  Vec3 size_{1.0f};
+};
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+/// A sphere in the object's frame; its radius scales with the largest axis of the object's scale.
+class SphereCollider : public Collider {
+public:
+  SphereCollider() : Collider(ColliderKind::sphere) {}
+  SphereCollider(const SphereCollider&) = default;
+
+  /// Local units.
+  const Vec3& center() const { return center_; }
+  void setCenter(const Vec3& c);
+  /// Local units.
+  float radius() const { return radius_; }
+  void setRadius(float r);
+
+private:
+  Vec3 center_{0.0f};
+  float radius_ = 0.5f;
+};
+
+} // namespace engine

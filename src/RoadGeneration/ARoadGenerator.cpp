@@ -1,0 +1,197 @@
+#include "RoadGeneration/ARoadGenerator.h"
+
+#include "RoadGeneration/TransformExtensions.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace velora {
+
+ARoadGenerator::ARoadGenerator(const ARoadGenerator& other)
+    : engine::Component(other),
+      _choiceEngineCheckDepth(other._choiceEngineCheckDepth),
+      _roadSectionChoices(other._roadSectionChoices),
+      _roadSectionContainer(other._roadSectionContainer),
+      _autoHorizontalFlipPieces(other._autoHorizontalFlipPieces),
+      placeAllPresetPiecesOnStart(other.placeAllPresetPiecesOnStart),
+      piecesToPlaceFirst(other.piecesToPlaceFirst) {}
+
+void ARoadGenerator::remapReferences(const engine::ObjectRemap& remap) {
+  for (auto& t : _roadSectionChoices) remap.remap(t);
+  remap.remap(_roadSectionContainer);
+}
+
+template <class Fn>
+bool ARoadGenerator::Guarded(const char* what, Fn&& fn) {
+  if (_broken) return false;
+  try {
+    fn();
+    return true;
+  } catch (const std::exception& e) {
+    // Bad content (no valid prototype, a preset index outside the list): the road stops.
+    engine::log::error(std::string("RoadGenerator '") + gameObject().name() + "' " + what + ": " + e.what());
+    _broken = true;
+    return false;
+  }
+}
+
+void ARoadGenerator::awake() {
+  Guarded("could not be created", [this] { CreateRoad(); });
+}
+
+void ARoadGenerator::CreateRoad() {
+  currentPieces.clear();
+  presetPiecesPlaced = 0;
+  _CreatePrototypes();
+  PopulateCurrentPiecesFromWorld();
+  if (placeAllPresetPiecesOnStart) PlaceAllPresetPieces();
+  _ResetEngine();
+}
+
+void ARoadGenerator::_CreatePrototypes() {
+  if (_autoHorizontalFlipPieces) engine::log::warning("RoadSection auto flip only works when start is along z axis!");
+  prototypes.clear();
+  for (std::size_t i = 0; i < _roadSectionChoices.size(); ++i) {
+    RoadSection* roadSectionTemplate = _roadSectionChoices[i].get();
+    if (!roadSectionTemplate) {
+      engine::log::error("RoadGenerator '" + gameObject().name() + "' has a missing template at index " +
+                         std::to_string(i));
+      continue;
+    }
+    prototypes.emplace_back(_CreatePrototype(*roadSectionTemplate, static_cast<int>(i)));
+    if (_autoHorizontalFlipPieces) {
+      RoadSection& flipped = _CreatePrototype(*roadSectionTemplate, static_cast<int>(i));
+      _Flip(flipped);
+      prototypes.emplace_back(flipped);
+    }
+  }
+}
+
+RoadSection& ARoadGenerator::_CreatePrototype(RoadSection& roadSectionTemplate, int index) {
+  // Templates are best kept inactive: then a prototype never wakes at all.
+  engine::GameObject& source = roadSectionTemplate.gameObject();
+  engine::GameObject& copy = world().instantiate(source, &transform());
+  copy.setName(source.name() + " Prototype");
+  copy.setActive(false);
+  const engine::Vec3 scale =
+      _roadSectionContainer ? _roadSectionContainer->transform().lossyScale() : transform().lossyScale();
+  TransformExtensions::SetGlobalScale(copy.transform(), scale);
+  RoadSection& prototype = *copy.getComponent<RoadSection>();
+  prototype.PieceTypeId = index;
+  return prototype;
+}
+
+void ARoadGenerator::_Flip(RoadSection& prototype) {
+  engine::Transform& t = prototype.transform();
+  engine::Vec3 s = t.localScale();
+  t.setLocalScale({-s.x, s.y, s.z});
+  prototype.IsFlipped = true;
+  prototype.gameObject().setName(prototype.gameObject().name() + "Flipped");
+  // Renderers and mesh colliders treat a mirroring transform themselves: the piece's
+  // meshes stay as they are and still face outward.
+}
+
+void ARoadGenerator::PopulateCurrentPiecesFromWorld() {
+  engine::GameObject* container = _roadSectionContainer.get();
+  if (!container) return;
+  for (engine::Transform* child : container->transform().children()) {
+    engine::GameObject& o = child->gameObject();
+    if (!o.activeInHierarchy() || o.destroyRequested()) continue;
+    if (RoadSection* section = o.getComponent<RoadSection>()) currentPieces.emplace_back(section);
+  }
+}
+
+void ARoadGenerator::PlaceAllPresetPieces() {
+  while (!AllPresetPiecesPlaced()) PlaceNextPresetPiece();
+}
+
+void ARoadGenerator::PlaceNextPresetPiece() {
+  const PresetPiece entry = piecesToPlaceFirst.at(static_cast<std::size_t>(presetPiecesPlaced));
+  ++presetPiecesPlaced;
+  PlacePresetPiece(entry);
+}
+
+void ARoadGenerator::PlacePresetPiece(const PresetPiece& presetPiece) {
+  const int index = _autoHorizontalFlipPieces ? 2 * presetPiece.pieceIndex + (presetPiece.flipped ? 1 : 0)
+                                              : presetPiece.pieceIndex;
+  if (index < 0 || index >= static_cast<int>(prototypes.size()) || !prototypes[static_cast<std::size_t>(index)])
+    throw std::out_of_range("preset piece index " + std::to_string(presetPiece.pieceIndex) +
+                            " is outside the prototype list");
+  _PlaceNewPiece(*prototypes[static_cast<std::size_t>(index)]);
+}
+
+void ARoadGenerator::_PlaceNewPiece(RoadSection& prototype) {
+  RoadSection& c = prototype.CloneInactive();
+  engine::Transform& t = c.transform();
+  const engine::Vec3 scale = t.localScale();
+  t.setParent(_roadSectionContainer ? &_roadSectionContainer->transform() : nullptr);
+  TransformExtensions::SetGlobalScale(t, scale);
+  c.AlignByStartPoint(_GetNextPieceStartPosition());
+  c.gameObject().setActive(true);
+  currentPieces.emplace_back(c);
+  ++_piecesLaid;
+  _ResetEngine();
+}
+
+void ARoadGenerator::_PlaceNewPiece() { _PlaceNewPiece(_choiceEngine.GetChoicePrototype()); }
+
+void ARoadGenerator::_RemoveLastPiece() {
+  if (currentPieces.empty()) return;
+  engine::Handle<RoadSection> oldest = currentPieces.front();
+  currentPieces.erase(currentPieces.begin());
+  if (RoadSection* s = oldest.get()) world().destroy(s->gameObject());
+  ++_piecesRemoved;
+  _ResetEngine();
+}
+
+void ARoadGenerator::_ResetEngine() {
+  _prototypeScratch.clear();
+  for (auto& p : prototypes)
+    if (RoadSection* s = p.get()) _prototypeScratch.push_back(s);
+  _orderScratch.clear();
+  GetPiecesInPreferenceOrder(_prototypeScratch, _orderScratch);
+  _choiceEngine.Reset(currentPieces, _orderScratch, _choiceEngineCheckDepth);
+}
+
+TransformData ARoadGenerator::_GetNextPieceStartPosition() const {
+  if (RoadSection* newest = Newest()) return newest->GetShape().End;
+  return {};
+}
+
+RoadSection* ARoadGenerator::Newest() const {
+  for (auto it = currentPieces.rbegin(); it != currentPieces.rend(); ++it)
+    if (RoadSection* s = it->get()) return s;
+  return nullptr;
+}
+
+RoadSection* ARoadGenerator::Oldest() const {
+  for (const auto& h : currentPieces)
+    if (RoadSection* s = h.get()) return s;
+  return nullptr;
+}
+
+void ARoadGenerator::update() {
+  Guarded("stopped", [this] {
+    if (AllPresetPiecesPlaced()) {
+      _choiceEngine.Step();
+      if (ShouldPlaceNewPiece()) {
+        _choiceEngine.StepUntilChoiceIsFound();
+        if (_choiceEngine.HasFoundChoice()) {
+          _PlaceNewPiece();
+          OnNewPiecePlaced(*Newest());
+        }
+      }
+    } else if (ShouldPlaceNewPiece()) {
+      PlaceNextPresetPiece();
+    }
+    if (ShouldRemoveLastPiece()) {
+      _RemoveLastPiece();
+      OnPieceRemoved();
+    }
+  });
+}
+
+} // namespace velora

@@ -1,0 +1,109 @@
+#include "RoadGeneration/RoadGeneratorChoiceEngine.h"
+
+#include "RoadGeneration/RoadSection.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/AppInfo.h"
+
+#include <string>
+
+namespace velora {
+
+void RoadGeneratorChoiceEngine::Reset(const std::vector<engine::Handle<RoadSection>>& currentPiecesInWorld,
+                                      const std::vector<RoadSection*>& possibleChoicesInPreferenceOrder,
+                                      int checkDepth) {
+  _currentPiecesInWorld = &currentPiecesInWorld;
+  _candidatePrototypes.clear();
+  for (RoadSection* s : possibleChoicesInPreferenceOrder) _candidatePrototypes.emplace_back(s);
+  _impossible = true; // until the new search is set up
+  _combinationGenerator.Reset(static_cast<int>(possibleChoicesInPreferenceOrder.size()), checkDepth);
+  if (_aligned.size() < static_cast<std::size_t>(checkDepth)) {
+    _aligned.resize(static_cast<std::size_t>(checkDepth));
+    _alignedBranch.resize(static_cast<std::size_t>(checkDepth));
+  }
+  std::fill(_alignedBranch.begin(), _alignedBranch.end(), -1);
+  _impossible = false;
+}
+
+bool RoadGeneratorChoiceEngine::_IsSearching() const {
+  return !_impossible && !_combinationGenerator.HasFoundSolution() && !_combinationGenerator.IsImpossible();
+}
+
+TransformData RoadGeneratorChoiceEngine::_GetFirstCandidateStartPoint() const {
+  if (_currentPiecesInWorld)
+    for (auto it = _currentPiecesInWorld->rbegin(); it != _currentPiecesInWorld->rend(); ++it)
+      if (RoadSection* newest = it->get()) return newest->GetShape().End;
+  return {};
+}
+
+bool RoadGeneratorChoiceEngine::_AlignCandidates(int depth) {
+  const std::vector<int>& state = _combinationGenerator.GetState();
+  int d = 0;
+  while (d <= depth && _alignedBranch[static_cast<std::size_t>(d)] == state[static_cast<std::size_t>(d)]) ++d;
+  for (; d <= depth; ++d) {
+    RoadSection* prototype = _candidatePrototypes[static_cast<std::size_t>(state[static_cast<std::size_t>(d)])].get();
+    if (!prototype) return false;
+    const TransformData start = d == 0 ? _GetFirstCandidateStartPoint() : _aligned[static_cast<std::size_t>(d - 1)].End;
+    prototype->GetShape().GetTranslatedCopyInto(start, _aligned[static_cast<std::size_t>(d)]);
+    _alignedBranch[static_cast<std::size_t>(d)] = state[static_cast<std::size_t>(d)];
+  }
+  for (std::size_t j = static_cast<std::size_t>(depth) + 1; j < _alignedBranch.size(); ++j) _alignedBranch[j] = -1;
+  return true;
+}
+
+void RoadGeneratorChoiceEngine::Step() {
+  if (!_IsSearching()) return;
+  ++_statistics.steps;
+  const int depth = std::max(0, _combinationGenerator.GetCurrentDepth());
+  bool overlaps = !_AlignCandidates(depth);
+  const RoadSectionShape& newest = _aligned[static_cast<std::size_t>(depth)];
+  if (!overlaps && _currentPiecesInWorld) {
+    for (const auto& handle : *_currentPiecesInWorld) {
+      RoadSection* laid = handle.get();
+      if (laid && newest.DoesOverlapWith(laid->GetShape())) {
+        overlaps = true;
+        break;
+      }
+    }
+  }
+  for (int d = 0; !overlaps && d < depth; ++d) overlaps = newest.DoesOverlapWith(_aligned[static_cast<std::size_t>(d)]);
+
+  if (!overlaps) {
+    _combinationGenerator.StepValid();
+    return;
+  }
+  try {
+    _combinationGenerator.StepInvalid();
+  } catch (const DFSCombinationGenerator::OutOfCombinationsException&) {
+    engine::log::warning("No Choice Found!");
+    ++_statistics.exhaustedSearches;
+    _impossible = true;
+  }
+}
+
+void RoadGeneratorChoiceEngine::StepUntilChoiceIsFound() {
+  long steps = 0;
+  while (_IsSearching() && steps < MAX_ITERATIONS) {
+    Step();
+    ++steps;
+  }
+  if (steps > 0) {
+    ++_statistics.forcedSearches;
+    _statistics.longestForcedSearch = std::max(_statistics.longestForcedSearch, steps);
+    if (engine::AppInfo::isDevelopmentBuild())
+      engine::log::info("RoadGeneratorChoiceEngine force stepped " + std::to_string(steps) + " times.");
+  }
+}
+
+bool RoadGeneratorChoiceEngine::HasFoundChoice() const {
+  return !_impossible && _combinationGenerator.HasFoundSolution();
+}
+
+RoadSection& RoadGeneratorChoiceEngine::GetChoicePrototype() const {
+  if (!HasFoundChoice()) throw NoChoiceFoundException();
+  RoadSection* choice = _candidatePrototypes[static_cast<std::size_t>(_combinationGenerator.GetState()[0])].get();
+  if (!choice) throw NoChoiceFoundException();
+  return *choice;
+}
+
+} // namespace velora

@@ -1,0 +1,70 @@
+#pragma once
+// Picks the next road piece by a depth-first search over chains of candidates: a
+// candidate is accepted only if `checkDepth` pieces can follow the road end without
+// any footprint overlapping the laid road or an earlier piece of the chain. One
+// Step() is one judgement, so the search can run in the background, a step a frame.
+#include "RoadGeneration/DFSCombinationGenerator.h"
+#include "RoadGeneration/RoadSectionShape.h"
+
+#include "engine/core/Handle.h"
+
+#include <exception>
+#include <vector>
+
+namespace velora {
+
+class RoadSection;
+
+class RoadGeneratorChoiceEngine {
+public:
+  class NoChoiceFoundException : public std::exception {
+  public:
+    const char* what() const noexcept override { return "no choice found"; }
+  };
+
+  static constexpr int MAX_ITERATIONS = 10'000'000;
+
+  /// What the searches cost so far, for reports and benchmarks.
+  struct Statistics {
+    long steps = 0;                ///< every judgement, background or forced
+    long forcedSearches = 0;       ///< forced searches that had to take at least one step
+    long longestForcedSearch = 0;  ///< steps of the longest of them
+    long exhaustedSearches = 0;    ///< searches that ran out of candidates ("No Choice Found!")
+  };
+
+  /// A new search from the end of `currentPiecesInWorld` (kept by reference: the
+  /// generator's own list), trying the candidates in the given order at every depth.
+  /// Throws std::out_of_range without candidates or with a depth below 1; the engine
+  /// then stays impossible until the next good reset.
+  void Reset(const std::vector<engine::Handle<RoadSection>>& currentPiecesInWorld,
+             const std::vector<RoadSection*>& possibleChoicesInPreferenceOrder, int checkDepth);
+  void Step();
+  /// Steps until a choice is found or the search is exhausted (at most MAX_ITERATIONS).
+  void StepUntilChoiceIsFound();
+  bool HasFoundChoice() const;
+  /// The candidate at depth 0 of the solution; throws NoChoiceFoundException without one.
+  RoadSection& GetChoicePrototype() const;
+  bool IsImpossible() const { return _impossible; }
+
+  const DFSCombinationGenerator& CombinationGenerator() const { return _combinationGenerator; }
+  const Statistics& GetStatistics() const { return _statistics; }
+
+private:
+  bool _IsSearching() const;
+  TransformData _GetFirstCandidateStartPoint() const;
+  /// Brings the aligned candidate footprints up to the current depth; false if a prototype is gone.
+  bool _AlignCandidates(int depth);
+
+  DFSCombinationGenerator _combinationGenerator{1, 1};
+  const std::vector<engine::Handle<RoadSection>>* _currentPiecesInWorld = nullptr;
+  std::vector<engine::Handle<RoadSection>> _candidatePrototypes;
+  bool _impossible = true;
+  Statistics _statistics;
+
+  // Aligned candidate footprints by depth, and the branch each was built for (-1:
+  // stale). A step only rebuilds from the first depth whose branch changed.
+  std::vector<RoadSectionShape> _aligned;
+  std::vector<int> _alignedBranch;
+};
+
+} // namespace velora

@@ -1,0 +1,62 @@
+#include "car/CarConfigurationSetter.h"
+
+#include "car/CarConfiguration.h"
+#include "car/ICarController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace velora {
+
+void CarConfigurationSetter::awake() {
+  _carController = nullptr;
+  _carControllerComponent.reset();
+  for (const auto& c : gameObject().components())
+    if (auto* controller = dynamic_cast<ICarController*>(c.get()); controller && !c->destroyRequested()) {
+      _carController = controller;
+      _carControllerComponent = c.get();
+      break;
+    }
+  UpdateConfigurationFromInventory();
+  SetMultipliers();
+}
+
+void CarConfigurationSetter::remapReferences(const engine::ObjectRemap& remap) {
+  remap.remap(_carControllerComponent);
+  _carController = dynamic_cast<ICarController*>(_carControllerComponent.get());
+}
+
+ICarController* CarConfigurationSetter::carController() const {
+  return _carControllerComponent ? _carController : nullptr;
+}
+
+void CarConfigurationSetter::UpdateConfigurationFromInventory() {
+  // The player's selection comes from the player inventory; a scene without one
+  // installs the record authored on the controller, so the parts have it at once.
+  ICarController* controller = carController();
+  if (CarConfiguration* authored = controller ? controller->GetCarConfiguration() : nullptr)
+    UpdateConfiguration(*authored);
+}
+
+void CarConfigurationSetter::UpdateConfiguration(CarConfiguration& carConfiguration) {
+  if (ICarController* controller = carController()) controller->SetCarConfiguration(carConfiguration);
+}
+
+void CarConfigurationSetter::SetMultipliers() {
+  ICarController* controller = carController();
+  CarConfiguration* c = controller ? controller->GetCarConfiguration() : nullptr;
+  if (!c) return;
+  c->AccelerationMultiplier = AccelerationMultiplier;
+  c->FrictionMultiplier = FrictionMultiplier;
+  c->SteeringSpeedMultiplier = SteeringSpeedMultiplier;
+  c->TopSpeedMultiplier = TopSpeedMultiplier;
+}
+
+void CarConfigurationSetter::SetMultipliers(float acceleration, float topSpeed, float friction, float steeringSpeed) {
+  AccelerationMultiplier = acceleration;
+  TopSpeedMultiplier = topSpeed;
+  FrictionMultiplier = friction;
+  SteeringSpeedMultiplier = steeringSpeed;
+  SetMultipliers();
+}
+
+} // namespace velora

@@ -1,0 +1,38 @@
+#pragma once
+// Installs the selected car's record on the car at creation and keeps the record's
+// handling multipliers in step with its own four fields.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace velora {
+
+class CarConfiguration;
+class ICarController;
+
+class CarConfigurationSetter : public engine::Component {
+public:
+  /// Installs the player's selected car; a scene without a player inventory keeps the authored record.
+  void UpdateConfigurationFromInventory();
+  void UpdateConfiguration(CarConfiguration& carConfiguration);
+  /// Copies the four fields into the controller's current record.
+  void SetMultipliers();
+  void SetMultipliers(float acceleration, float topSpeed, float friction, float steeringSpeed);
+
+  void awake() override;
+  void remapReferences(const engine::ObjectRemap& remap) override;
+
+  float AccelerationMultiplier = 1.0f;
+  float TopSpeedMultiplier = 1.0f;
+  float FrictionMultiplier = 1.0f;
+  float SteeringSpeedMultiplier = 1.0f;
+
+  /// The car's controller on the same object, or null.
+  ICarController* carController() const;
+
+private:
+  // The interface is no engine object: keep the component for liveness, the interface for calls.
+  engine::Handle<engine::Component> _carControllerComponent;
+  ICarController* _carController = nullptr;
+};
+
+} // namespace velora

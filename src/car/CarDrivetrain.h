@@ -1,0 +1,39 @@
+#pragma once
+// Rear-wheel drive: while a rear ray finds ground, the velocity gains speed along
+// the heading, fading with the square of the forward speed. Switched off (disabled)
+// while the car is halted after a crash.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class RigidBody;
+}
+
+namespace velora {
+
+class CarConfiguration;
+class CarController;
+class CarSuspension;
+
+class CarDrivetrain : public engine::Component {
+public:
+  void SetCarConfiguration(CarConfiguration& configuration) { _configuration = &configuration; }
+  /// Throttle; negative values drive like 0, values above 1 like 1.
+  void SetAcceleration(float acceleration) { _acceleration = acceleration; }
+  /// The stored throttle while enabled, 0 while disabled.
+  float GetAcceleration() const { return enabled() ? _acceleration : 0.0f; }
+
+  void awake() override;
+  void physicsStep() override;
+  void remapReferences(const engine::ObjectRemap& remap) override;
+
+  engine::Handle<CarController> _carController;
+  engine::Handle<CarSuspension> _suspension;
+
+private:
+  engine::Handle<engine::RigidBody> _rigidBody;
+  CarConfiguration* _configuration = nullptr;
+  float _acceleration = 0.0f;
+};
+
+} // namespace velora

@@ -1,0 +1,84 @@
+#include "road/CarTracker.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace velora {
+
+engine::Collider* CarTracker::CurrentCollider() const { return _currentCollider.get(); }
+
+int CarTracker::GetCurrentSectionN() const {
+  TrackableRoadSection* section = CurrentSection();
+  return section ? section->GetN() : -1;
+}
+
+engine::Component* CarTracker::_GetParentSection(engine::GameObject& object) {
+  for (engine::Transform* t = &object.transform(); t; t = t->parent())
+    for (const auto& c : t->gameObject().components())
+      if (!c->destroyRequested() && dynamic_cast<TrackableRoadSection*>(c.get())) return c.get();
+  return nullptr;
+}
+
+void CarTracker::_UpdateIsMovingForward(const engine::Vec3& carPosition) {
+  TrackableRoadSection* section = CurrentSection();
+  if (!section) return;
+  const float t = section->GetT(carPosition);
+  const float n = static_cast<float>(section->GetN());
+  if (_maxSectionN < n) {
+    _maxT = t;
+    _maxSectionN = n;
+    _isMovingForwardAndOnNewRoad = true;
+  } else if (_maxSectionN > n) {
+    _isMovingForwardAndOnNewRoad = false;
+  } else {
+    _isMovingForwardAndOnNewRoad = t >= _maxT;
+    _maxT = std::max(t, _maxT);
+  }
+  _isMovingForward = _currentSectionN < n || (_currentSectionN == n && t >= _currentT);
+  _currentSectionN = n;
+  _currentT = t;
+}
+
+void CarTracker::_SetCurrentSection(engine::Component* section, engine::Collider* collider) {
+  auto* trackable = dynamic_cast<TrackableRoadSection*>(section);
+  if (!trackable) return;
+  _currentSectionObject = section;
+  _currentSection = trackable;
+  _currentCollider = collider;
+}
+
+void CarTracker::_FindSectionUnderCar() {
+  auto& physics = world().module<engine::PhysicsWorld>();
+  const engine::Vec3 origin = transform().position() + engine::Vec3(0.0f, _relativeRaycastStartHeight, 0.0f);
+  for (const engine::RaycastHit& hit : physics.raycastAll(origin, -engine::math::kUp, _maxRayDistance)) {
+    engine::Collider* collider = hit.collider.get();
+    if (!collider) continue;
+    if (engine::Component* section = _GetParentSection(collider->gameObject())) {
+      _SetCurrentSection(section, collider);
+      return;
+    }
+  }
+}
+
+void CarTracker::_AfterSectionFound() {
+  const int n = GetCurrentSectionN();
+  if (n >= 0) {
+    if (n >= _lastSection) _lastSection = n;
+    else if (n < _lastSection - 1) _onTravelBackwards.invoke();
+  }
+  TrackableRoadSection* current = CurrentSection();
+  TrackableRoadSection* farthest = MaxSection();
+  if (current && (!farthest || farthest->GetN() < current->GetN())) {
+    _maxSectionObject = _currentSectionObject;
+    _maxSection = _currentSection;
+  }
+}
+
+void CarTracker::physicsStep() {
+  _UpdateIsMovingForward(transform().position());
+  _FindSectionUnderCar();
+  _AfterSectionFound();
+}
+
+} // namespace velora

@@ -1,0 +1,32 @@
+#include "road/VeloraRoadSection.h"
+
+#include "engine/core/World.h"
+
+namespace velora {
+
+void VeloraRoadSection::remapReferences(const engine::ObjectRemap& remap) {
+  RoadSection::remapReferences(remap);
+  remap.remap(_directionTracker);
+  remap.remap(safeStartPosition);
+}
+
+bool VeloraRoadSection::IsGoingForward(const engine::Vec3& position, const engine::Vec3& velocity) const {
+  return GetT(position + engine::math::normalize(velocity)) >= GetT(position);
+}
+
+float VeloraRoadSection::GetT(const engine::Vec3& position) const {
+  const DirectionTracker* tracker = _directionTracker.get();
+  return tracker ? tracker->GetT(position) : 0.0f;
+}
+
+engine::Vec3 VeloraRoadSection::GetSafeStartPosition() {
+  if (engine::GameObject* safe = safeStartPosition.get()) return safe->transform().position();
+  return GetShape().Start.Position;
+}
+
+engine::Quat VeloraRoadSection::GetSafeStartRotation() {
+  if (engine::GameObject* safe = safeStartPosition.get()) return JointPose(safe->transform()).Rotation;
+  return GetShape().Start.Rotation;
+}
+
+} // namespace velora
