@@ -2,6 +2,7 @@
 
 #include "car/CarConfiguration.h"
 #include "content/cars/LowPolyMesh.h"
+#include "content/look/Look.h"
 #include "engine/core/Mesh.h"
 #include "engine/core/World.h"
 
@@ -54,6 +55,7 @@ GameObject& modelTemplate(engine::World& world, const char* name, engine::MeshPt
   GameObject& o = world.createObject(name);
   o.setActive(false);
   o.addComponent<engine::MeshFilter>().mesh = std::move(mesh);
+  addLitRenderer(o);
   world.dontDestroyOnLoad(o);
   return o;
 }

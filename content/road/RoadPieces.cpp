@@ -1,6 +1,7 @@
 #include "content/road/RoadPieces.h"
 
 #include "content/GameLayers.h"
+#include "content/look/Look.h"
 #include "content/road/RoadMeshBuilder.h"
 #include "content/road/RoadPath.h"
 
@@ -56,6 +57,7 @@ GameObject& Surface(engine::World& world, GameObject& root, const std::string& n
   GameObject& o = Child(world, root, name, layer);
   o.addComponent<engine::MeshFilter>().mesh = std::move(mesh);
   o.addComponent<engine::MeshCollider>(); // a static triangle mesh of the filter's mesh
+  addLitRenderer(o, layer == kLayerWalls); // the road lies flat: only walls need to cast
   if (surface) o.addComponent<velora::RoadProperties>().surfaceType = *surface;
   return o;
 }
@@ -172,6 +174,7 @@ engine::GameObject& BuildRearBarrier(engine::World& world, engine::Transform* pa
   mesh->colors.assign(mesh->vertices.size(), Vec4(0.85f, 0.12f, 0.10f, 1.0f));
   for (std::size_t i = 4; i < mesh->colors.size(); ++i) mesh->colors[i] = Vec4(0.95f, 0.95f, 0.95f, 1.0f);
   wall.addComponent<engine::MeshFilter>().mesh = mesh;
+  addLitRenderer(wall);
   wall.addComponent<engine::BoxCollider>(); // the unit box, scaled with the wall
   return root;
 }

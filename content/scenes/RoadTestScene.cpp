@@ -2,7 +2,10 @@
 
 #include "content/road/CenterLineWalker.h"
 #include "content/GameLayers.h"
-#include "content/road/RoadPieces.h"
+#include "content/road/EndlessRoad.h"
+#include "content/look/FollowCamera.h"
+#include "content/look/Ground.h"
+#include "content/look/Look.h"
 #include "road/CarTracker.h"
 #include "road/DebugPopupPopulate.h"
 #include "road/RoadGenerator.h"
@@ -14,8 +17,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
-#include <cstdint>
 #include <string>
 
 namespace content {
@@ -79,42 +80,21 @@ private:
 
 void build(World& world) {
   nameGameLayers(world.module<PhysicsWorld>().layers());
-
-  GameObject& templates = world.createObject("Road Piece Templates");
-  std::vector<velora::VeloraRoadSection*> pieces = BuildRoadPieceTemplates(world, &templates.transform());
-  GameObject& container = world.createObject("Road");
-  GameObject& barrier = BuildRearBarrier(world, nullptr);
+  addDaylight(world);
+  velora::RoadGenerator& generator = buildEndlessRoad(world, "road-test");
 
   GameObject& carObject = world.createObject("Car");
   carObject.setTag("Car");
   auto& tracker = carObject.addComponent<velora::CarTracker>();
-  auto& walker = carObject.addComponent<CenterLineWalker>();
-
-  GameObject& generatorObject = world.createObject("RoadGenerator");
-  generatorObject.setTag("RoadGenerator");
-  auto& generator = generatorObject.addComponent<velora::RoadGenerator>();
-  for (auto* p : pieces) generator._roadSectionChoices.emplace_back(p);
-  generator._roadSectionContainer = container;
-  generator._rearBarriers = {{3, barrier}};
-  walker.generator = generator;
-
-  const LaunchOptions& launch = world.module<LaunchOptions>();
-  if (launch.has("seed")) {
-    const std::string text = launch.get("seed");
-    std::uint64_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec == std::errc() && end == text.data() + text.size()) {
-      generator.useCustomSeed = true;
-      generator.seed = static_cast<int>(static_cast<std::uint32_t>(value));
-    } else {
-      log::warning("road-test: the seed '" + text + "' is not a whole number; the road takes a random one");
-    }
-  }
+  carObject.addComponent<CenterLineWalker>().generator = generator;
 
   world.createObject("Debug Popup").addComponent<velora::DebugPopupPopulate>();
   auto& reporter = world.createObject("Road Test Report").addComponent<RoadTestReporter>();
   reporter.generator = generator;
   reporter.car = tracker;
+
+  addGround(world, carObject);
+  addFollowCamera(world, carObject);
 }
 
 } // namespace

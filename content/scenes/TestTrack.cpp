@@ -7,6 +7,8 @@
 #include "car/ScriptedDriver.h"
 #include "content/cars/Ae86.h"
 #include "content/GameLayers.h"
+#include "content/look/FollowCamera.h"
+#include "content/look/Look.h"
 #include "content/cars/CarTemplate.h"
 #include "content/cars/LowPolyMesh.h"
 #include "engine/core/LaunchOptions.h"
@@ -36,6 +38,7 @@ GameObject& block(engine::World& world, const char* name, int layer, const Vec3&
   LowPolyMesh mesh;
   mesh.box(Vec3(0.0f), size, color);
   o.addComponent<engine::MeshFilter>().mesh = mesh.build(name);
+  addLitRenderer(o, layer != kLayerRoad);
   return o;
 }
 
@@ -78,6 +81,7 @@ void addDriving(engine::World& world, GameObject& car) {
 
 void buildTestTrack(engine::World& world) {
   nameGameLayers(world.module<engine::PhysicsWorld>().layers());
+  addDaylight(world);
   const Quat flat = math::identity();
   road(world, "Tarmac", Vec3(0, -0.5f, 400), Vec3(600, 1, 1400), flat, velora::SurfaceType::tarmac,
        Vec4(0.22f, 0.22f, 0.24f, 1));
@@ -92,6 +96,7 @@ void buildTestTrack(engine::World& world) {
   GameObject& car = spawnCar(world, carTemplate, TestTrackLayout::start);
   world.destroy(carTemplate);
   addDriving(world, car);
+  addFollowCamera(world, car);
 }
 
 void registerTestTrackScene(engine::SceneRegistry& registry) {

@@ -1,0 +1,18 @@
+#pragma once
+// The shared look of the outdoor scenes: sky, fog, ambient light, the sun, and
+// lit renderers for meshes coloured by their vertices.
+namespace engine {
+class World;
+class GameObject;
+class MeshRenderer;
+} // namespace engine
+
+namespace content {
+
+/// Sets the sky, fog and ambient light of the scene and adds the sun.
+void addDaylight(engine::World& world);
+
+/// Draws the object's MeshFilter mesh with the lit vertex-colour material.
+engine::MeshRenderer& addLitRenderer(engine::GameObject& object, bool castShadows = true);
+
+} // namespace content
