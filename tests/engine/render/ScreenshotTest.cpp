@@ -1,6 +1,6 @@
-// The whole program in a window: velora draws the render demo under a (virtual)
-// display with Mesa's software renderer and writes a screenshot, which must show
-// sky above and ground below. Skips without a display.
+// The whole program in a window: velora draws a scene under a (virtual) display
+// with Mesa's software renderer and writes a screenshot, which must show sky above
+// and ground or road below. Skips without a display.
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -51,14 +51,24 @@ std::string slurp(const std::filesystem::path& p) {
   return s.str();
 }
 
-TEST(Screenshot, RenderDemoShowsSkyAboveAndGroundBelow) {
+struct ScreenshotCase {
+  const char* scene;
+  int frames;
+};
+
+void PrintTo(const ScreenshotCase& c, std::ostream* os) { *os << c.scene; }
+
+class Screenshot : public ::testing::TestWithParam<ScreenshotCase> {};
+
+TEST_P(Screenshot, ShowsSkyAboveAndGroundBelow) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (DISPLAY unset); scripts/test runs this under xvfb-run";
+  const ScreenshotCase& c = GetParam();
   testing_support::TempFolder dir;
-  auto png = dir / "demo.png";
+  auto png = dir / "shot.png";
   auto log = dir / "stderr.txt";
-  std::string cmd = std::string("env -u SDL_VIDEODRIVER LIBGL_ALWAYS_SOFTWARE=1 '") + VELORA_BINARY +
-                    "' --scene render-demo --frames 60 --width 270 --height 480 --data-dir '" + dir.path().string() +
-                    "' --screenshot '" + png.string() + "' 2>'" + log.string() + "'";
+  std::string cmd = std::string("env -u SDL_VIDEODRIVER LIBGL_ALWAYS_SOFTWARE=1 '") + VELORA_BINARY + "' --scene " +
+                    c.scene + " --frames " + std::to_string(c.frames) + " --width 270 --height 480 --data-dir '" +
+                    dir.path().string() + "' --screenshot '" + png.string() + "' >/dev/null 2>'" + log.string() + "'";
   int status = std::system(cmd.c_str());
   std::string err = slurp(log);
   if (!std::filesystem::exists(png) && err.find("running headless") != std::string::npos) {
@@ -86,5 +96,15 @@ TEST(Screenshot, RenderDemoShowsSkyAboveAndGroundBelow) {
   EXPECT_LT(groundLight, skyLight - 0.1);
   EXPECT_LT(ground.b - ground.r, sky.b - sky.r - 0.1) << "the ground is no sky colour";
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, Screenshot,
+                         ::testing::Values(ScreenshotCase{"render-demo", 60}, // grass, tarmac and marks below
+                                           ScreenshotCase{"road-test", 120},  // the endless road below
+                                           ScreenshotCase{"test-track", 60}), // the car on the tarmac
+                         [](const ::testing::TestParamInfo<ScreenshotCase>& p) {
+                           std::string name = p.param.scene;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 } // namespace
