@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/DriveScene.h"
 #include "content/scenes/RenderDemoScene.h"
 #include "content/scenes/RoadTestScene.h"
 #include "content/scenes/TestTrack.h"
@@ -9,6 +10,7 @@ namespace content {
 
 void registerScenes(engine::SceneRegistry& registry) {
   registerDemoScene(registry);
+  registerDriveScene(registry);
   registerTestTrackScene(registry);
   registerRoadTestScene(registry);
   registerRenderDemoScene(registry);

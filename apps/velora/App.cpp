@@ -18,7 +18,7 @@
 namespace app {
 namespace {
 constexpr float kFrameTime = 1.0f / 60.0f;
-constexpr const char* kDefaultScene = "demo";
+constexpr const char* kDefaultScene = "drive";
 } // namespace
 
 int run(const Options& o, std::ostream& out, std::ostream& err) {
@@ -63,7 +63,6 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
   world.addModule(std::make_unique<engine::DeviceId>(dataFolder));
   world.module<engine::AppInfo>();
 
-  if (o.scene.empty()) err << "velora: the game's own scenes are not built yet; running the engine demo scene\n";
   bool headless = o.headless;
   std::unique_ptr<engine::Window> window;
   if (!headless) {

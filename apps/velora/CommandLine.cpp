@@ -40,7 +40,7 @@ Options:
   --headless          run without a window or sound device, 1/60 s per frame
   --frames N          stop after N frames (N >= 1)
   --seconds S         stop after S seconds of game time (S > 0)
-  --scene NAME        start in the named scene (see --list-scenes)
+  --scene NAME        start in the named scene (see --list-scenes); default: drive
   --list-scenes       print every registered scene name, one a line, and exit
   --seed N            seed the random sources, for reproducible runs
   --data-dir DIR      keep saves in DIR instead of the user's data folder

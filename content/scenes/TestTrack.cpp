@@ -7,6 +7,7 @@
 #include "car/ScriptedDriver.h"
 #include "content/cars/Ae86.h"
 #include "content/GameLayers.h"
+#include "content/cars/ScriptedDriving.h"
 #include "content/look/FollowCamera.h"
 #include "content/look/Look.h"
 #include "content/cars/CarTemplate.h"
@@ -58,25 +59,6 @@ void ramp(engine::World& world, const Vec3& foot, float length, float width, flo
   road(world, "Ramp", center, size, tilt, velora::SurfaceType::tarmac, Vec4(0.32f, 0.32f, 0.36f, 1));
 }
 
-void addDriving(engine::World& world, GameObject& car) {
-  auto* launch = world.findModule<engine::LaunchOptions>();
-  if (!launch || !launch->has("drive")) return;
-  std::string why;
-  std::optional<velora::DrivePattern> pattern = velora::DrivePattern::Parse(launch->get("drive"), why);
-  if (!pattern) {
-    engine::log::error("test-track: " + why + "; the car stays parked");
-    return;
-  }
-  auto* controller = car.getComponent<velora::CarController>();
-  GameObject& driver = world.createObject("Driver");
-  auto& script = driver.addComponent<velora::ScriptedDriver>();
-  script.pattern = *pattern;
-  script.car = controller;
-  auto& telemetry = driver.addComponent<velora::CarTelemetry>();
-  telemetry.car = controller;
-  telemetry.output = &launch->output();
-}
-
 } // namespace
 
 void buildTestTrack(engine::World& world) {
@@ -95,7 +77,7 @@ void buildTestTrack(engine::World& world) {
   GameObject& carTemplate = makeCarTemplate(world, ae86(world));
   GameObject& car = spawnCar(world, carTemplate, TestTrackLayout::start);
   world.destroy(carTemplate);
-  addDriving(world, car);
+  addScriptedDriving(world, car, "test-track");
   addFollowCamera(world, car);
 }
 

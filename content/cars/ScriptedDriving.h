@@ -1,0 +1,14 @@
+#pragma once
+// `--drive PATTERN`: drives the car by the pattern and prints its telemetry CSV.
+namespace engine {
+class World;
+class GameObject;
+} // namespace engine
+
+namespace content {
+
+/// Adds the scripted driver and the telemetry when the launch options carry a
+/// pattern; false when there is none (or it does not parse: logged, car parked).
+bool addScriptedDriving(engine::World& world, engine::GameObject& car, const char* sceneName);
+
+} // namespace content
