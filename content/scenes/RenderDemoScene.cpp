@@ -1,5 +1,7 @@
 #include "content/scenes/RenderDemoScene.h"
 
+#include "content/look/Look.h"
+
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -236,31 +238,13 @@ void addCar(World& world, GameObject*& carOut) {
 }
 
 void build(World& world) {
-  Rendering& rendering = world.module<Rendering>();
-  RenderSettings& env = rendering.settings();
-  env.skyTopColor = color::hex(0x3D7CCB);
-  env.skyHorizonColor = color::hex(0xCFE0EC);
-  env.skyGroundColor = color::hex(0xB9C7CF);
-  env.skyExponent = 0.55f;
-  env.ambientSkyColor = color::hex(0x7A8DA8);
-  env.ambientGroundColor = color::hex(0x5C5646);
-  env.ambientIntensity = 1.0f;
-  env.fog = true;
-  env.fogMode = FogMode::linear;
-  env.fogColor = color::hex(0xCFE0EC);
+  // The shared daylight, with the fog drawn in closer for this small field.
+  addDaylight(world);
+  RenderSettings& env = world.module<Rendering>().settings();
   env.fogStartDistance = 35.0f;
   env.fogEndDistance = 150.0f;
-  env.sunSize = 3.0f;
-  env.sunGlow = 0.5f;
 
   Random rnd(7);
-  GameObject& sun = world.createObject("Sun");
-  sun.transform().setEulerAngles({48.0f, 35.0f, 0.0f});
-  Light& light = sun.addComponent<Light>();
-  light.color = color::hex(0xFFF3DE);
-  light.intensity = 0.95f;
-  light.shadowStrength = 0.75f;
-
   GameObject& ground = meshObject(world, "Ground", groundMesh(rnd), makeMaterial(Shader::lit));
   ground.getComponent<MeshRenderer>()->castShadows = false;
   GameObject& track = meshObject(world, "Track", trackMesh(), makeMaterial(Shader::lit));

@@ -65,13 +65,16 @@ GameObject& World::newObject(std::string name) {
   return *objects_.back();
 }
 
+void World::attachUnregistered(GameObject& o, Transform* parent) {
+  if (!parent) return;
+  o.transform_.parent_ = parent;
+  parent->children_.push_back(&o.transform_);
+  o.transform_.markDirty();
+}
+
 GameObject& World::createObject(std::string name, Transform* parent) {
   GameObject& o = newObject(std::move(name));
-  if (parent) {
-    o.transform_.parent_ = parent;
-    parent->children_.push_back(&o.transform_);
-    o.transform_.markDirty();
-  }
+  attachUnregistered(o, parent);
   registerTree(o);
   return o;
 }
@@ -115,11 +118,7 @@ GameObject& World::copyOf(const GameObject& original) {
 
 GameObject& World::instantiate(const GameObject& original, Transform* parent) {
   GameObject& root = copyOf(original);
-  if (parent) {
-    root.transform_.parent_ = parent;
-    parent->children_.push_back(&root.transform_);
-    root.transform_.markDirty();
-  }
+  attachUnregistered(root, parent);
   registerTree(root);
   return root;
 }
@@ -128,10 +127,7 @@ GameObject& World::instantiate(const GameObject& original, const Vec3& position,
                                Transform* parent) {
   // Placed before registering so creation callbacks see the final pose.
   GameObject& root = copyOf(original);
-  if (parent) {
-    root.transform_.parent_ = parent;
-    parent->children_.push_back(&root.transform_);
-  }
+  attachUnregistered(root, parent);
   root.transform_.setPositionAndRotation(position, rotation);
   registerTree(root);
   return root;

@@ -181,6 +181,8 @@ private:
 
   GameObject& newObject(std::string name);
   GameObject& copyOf(const GameObject& original);
+  /// Links a new, not yet registered object under a parent without callbacks.
+  void attachUnregistered(GameObject& o, Transform* parent);
   GameObject& copyTree(const GameObject& original, ObjectRemap& remap,
                        std::vector<std::pair<const Component*, Component*>>& copies);
   void registerTree(GameObject& root);
