@@ -164,3 +164,50 @@ void BM_RenderFrontEndNull(benchmark::State& state) {
 BENCHMARK(BM_RenderFrontEndNull)->ArgName("camera")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+#include "content/Content.h"
+
+namespace {
+using namespace engine;
+
+/// The real road test scene at 1280x720: the road generator's own pieces (about
+/// 15 laid at once), walls, ground and sky, as the walker drives on; shadows off
+/// and on, with the default anti-aliasing. Compare with BM_RenderEmptyScene/aa:1.
+void BM_RenderRoadTestScene(benchmark::State& state) {
+  std::string error;
+  Window* window = sharedWindow(error);
+  if (!window) {
+    state.SkipWithError(("no window: " + error).c_str());
+    return;
+  }
+  auto backend = createOpenGLBackend(error);
+  if (!backend) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  World world;
+  content::registerScenes(world.sceneRegistry());
+  world.setInputBackend(window->createInput());
+  Rendering& rendering = world.module<Rendering>();
+  rendering.setBackend(std::move(backend));
+  rendering.setQualityLevel(state.range(0) != 0 ? 1 : 0);
+  world.loadScene("road-test");
+  for (int i = 0; i < 240; ++i) { // the first pieces are laid, uploads done
+    window->pollEvents();
+    world.frame(1.0f / 60.0f);
+    window->swapBuffers();
+  }
+  for (auto _ : state) {
+    window->pollEvents();
+    world.frame(1.0f / 60.0f);
+    window->swapBuffers();
+    rendering.backend().finish();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["renderers"] = static_cast<double>(world.findObjectsOfType<MeshRenderer>().size());
+  rendering.setBackend(nullptr);
+  world.setInputBackend(nullptr);
+}
+BENCHMARK(BM_RenderRoadTestScene)->ArgName("shadows")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+} // namespace
