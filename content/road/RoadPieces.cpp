@@ -30,7 +30,7 @@ const Vec4 kDirt{0.42f, 0.27f, 0.13f, 1.0f};
 const Vec4 kConcrete{0.60f, 0.60f, 0.62f, 1.0f};
 const Vec4 kWallTop{0.75f, 0.10f, 0.08f, 1.0f};
 
-struct PieceSpec {
+struct PieceRecipe {
   std::string name;
   RoadPath path;
   float dirtFrom = 0.0f, dirtTo = 0.0f; ///< m along the centre line; empty when equal
@@ -62,21 +62,21 @@ GameObject& Surface(engine::World& world, GameObject& root, const std::string& n
   return o;
 }
 
-velora::VeloraRoadSection& BuildPiece(engine::World& world, engine::Transform* parent, const PieceSpec& spec) {
-  GameObject& root = world.createObject(spec.name, parent);
+velora::VeloraRoadSection& BuildPiece(engine::World& world, engine::Transform* parent, const PieceRecipe& recipe) {
+  GameObject& root = world.createObject(recipe.name, parent);
   root.setActive(false); // templates never take part in the scene themselves
-  const RoadPath& path = spec.path;
+  const RoadPath& path = recipe.path;
   const float length = path.Length();
-  const bool hasDirt = spec.dirtTo > spec.dirtFrom;
+  const bool hasDirt = recipe.dirtTo > recipe.dirtFrom;
   std::vector<float> breaks;
-  if (hasDirt) breaks = {spec.dirtFrom, spec.dirtTo};
+  if (hasDirt) breaks = {recipe.dirtFrom, recipe.dirtTo};
   const std::vector<PathSample> samples = path.Sample(2.0f, 3.0f, breaks);
 
   // Surfaces.
   RoadMeshBuilder tarmac("Road");
   if (hasDirt) {
-    tarmac.Sweep(samples, TarmacSection(), {0, 1}, 0.0f, spec.dirtFrom);
-    tarmac.Sweep(samples, TarmacSection(), {0, 1}, spec.dirtTo, length);
+    tarmac.Sweep(samples, TarmacSection(), {0, 1}, 0.0f, recipe.dirtFrom);
+    tarmac.Sweep(samples, TarmacSection(), {0, 1}, recipe.dirtTo, length);
   } else {
     tarmac.Sweep(samples, TarmacSection(), {0, 1});
   }
@@ -84,8 +84,8 @@ velora::VeloraRoadSection& BuildPiece(engine::World& world, engine::Transform* p
   Surface(world, root, "Road", tarmac.Build(), kLayerRoad, &tarmacType);
   if (hasDirt) {
     RoadMeshBuilder dirt("Dirt");
-    dirt.Sweep(samples, {{-D::kRoadHalfWidth, 0, kDirt}, {D::kRoadHalfWidth, 0, kDirt}}, {0, 1}, spec.dirtFrom,
-               spec.dirtTo);
+    dirt.Sweep(samples, {{-D::kRoadHalfWidth, 0, kDirt}, {D::kRoadHalfWidth, 0, kDirt}}, {0, 1}, recipe.dirtFrom,
+               recipe.dirtTo);
     Surface(world, root, "Dirt", dirt.Build(), kLayerRoad, &dirtType);
   }
   const float w = D::kRoadHalfWidth, inner = w + D::kVergeWidth, outer = D::kWallsOuterHalfWidth;
@@ -115,7 +115,7 @@ velora::VeloraRoadSection& BuildPiece(engine::World& world, engine::Transform* p
   GameObject& bounds = Child(world, root, "Bounds");
   auto& boundsFilter = bounds.addComponent<engine::MeshFilter>();
   boundsFilter.mesh = BuildBoundingPrism(path, D::kBoundsJointGap, length - D::kBoundsJointGap, D::kBoundsHalfWidth,
-                                         -1.0f, spec.top);
+                                         -1.0f, recipe.top);
 
   GameObject& nodes = Child(world, root, "Path");
   int index = 0;
@@ -135,30 +135,30 @@ velora::VeloraRoadSection& BuildPiece(engine::World& world, engine::Transform* p
   section._boundingMesh = boundsFilter;
   section._directionTracker = tracker;
   section.safeStartPosition = safe;
-  section.MinNForSpawn = spec.minNForSpawn;
-  section.FrequencyWeight = spec.frequencyWeight;
+  section.MinNForSpawn = recipe.minNForSpawn;
+  section.FrequencyWeight = recipe.frequencyWeight;
   return section;
 }
 
-std::vector<PieceSpec> Specs() {
-  std::vector<PieceSpec> specs;
-  specs.push_back({"Straight Short", RoadPath().Straight(20.0f)});
-  specs.push_back({"Straight Long", RoadPath().Straight(40.0f)});
-  specs.push_back({"Gentle Curve", RoadPath().Arc(50.0f, 45.0f)});
-  specs.push_back({"Tight Curve", RoadPath().Arc(24.0f, 90.0f), 0, 0, 1, 0.5f});
-  specs.push_back({"S-Bend", RoadPath().Arc(40.0f, 30.0f).Arc(40.0f, -30.0f), 0, 0, 1, 1.0f});
-  specs.push_back({"Hairpin", RoadPath().Arc(14.0f, 180.0f), 0, 0, 8, 0.2f});
-  PieceSpec crest{"Crest", RoadPath().Straight(50.0f).Hump(5.0f, 45.0f, 3.0f), 0, 0, 4, 0.8f};
+std::vector<PieceRecipe> Recipes() {
+  std::vector<PieceRecipe> recipes;
+  recipes.push_back({"Straight Short", RoadPath().Straight(20.0f)});
+  recipes.push_back({"Straight Long", RoadPath().Straight(40.0f)});
+  recipes.push_back({"Gentle Curve", RoadPath().Arc(50.0f, 45.0f)});
+  recipes.push_back({"Tight Curve", RoadPath().Arc(24.0f, 90.0f), 0, 0, 1, 0.5f});
+  recipes.push_back({"S-Bend", RoadPath().Arc(40.0f, 30.0f).Arc(40.0f, -30.0f), 0, 0, 1, 1.0f});
+  recipes.push_back({"Hairpin", RoadPath().Arc(14.0f, 180.0f), 0, 0, 8, 0.2f});
+  PieceRecipe crest{"Crest", RoadPath().Straight(50.0f).Hump(5.0f, 45.0f, 3.0f), 0, 0, 4, 0.8f};
   crest.top = 6.0f;
-  specs.push_back(crest);
-  specs.push_back({"Dirt Stretch", RoadPath().Straight(40.0f), 8.0f, 32.0f, 2, 1.0f});
-  return specs;
+  recipes.push_back(crest);
+  recipes.push_back({"Dirt Stretch", RoadPath().Straight(40.0f), 8.0f, 32.0f, 2, 1.0f});
+  return recipes;
 }
 } // namespace
 
 std::vector<velora::VeloraRoadSection*> BuildRoadPieceTemplates(engine::World& world, engine::Transform* parent) {
   std::vector<velora::VeloraRoadSection*> templates;
-  for (const PieceSpec& spec : Specs()) templates.push_back(&BuildPiece(world, parent, spec));
+  for (const PieceRecipe& recipe : Recipes()) templates.push_back(&BuildPiece(world, parent, recipe));
   return templates;
 }
 

@@ -25,23 +25,23 @@ struct BoxPiece {
 
 /// An inactive template: Start at the origin facing +z, End as given, Bounds a box.
 template <class Section = velora::RoadSection>
-Section& MakeBoxPiece(engine::World& world, const BoxPiece& spec, engine::Transform* parent = nullptr) {
-  engine::GameObject& root = world.createObject(spec.name, parent);
+Section& MakeBoxPiece(engine::World& world, const BoxPiece& recipe, engine::Transform* parent = nullptr) {
+  engine::GameObject& root = world.createObject(recipe.name, parent);
   root.setActive(false);
   engine::GameObject& start = world.createObject("Start", &root.transform());
   engine::GameObject& end = world.createObject("End", &root.transform());
-  end.transform().setLocalPosition(spec.endPosition);
-  end.transform().setLocalRotation(engine::math::euler(spec.endPitch, spec.endYaw, 0));
+  end.transform().setLocalPosition(recipe.endPosition);
+  end.transform().setLocalRotation(engine::math::euler(recipe.endPitch, recipe.endYaw, 0));
   engine::GameObject& bounds = world.createObject("Bounds", &root.transform());
-  bounds.transform().setLocalPosition((spec.boxMin + spec.boxMax) * 0.5f);
-  bounds.transform().setLocalScale(spec.boxMax - spec.boxMin);
+  bounds.transform().setLocalPosition((recipe.boxMin + recipe.boxMax) * 0.5f);
+  bounds.transform().setLocalScale(recipe.boxMax - recipe.boxMin);
   auto& filter = bounds.addComponent<engine::MeshFilter>();
   filter.mesh = velora::MeshGeneratorUtility::GenerateUnitCubeMesh();
   Section& section = root.addComponent<Section>();
   section._startPoint = start;
   section._endPoint = end;
   section._boundingMesh = filter;
-  section._infiniteHeight = spec.infiniteHeight;
+  section._infiniteHeight = recipe.infiniteHeight;
   return section;
 }
 
