@@ -89,18 +89,26 @@ Window* sharedWindow(std::string& error) {
   return window.get();
 }
 
-void runFrames(benchmark::State& state, bool withRoad, bool shadows, int antiAliasing) {
+/// The shared window and a fresh OpenGL back end, or null with the case skipped.
+Window* openGl(benchmark::State& state, std::unique_ptr<RenderBackend>& backend) {
   std::string error;
   Window* window = sharedWindow(error);
   if (!window) {
     state.SkipWithError(("no window: " + error).c_str());
-    return;
+    return nullptr;
   }
-  auto backend = createOpenGLBackend(error);
+  backend = createOpenGLBackend(error);
   if (!backend) {
     state.SkipWithError(error.c_str());
-    return;
+    return nullptr;
   }
+  return window;
+}
+
+void runFrames(benchmark::State& state, bool withRoad, bool shadows, int antiAliasing) {
+  std::unique_ptr<RenderBackend> backend;
+  Window* window = openGl(state, backend);
+  if (!window) return;
   Scene s;
   s.world.setInputBackend(window->createInput());
   s.world.module<Rendering>().setBackend(std::move(backend));
@@ -174,17 +182,9 @@ using namespace engine;
 /// 15 laid at once), walls, ground and sky, as the walker drives on; shadows off
 /// and on, with the default anti-aliasing. Compare with BM_RenderEmptyScene/aa:1.
 void BM_RenderRoadTestScene(benchmark::State& state) {
-  std::string error;
-  Window* window = sharedWindow(error);
-  if (!window) {
-    state.SkipWithError(("no window: " + error).c_str());
-    return;
-  }
-  auto backend = createOpenGLBackend(error);
-  if (!backend) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  std::unique_ptr<RenderBackend> backend;
+  Window* window = openGl(state, backend);
+  if (!window) return;
   World world;
   content::registerScenes(world.sceneRegistry());
   world.setInputBackend(window->createInput());
