@@ -2,7 +2,7 @@
 // overlap test on the same polygons, search steps per second against the same search
 // rebuilding (and allocating) every candidate footprint on each step, and a scripted
 // run of 10,000 pieces with its memory and its slowest frame of road work.
-#include "RoadAllocationCounter.h"
+#include "AllocationCounter.h"
 
 #include "content/road/CenterLineWalker.h"
 #include "content/GameLayers.h"
@@ -144,12 +144,12 @@ void BM_Road_ConvexShape2D_DoesOverlapWith(benchmark::State& state) {
   std::vector<ConvexShape2D> shapes;
   for (const auto& v : f.vertices) shapes.emplace_back(v);
   long overlaps = 0;
-  const std::uint64_t allocations = roadbench::AllocationCount();
+  const std::uint64_t allocations = benchutil::AllocationCount();
   for (auto _ : state)
     for (auto [a, b] : f.pairs) overlaps += shapes[static_cast<std::size_t>(a)].DoesOverlapWith(shapes[static_cast<std::size_t>(b)]);
   state.SetItemsProcessed(state.iterations() * static_cast<long>(f.pairs.size()));
   state.counters["overlap_fraction"] = static_cast<double>(overlaps) / static_cast<double>(state.iterations() * f.pairs.size());
-  state.counters["allocations"] = static_cast<double>(roadbench::AllocationCount() - allocations);
+  state.counters["allocations"] = static_cast<double>(benchutil::AllocationCount() - allocations);
 }
 BENCHMARK(BM_Road_ConvexShape2D_DoesOverlapWith);
 
@@ -296,12 +296,12 @@ long RunSearches(Engine& engine, benchmark::State* state, std::vector<int>* choi
 void BM_Road_SearchSteps(benchmark::State& state) {
   RoadGeneratorChoiceEngine engine;
   RunSearches(engine, nullptr, nullptr, 1000); // warm the buffers
-  const std::uint64_t allocations = roadbench::AllocationCount();
+  const std::uint64_t allocations = benchutil::AllocationCount();
   RunSearches(engine, &state, nullptr, 0);
   state.SetItemsProcessed(state.iterations());
   // Engine resets shuffle a new order (a few small copies) between searches; the steps themselves allocate nothing.
   state.counters["allocations_per_step"] =
-      static_cast<double>(roadbench::AllocationCount() - allocations) / static_cast<double>(state.iterations());
+      static_cast<double>(benchutil::AllocationCount() - allocations) / static_cast<double>(state.iterations());
   // The two engines search alike: same choices from the same orders.
   std::vector<int> mine, theirs;
   RoadGeneratorChoiceEngine a;
@@ -315,11 +315,11 @@ BENCHMARK(BM_Road_SearchSteps);
 
 void BM_Road_SearchSteps_RebuildingEveryStep(benchmark::State& state) {
   RebuildingChoiceEngine engine;
-  const std::uint64_t allocations = roadbench::AllocationCount();
+  const std::uint64_t allocations = benchutil::AllocationCount();
   RunSearches(engine, &state, nullptr, 0);
   state.SetItemsProcessed(state.iterations());
   state.counters["allocations_per_step"] =
-      static_cast<double>(roadbench::AllocationCount() - allocations) / static_cast<double>(state.iterations());
+      static_cast<double>(benchutil::AllocationCount() - allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Road_SearchSteps_RebuildingEveryStep);
 
@@ -355,17 +355,17 @@ void BM_Road_ScriptedRun_10000Pieces(benchmark::State& state) {
       if (measuring && !road.generator->timing) {
         road.generator->timing = true;
         atWarmUp = ReadMemory();
-        heapAtWarmUp = roadbench::LiveHeapBytes();
+        heapAtWarmUp = benchutil::LiveHeapBytes();
       }
       const long laid = road.generator->PiecesLaid(), removed = road.generator->PiecesRemoved();
-      const std::uint64_t before = roadbench::AllocationCount();
+      const std::uint64_t before = benchutil::AllocationCount();
       const auto t0 = Clock::now();
       road.world.frame(1.0f / 60.0f);
       const double dt = std::chrono::duration<double>(Clock::now() - t0).count();
       if (!measuring) continue;
       ++frames;
       slowestFrame = std::max(slowestFrame, dt);
-      const long allocations = static_cast<long>(roadbench::AllocationCount() - before);
+      const long allocations = static_cast<long>(benchutil::AllocationCount() - before);
       // A laid piece's colliders join the physics world at its next query: the frame
       // after a placement or removal still belongs to it.
       const bool busy = laid != road.generator->PiecesLaid() || removed != road.generator->PiecesRemoved();
@@ -386,7 +386,7 @@ void BM_Road_ScriptedRun_10000Pieces(benchmark::State& state) {
     state.counters["peak_rss_kb_at_1000"] = static_cast<double>(atWarmUp.peakRssKb);
     state.counters["peak_rss_kb_at_10000"] = static_cast<double>(atEnd.peakRssKb);
     state.counters["heap_kb_at_1000"] = static_cast<double>(heapAtWarmUp) / 1024.0;
-    state.counters["heap_kb_at_10000"] = static_cast<double>(roadbench::LiveHeapBytes()) / 1024.0;
+    state.counters["heap_kb_at_10000"] = static_cast<double>(benchutil::LiveHeapBytes()) / 1024.0;
     state.counters["allocs_quiet_frames"] = static_cast<double>(quietAllocations);
     state.counters["quiet_frames"] = static_cast<double>(quietFrames);
     state.counters["road_event_frames"] = static_cast<double>(busyFrames);

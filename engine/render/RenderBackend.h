@@ -25,6 +25,7 @@ struct MeshDraw {
   bool mirrored = false; // negative scale: the winding flips
   bool receiveShadows = true;
   float distance = 0.0f; // from the camera, for sorting
+  std::uint32_t sequence = 0; // order of collection: equal distances keep it
 };
 
 struct ParticleInstance {

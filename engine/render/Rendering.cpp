@@ -18,6 +18,20 @@
 
 namespace engine {
 namespace {
+/// Stable insertion sort for the short per-frame lists (cameras, particle batches,
+/// volumes): std::stable_sort would take a temporary buffer from the heap each frame.
+template <class T, class Less>
+void stableSortFew(std::vector<T>& v, Less less) {
+  for (std::size_t i = 1; i < v.size(); ++i) {
+    T item = v[i];
+    std::size_t j = i;
+    for (; j > 0 && less(item, v[j - 1]); --j) v[j] = v[j - 1];
+    v[j] = item;
+  }
+}
+} // namespace
+
+namespace {
 
 using Planes = std::array<Vec4, 6>;
 
@@ -152,7 +166,7 @@ void Rendering::render() {
 
   // Cameras with a texture first (their pictures may appear on screen), then by depth.
   cameraOrder_.assign(cameras_.begin(), cameras_.end());
-  std::stable_sort(cameraOrder_.begin(), cameraOrder_.end(), [](const Camera* a, const Camera* b) {
+  stableSortFew(cameraOrder_, [](const Camera* a, const Camera* b) {
     bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
     if (ta != tb) return ta;
     return a->depth < b->depth;
@@ -245,15 +259,20 @@ void Rendering::buildView(const Camera& camera, ViewPacket& v) {
     std::size_t count = std::max<std::size_t>(1, r->materials.size());
     for (std::size_t i = 0; i < count; ++i) {
       const Material* m = i < r->materials.size() && r->materials[i] ? r->materials[i].get() : &defaultMaterial();
-      MeshDraw d{mesh, m, model, normalMatrix, mirrored, r->receiveShadows, dist};
-      (m->isTransparent() ? v.transparent : v.opaque).push_back(d);
+      auto& list = m->isTransparent() ? v.transparent : v.opaque;
+      MeshDraw d{mesh, m, model, normalMatrix, mirrored, r->receiveShadows, dist,
+                 static_cast<std::uint32_t>(list.size())};
+      list.push_back(d);
     }
   }
   // Front to back lets the depth test skip hidden pixels; blending needs back to front.
-  std::stable_sort(v.opaque.begin(), v.opaque.end(),
-                   [](const MeshDraw& a, const MeshDraw& b) { return a.distance < b.distance; });
-  std::stable_sort(v.transparent.begin(), v.transparent.end(),
-                   [](const MeshDraw& a, const MeshDraw& b) { return a.distance > b.distance; });
+  // Ties keep the order of collection; std::sort needs no temporary buffer.
+  std::sort(v.opaque.begin(), v.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    return a.distance != b.distance ? a.distance < b.distance : a.sequence < b.sequence;
+  });
+  std::sort(v.transparent.begin(), v.transparent.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    return a.distance != b.distance ? a.distance > b.distance : a.sequence < b.sequence;
+  });
   stats_.meshDraws += static_cast<int>(v.opaque.size() + v.transparent.size());
 
   for (ParticleSystem* p : particles_) {
@@ -261,8 +280,7 @@ void Rendering::buildView(const Camera& camera, ViewPacket& v) {
     if (!inside(planes, p->bounds())) continue;
     addParticles(*p, v);
   }
-  std::stable_sort(v.particleBatches.begin(), v.particleBatches.end(),
-                   [](const ParticleBatch& a, const ParticleBatch& b) { return a.distance > b.distance; });
+  stableSortFew(v.particleBatches, [](const ParticleBatch& a, const ParticleBatch& b) { return a.distance > b.distance; });
 
   for (TrailRenderer* t : trails_) {
     if (t->positionCount() == 0 || !layerVisible(camera.cullingMask, t->gameObject().layer())) continue;
@@ -366,8 +384,7 @@ bool Rendering::postProcessingFor(const Camera& camera, PostProcessProfile& out)
     if (&l->gameObject() == &camera.gameObject()) hasLayer = true;
   if (!hasLayer || volumes_.empty()) return false;
   volumeOrder_.assign(volumes_.begin(), volumes_.end());
-  std::stable_sort(volumeOrder_.begin(), volumeOrder_.end(),
-                   [](const PostProcessVolume* a, const PostProcessVolume* b) { return a->priority < b->priority; });
+  stableSortFew(volumeOrder_, [](const PostProcessVolume* a, const PostProcessVolume* b) { return a->priority < b->priority; });
   for (PostProcessVolume* vol : volumeOrder_) out.blend(vol->profile, vol->weight);
   return out.anyEnabled();
 }

@@ -198,7 +198,7 @@ struct Impl {
   std::vector<ColliderState*> colliders;
   std::vector<BodyState*> bodies;
   std::uint32_t nextId = 1;
-  std::vector<std::weak_ptr<MeshData>> meshCache;
+  std::vector<std::shared_ptr<MeshData>> meshCache; // kept while the source mesh lives
 
   // Contacts.
   std::vector<PointRecord> points;

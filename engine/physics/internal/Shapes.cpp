@@ -230,9 +230,15 @@ void hullPlanes(const btConvexHullComputer& hull, std::vector<Vec4>& planes) {
 MeshData::~MeshData() = default;
 
 std::shared_ptr<MeshData> Impl::meshData(const MeshPtr& mesh, const Vec3& scale) {
-  for (const auto& weak : meshCache)
-    if (std::shared_ptr<MeshData> data = weak.lock())
-      if (data->source.lock() == mesh && data->version == mesh->version() && data->scale == scale) return data;
+  // World scales read off rotated transforms carry rounding noise; a hair's
+  // difference must still find the shape already built.
+  auto sameScale = [](const Vec3& a, const Vec3& b) {
+    const Vec3 d = glm::abs(a - b);
+    return d.x <= 1e-4f * std::max(1.0f, std::fabs(b.x)) && d.y <= 1e-4f * std::max(1.0f, std::fabs(b.y)) &&
+           d.z <= 1e-4f * std::max(1.0f, std::fabs(b.z));
+  };
+  for (const auto& data : meshCache)
+    if (data->source.lock() == mesh && data->version == mesh->version() && sameScale(data->scale, scale)) return data;
   const std::size_t vertexCount = mesh->vertices.size();
   const std::size_t triangles = mesh->indices.size() / 3;
   if (triangles == 0) {
@@ -275,7 +281,12 @@ std::shared_ptr<MeshData> Impl::meshData(const MeshPtr& mesh, const Vec3& scale)
   data->shape->setMargin(kMeshMargin);
   data->edges = std::make_unique<btTriangleInfoMap>();
   btGenerateInternalEdgeInfo(data->shape.get(), data->edges.get());
-  std::erase_if(meshCache, [](const auto& weak) { return weak.expired(); });
+  // Shapes stay while their mesh lives, so a road piece that comes back finds its
+  // shape ready; those of gone or edited meshes go.
+  std::erase_if(meshCache, [](const std::shared_ptr<MeshData>& d) {
+    MeshPtr source = d->source.lock();
+    return !source || source->version() != d->version;
+  });
   meshCache.push_back(data);
   return data;
 }

@@ -3,11 +3,11 @@
 // and delete), so a benchmark can show that a hot path allocates nothing.
 #include <cstdint>
 
-namespace roadbench {
+namespace benchutil {
 
 /// Calls of operator new (every form) since the program started.
 std::uint64_t AllocationCount();
 /// Bytes currently held through operator new.
 std::int64_t LiveHeapBytes();
 
-} // namespace roadbench
+} // namespace benchutil

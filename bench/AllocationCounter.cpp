@@ -1,4 +1,4 @@
-#include "RoadAllocationCounter.h"
+#include "AllocationCounter.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -26,10 +26,10 @@ void Release(void* p) noexcept {
 }
 } // namespace
 
-namespace roadbench {
+namespace benchutil {
 std::uint64_t AllocationCount() { return gAllocations; }
 std::int64_t LiveHeapBytes() { return gLiveBytes; }
-} // namespace roadbench
+} // namespace benchutil
 
 void* operator new(std::size_t n) { return Allocate(n, 0); }
 void* operator new[](std::size_t n) { return Allocate(n, 0); }
