@@ -1,5 +1,6 @@
 #include "content/scenes/RenderDemoScene.h"
 
+#include "content/look/FollowCamera.h"
 #include "content/look/Look.h"
 
 #include "engine/core/World.h"
@@ -44,33 +45,6 @@ private:
     Vec3 heading(std::cos(angle), 0.0f, -std::sin(angle));
     float yaw = std::atan2(heading.x, heading.z) * math::kRad2Deg - driftAngle;
     transform().setPositionAndRotation(p, math::euler(0.0f, yaw, 0.0f));
-  }
-};
-
-/// Follows a target from behind and above, easing towards its place.
-class ChaseCamera : public Component {
-public:
-  Handle<GameObject> target;
-  float distance = 11.0f; /// m behind
-  float height = 5.0f;    /// m above
-  float ease = 2.5f;      /// per second
-  Vec3 lookAhead{0.0f, 0.8f, 0.0f};
-
-  void remapReferences(const ObjectRemap& r) override { r.remap(target); }
-  void start() override { follow(1.0f); }
-  void lateUpdate() override { follow(math::clamp01(ease * time().deltaTime())); }
-
-private:
-  void follow(float t) {
-    if (!target) return;
-    const Transform& car = target->transform();
-    // Behind the direction of travel (the tangent), not the drifting nose.
-    Vec3 fromCentre = math::normalize(Vec3(car.position().x, 0.0f, car.position().z));
-    Vec3 travel(fromCentre.z, 0.0f, -fromCentre.x);
-    Vec3 want = car.position() - travel * distance + fromCentre * 2.0f + Vec3(0, height, 0);
-    Vec3 p = math::lerp(transform().position(), want, t);
-    Vec3 look = car.position() + lookAhead + travel * 2.0f;
-    transform().setPositionAndRotation(p, math::lookRotation(look - p));
   }
 };
 
@@ -286,12 +260,13 @@ void build(World& world) {
   GameObject* car = nullptr;
   addCar(world, car);
 
-  GameObject& cameraObject = world.createObject("Main Camera");
-  cameraObject.setTag("MainCamera");
-  Camera& camera = cameraObject.addComponent<Camera>();
+  GameObject& cameraObject = addFollowCamera(world, *car);
+  Camera& camera = *cameraObject.getComponent<Camera>();
   camera.fieldOfView = 58.0f;
   camera.farClipPlane = 300.0f;
-  cameraObject.addComponent<ChaseCamera>().target = *car;
+  FollowCamera& follow = *cameraObject.getComponent<FollowCamera>();
+  follow.distance = 11.0f;
+  follow.height = 5.0f;
   PostProcessLayer& layer = cameraObject.addComponent<PostProcessLayer>();
 
   // Two looks: soft (index 1) and vivid (index 2).

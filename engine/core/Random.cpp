@@ -1,18 +1,16 @@
 #include "engine/core/Random.h"
 
 namespace engine {
-namespace {
-std::uint64_t splitmix(std::uint64_t& x) {
+std::uint64_t splitMix64(std::uint64_t& x) {
   std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
 }
-} // namespace
 
 void Random::setSeed(std::uint64_t seed) {
-  s_[0] = splitmix(seed);
-  s_[1] = splitmix(seed);
+  s_[0] = splitMix64(seed);
+  s_[1] = splitMix64(seed);
 }
 
 std::uint64_t Random::next() { // xorshift128+

@@ -4,6 +4,9 @@
 
 namespace engine {
 
+/// One step of SplitMix64: turns a seed (advanced in place) into well-mixed bits.
+std::uint64_t splitMix64(std::uint64_t& state);
+
 class Random {
 public:
   explicit Random(std::uint64_t seed = 0x9E3779B97F4A7C15ull) { setSeed(seed); }

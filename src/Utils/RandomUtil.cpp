@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 
 #include <algorithm>
 #include <functional>
@@ -10,12 +11,6 @@
 
 namespace velora {
 namespace {
-std::uint64_t SplitMix64(std::uint64_t& x) {
-  std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
 std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 int FreshSeed() {
@@ -34,7 +29,7 @@ RandomUtil::RandomUtil() : RandomUtil(FreshSeed()) {}
 
 RandomUtil::RandomUtil(int seed) : _seed(seed) {
   std::uint64_t x = static_cast<std::uint32_t>(seed);
-  for (auto& s : _state) s = SplitMix64(x);
+  for (auto& s : _state) s = engine::splitMix64(x);
 }
 
 std::uint64_t RandomUtil::Next() {
