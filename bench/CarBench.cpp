@@ -2,6 +2,7 @@
 // world step) against Bullet's own ray-cast vehicle on the same flat ground, both
 // turning circles under full throttle. BM_CarStepOverBulletVehicle times the two
 // alternately in one run and reports car time / vehicle time as "ratio".
+#include "bench/BenchWorld.h"
 #include "car/CarController.h"
 #include "content/cars/Ae86.h"
 #include "content/GameLayers.h"
@@ -26,7 +27,7 @@ const btVector3 kGroundHalf(300, 0.5f, 700);
 
 /// Our car on the ground, circling.
 struct VeloraCar {
-  engine::World world;
+  bench_support::ServicedWorld world;
   velora::CarController* controller = nullptr;
 
   VeloraCar() {

@@ -1,6 +1,7 @@
 // Physics costs: ray casts against a road-like mesh (against a brute-force loop
 // over the same triangles), and one step of a car on a road of 30 pieces
 // (against the same scene in Bullet directly, and an empty world).
+#include "bench/BenchWorld.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 
@@ -49,7 +50,7 @@ constexpr int kRoadColumns = 10, kRoadRows = 100; // 2,000 triangles
 constexpr float kRoadLength = 100.0f;
 
 void BM_PhysicsRaycast_Road2000Triangles(benchmark::State& state) {
-  World world;
+  bench_support::ServicedWorld world;
   GameObject& road = world.createObject("Road");
   road.addComponent<MeshCollider>().setMesh(roadMesh(kRoadColumns, kRoadRows, kRoadLength));
   PhysicsWorld& physics = world.module<PhysicsWorld>();
@@ -105,7 +106,7 @@ void BM_BruteForceRaycast_Road2000Triangles(benchmark::State& state) {
 BENCHMARK(BM_BruteForceRaycast_Road2000Triangles);
 
 void BM_PhysicsRaycastAll_Road2000Triangles(benchmark::State& state) {
-  World world;
+  bench_support::ServicedWorld world;
   world.createObject("Road").addComponent<MeshCollider>().setMesh(roadMesh(kRoadColumns, kRoadRows, kRoadLength));
   PhysicsWorld& physics = world.module<PhysicsWorld>();
   std::vector<Vec3> origins = rayOrigins(kRoadLength);
@@ -127,7 +128,7 @@ constexpr int kPieceRows = 20; // 10 x 20 quads: 400 triangles a piece
 
 /// One car-sized body sliding along the road at 30 m/s, as the drivetrain keeps it.
 struct CarScene {
-  World world;
+  bench_support::ServicedWorld world;
   PhysicsWorld& physics = world.module<PhysicsWorld>();
   RigidBody* body = nullptr;
 

@@ -4,6 +4,7 @@
 // window drawing an empty scene (sky only). Run under a software renderer with
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/velora_bench --benchmark_filter=Render
 // Each case reports fps; a frame includes presenting it (the GPU has finished before the clock stops).
+#include "bench/BenchWorld.h"
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -46,7 +47,7 @@ MeshPtr roadPiece(float bend) {
 }
 
 struct Scene {
-  World world;
+  bench_support::ServicedWorld world;
   Rendering* rendering = nullptr;
   int triangles = 0;
 };
@@ -185,7 +186,7 @@ void BM_RenderRoadTestScene(benchmark::State& state) {
   std::unique_ptr<RenderBackend> backend;
   Window* window = openGl(state, backend);
   if (!window) return;
-  World world;
+  bench_support::ServicedWorld world;
   content::registerScenes(world.sceneRegistry());
   world.setInputBackend(window->createInput());
   Rendering& rendering = world.module<Rendering>();

@@ -2,6 +2,7 @@
 // overlap test on the same polygons, search steps per second against the same search
 // rebuilding (and allocating) every candidate footprint on each step, and a scripted
 // run of 10,000 pieces with its memory and its slowest frame of road work.
+#include "bench/BenchWorld.h"
 #include "AllocationCounter.h"
 
 #include "content/road/CenterLineWalker.h"
@@ -53,7 +54,7 @@ public:
 /// The game's templates and a stage road; the car is either the scripted walker or,
 /// for the micro benchmarks, a tracker the bench moves a section at a time.
 struct RoadBenchWorld {
-  engine::World world;
+  bench_support::ServicedWorld world;
   BenchRoadGenerator* generator = nullptr;
   CarTracker* car = nullptr;
   content::CenterLineWalker* walker = nullptr;

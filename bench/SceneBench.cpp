@@ -3,6 +3,7 @@
 // time and how often the frame touches the heap, split into frames where the road
 // laid or removed a piece and the quiet frames in between (which should allocate
 // nothing). The baseline in the same run is an empty world's frame.
+#include "bench/BenchWorld.h"
 #include "AllocationCounter.h"
 
 #include "content/Content.h"
@@ -23,7 +24,7 @@ void BM_EmptyWorldFrame(benchmark::State& state) {
 BENCHMARK(BM_EmptyWorldFrame);
 
 void BM_DriveSceneFrame(benchmark::State& state) {
-  World world;
+  bench_support::ServicedWorld world;
   content::registerScenes(world.sceneRegistry());
   auto input = std::make_unique<ScriptedInput>();
   // Weave: two seconds on each side, so the car keeps to the road for a while.

@@ -2,13 +2,11 @@
 
 #include "apps/velora/MainLoop.h"
 #include "content/Content.h"
-#include "engine/core/LaunchOptions.h"
+#include "content/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/platform/AppInfo.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/DeviceId.h"
-#include "engine/platform/Preferences.h"
+#include "engine/platform/Services.h"
 #include "engine/platform/Window.h"
 
 #include <cmath>
@@ -34,10 +32,10 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     return 0;
   }
   if (o.seed) world.random().setSeed(*o.seed);
-  auto& launch = world.module<engine::LaunchOptions>();
-  launch.setOutput(out);
-  if (o.seed) launch.set("seed", std::to_string(*o.seed));
-  if (!o.drive.empty()) launch.set("drive", o.drive);
+  auto& launch = world.addModule(std::make_unique<content::LaunchOptions>());
+  launch.output = &out;
+  launch.seed = o.seed;
+  launch.drive = o.drive;
 
   std::string scene = o.scene.empty() ? kDefaultScene : o.scene;
   if (const auto* entry = world.sceneRegistry().find(scene)) {
@@ -58,10 +56,7 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     }
     engine::log::error("velora: " + folderError + "; nothing will be saved this run");
   }
-  world.addModule(std::make_unique<engine::DataFolder>(dataFolder));
-  world.addModule(std::make_unique<engine::Preferences>(dataFolder));
-  world.addModule(std::make_unique<engine::DeviceId>(dataFolder));
-  world.module<engine::AppInfo>();
+  engine::addEngineServices(world, {dataFolder});
 
   bool headless = o.headless;
   std::unique_ptr<engine::Window> window;

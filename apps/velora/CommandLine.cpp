@@ -124,11 +124,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--drive") {
       if (!value(v)) return r;
       std::string why;
-      if (!velora::DrivePattern::Parse(v, why)) {
+      o.drive = velora::DrivePattern::Parse(v, why);
+      if (!o.drive) {
         r.error = "--drive: " + why;
         return r;
       }
-      o.drive = v;
     } else if (a == "--screenshot") {
       if (!value(v)) return r;
       if (v.empty()) {

@@ -1,5 +1,7 @@
 #pragma once
 // The velora command line: parsed into plain options, with the usage text.
+#include "car/DrivePattern.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,7 +18,7 @@ struct Options {
   std::string scene;
   std::optional<std::uint64_t> seed;
   std::string dataDir;
-  std::string drive;      // scripted steering and throttle pattern
+  std::optional<velora::DrivePattern> drive; // scripted steering and throttle
   std::string screenshot; // PNG written after the last frame
   int width = 0;
   int height = 0;

@@ -38,7 +38,7 @@ int runWindowed(engine::World& world, engine::Window& window, const Options& o, 
   auto& screen = world.module<engine::Screen>();
   bool wantShot = !o.screenshot.empty();
   bool fixed = wantShot;
-  auto focusId = window.focusChanged.subscribe([&world](bool f) { world.setApplicationFocus(f); });
+  auto focus = window.focusChanged.connect([&world](bool f) { world.setApplicationFocus(f); });
 #ifdef VELORA_DEBUG_BUILD
   engine::FrameTimeReadout readout(rendering);
 #endif
@@ -88,7 +88,7 @@ int runWindowed(engine::World& world, engine::Window& window, const Options& o, 
   // Closed before the planned last frame: picture the state it was left in.
   if (wantShot && !shotTaken && !world.quitRequested()) runFrame(fixed ? kFixedFrame : 0.0f, true);
   world.quitting.invoke();
-  window.focusChanged.unsubscribe(focusId);
+  focus.disconnect();
 
   int status = 0;
   if (wantShot) {

@@ -8,7 +8,7 @@ class GameObject;
 namespace content {
 
 /// Adds the scripted driver and the telemetry when the launch options carry a
-/// pattern; false when there is none (or it does not parse: logged, car parked).
-bool addScriptedDriving(engine::World& world, engine::GameObject& car, const char* sceneName);
+/// pattern; false when there is none.
+bool addScriptedDriving(engine::World& world, engine::GameObject& car);
 
 } // namespace content

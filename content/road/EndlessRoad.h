@@ -11,6 +11,6 @@ class RoadGenerator;
 
 namespace content {
 
-velora::RoadGenerator& buildEndlessRoad(engine::World& world, const char* sceneName);
+velora::RoadGenerator& buildEndlessRoad(engine::World& world);
 
 } // namespace content

@@ -23,7 +23,7 @@ using namespace engine;
 void build(World& world) {
   nameGameLayers(world.module<PhysicsWorld>().layers());
   addDaylight(world);
-  buildEndlessRoad(world, "drive");
+  buildEndlessRoad(world);
 
   // The first piece starts at the origin heading +z.
   GameObject& carTemplate = makeCarTemplate(world, ae86(world));
@@ -31,7 +31,7 @@ void build(World& world) {
   world.destroy(carTemplate);
   auto& tracker = car.addComponent<velora::CarTracker>();
 
-  if (!addScriptedDriving(world, car, "drive")) {
+  if (!addScriptedDriving(world, car)) {
     auto& driver = world.createObject("Player Driver").addComponent<PlayerDriver>();
     driver.car = car.getComponent<velora::CarController>();
     driver.tracker = tracker;

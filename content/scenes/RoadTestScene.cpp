@@ -1,5 +1,6 @@
 #include "content/scenes/RoadTestScene.h"
 
+#include "content/LaunchOptions.h"
 #include "content/road/CenterLineWalker.h"
 #include "content/GameLayers.h"
 #include "content/road/EndlessRoad.h"
@@ -10,13 +11,13 @@
 #include "road/DebugPopupPopulate.h"
 #include "road/RoadGenerator.h"
 
-#include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #include <nlohmann/json.hpp>
 
+#include <iostream>
 #include <string>
 
 namespace content {
@@ -32,13 +33,10 @@ public:
   RoadTestReporter() = default;
   RoadTestReporter(const RoadTestReporter& o) : Component(o), generator(o.generator), car(o.car) {}
 
-  void awake() override { _quitting = world().quitting.subscribe([this] { Report(); }); }
+  void awake() override { world().quitting.subscribe(*this, [this] { Report(); }); }
   // Kept every frame: when the scene goes, the generator may already be gone.
   void lateUpdate() override { Snapshot(); }
-  void onDestroy() override {
-    world().quitting.unsubscribe(_quitting);
-    Report();
-  }
+  void onDestroy() override { Report(); }
   void remapReferences(const ObjectRemap& r) override {
     r.remap(generator);
     r.remap(car);
@@ -70,18 +68,18 @@ private:
     line["longest_forced_search_steps"] = _figures.longestForced;
     line["road_waited"] = _figures.exhausted > 0; // "No Choice Found!" was logged
     line["max_section"] = _figures.maxSection;
-    world().module<LaunchOptions>().output() << line.dump() << "\n";
+    const auto* launch = world().findModule<LaunchOptions>();
+    *(launch ? launch->output : &std::cout) << line.dump() << "\n";
   }
 
   Figures _figures;
-  ListenerId _quitting = 0;
   bool _reported = false;
 };
 
 void build(World& world) {
   nameGameLayers(world.module<PhysicsWorld>().layers());
   addDaylight(world);
-  velora::RoadGenerator& generator = buildEndlessRoad(world, "road-test");
+  velora::RoadGenerator& generator = buildEndlessRoad(world);
 
   GameObject& carObject = world.createObject("Car");
   carObject.setTag("Car");

@@ -12,7 +12,6 @@
 #include "content/look/Look.h"
 #include "content/cars/CarTemplate.h"
 #include "content/cars/LowPolyMesh.h"
-#include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mesh.h"
 #include "engine/core/World.h"
@@ -77,7 +76,7 @@ void buildTestTrack(engine::World& world) {
   GameObject& carTemplate = makeCarTemplate(world, ae86(world));
   GameObject& car = spawnCar(world, carTemplate, TestTrackLayout::start);
   world.destroy(carTemplate);
-  addScriptedDriving(world, car, "test-track");
+  addScriptedDriving(world, car);
   addFollowCamera(world, car);
 }
 

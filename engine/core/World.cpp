@@ -39,14 +39,17 @@ World::World() = default;
 World::~World() {
   tearingDown_ = true;
   sceneOps_.clear();
-  // Roots first, in creation order, with their callbacks, so modules see components go.
-  while (!objects_.empty()) {
-    GameObject* root = nullptr;
+  // Roots first, in creation order, with their callbacks, so modules see components
+  // go; the persistent scene's objects last, since the scenes' teardown may still
+  // reach them (game systems).
+  auto nextRoot = [this](bool persistent) -> GameObject* {
     for (auto& o : objects_)
-      if (!o->transform_.parent()) {
-        root = o.get();
-        break;
-      }
+      if (!o->transform_.parent() && (o->scene_ == persistent_) == persistent) return o.get();
+    return nullptr;
+  };
+  while (!objects_.empty()) {
+    GameObject* root = nextRoot(false);
+    if (!root) root = nextRoot(true);
     if (!root) root = objects_.front().get();
     destroyNow(*root);
   }

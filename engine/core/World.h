@@ -11,6 +11,7 @@
 //   7. lateUpdate callbacks
 //   8. rendering (modules)
 //   9. deferred destruction
+#include "engine/core/Assert.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
@@ -127,24 +128,34 @@ public:
   Random& random() { return random_; }
   Resources& resources() { return resources_; }
 
-  // Modules.
+  // Modules: the services a world offers (physics, rendering, audio, preferences...),
+  // each added once, on purpose, at start-up.
+  /// The module, or null when the world has none (for optional services).
   template <class M>
   M* findModule() const {
     for (auto& m : modules_)
       if (m.type == std::type_index(typeid(M))) return static_cast<M*>(m.module.get());
     return nullptr;
   }
+  /// Adds a service. A second module of the same type is a programmer error: it
+  /// is refused (the first stays) and the one given is discarded.
   template <class M>
   M& addModule(std::unique_ptr<M> module) {
+    VELORA_ASSERT(module != nullptr, "addModule needs a module");
+    if (M* existing = findModule<M>()) {
+      VELORA_ASSERT(false, "a world module of this type was added twice");
+      return *existing;
+    }
     M& ref = *module;
     modules_.push_back({std::type_index(typeid(M)), std::move(module)});
     return ref;
   }
-  /// Finds the module, creating it from the world when absent.
+  /// A required service; asking for one the world was not given is a programmer error.
   template <class M>
-  M& module() {
-    if (M* m = findModule<M>()) return *m;
-    return addModule(std::make_unique<M>(*this));
+  M& module() const {
+    M* m = findModule<M>();
+    VELORA_ASSERT(m != nullptr, "a required world module is missing (add it at start-up)");
+    return *m;
   }
 
   // Routines (used through Component).

@@ -10,15 +10,11 @@
 
 namespace engine {
 
-class World;
-
 class DataFolder : public WorldModule {
 public:
   static constexpr const char* kAppFolderName = "velora";
 
   explicit DataFolder(std::filesystem::path path) : path_(std::move(path)) {}
-  /// No data folder: nothing is kept across runs.
-  explicit DataFolder(World&) {}
   /// Empty when there is no data folder (nothing is kept across runs).
   const std::filesystem::path& path() const { return path_; }
   /// The path of a file in the folder.

@@ -25,8 +25,6 @@ bool DeviceId::isValid(std::string_view text) {
   return true;
 }
 
-DeviceId::DeviceId(World&) : value_(generate()) {}
-
 DeviceId::DeviceId(const std::filesystem::path& folder) {
   if (folder.empty()) {
     value_ = generate();

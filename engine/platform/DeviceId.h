@@ -9,18 +9,14 @@
 
 namespace engine {
 
-class World;
-
 class DeviceId : public WorldModule {
 public:
   static constexpr const char* kFileName = "device-id";
 
   /// Reads the id from the folder, or makes and stores a new one. A damaged file
   /// is moved aside (warning) and replaced; when the new id cannot be stored it
-  /// is still used for this run (error logged).
+  /// is still used for this run (error logged). An empty folder: a new id for this run only.
   explicit DeviceId(const std::filesystem::path& folder);
-  /// No data folder: a new id for this run only.
-  explicit DeviceId(World&);
 
   const std::string& value() const { return value_; }
   /// Whether the id is kept in the data folder (false when memory only or the write failed).

@@ -14,8 +14,6 @@
 
 namespace engine {
 
-class World;
-
 class Preferences : public WorldModule {
 public:
   static constexpr const char* kFileName = "preferences.dat";
@@ -27,7 +25,6 @@ public:
   explicit Preferences(const std::filesystem::path& folder);
   /// A store in memory only (no data folder): nothing is read or written.
   Preferences() = default;
-  explicit Preferences(World&) {}
   ~Preferences() override;
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;

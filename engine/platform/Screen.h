@@ -6,18 +6,21 @@
 
 namespace engine {
 
-class World;
-
 class Screen : public WorldModule {
 public:
-  explicit Screen(World&) {}
+  /// The refresh rate reported when there is no screen (headless runs).
+  static constexpr int kHeadlessRefreshRate = 60;
+  /// targetFrameRate() when the game has not asked for one: as fast as vsync allows.
+  static constexpr int kPlatformDefaultFrameRate = -1;
+
   Screen() = default;
 
   /// Hz of the current display mode; 60 headless or when unknown.
   int refreshRate() const { return refreshRate_; }
-  /// Frames per second to aim for; -1 (the default) runs as fast as vsync allows.
+  /// Frames per second to aim for; kPlatformDefaultFrameRate unless the game asked.
   int targetFrameRate() const { return targetFrameRate_; }
-  void setTargetFrameRate(int fps) { targetFrameRate_ = fps <= 0 ? -1 : fps; }
+  /// A value of 0 or below restores the platform default.
+  void setTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : kPlatformDefaultFrameRate; }
   bool vsync() const { return vsync_; }
   void setVsync(bool on) {
     vsync_ = on;
@@ -45,14 +48,14 @@ public:
   }
   /// What the window really has now.
   void report(int refreshRate, bool fullScreen, bool vsync) {
-    refreshRate_ = refreshRate > 0 ? refreshRate : 60;
+    refreshRate_ = refreshRate > 0 ? refreshRate : kHeadlessRefreshRate;
     if (!fullScreenDirty_) fullScreen_ = fullScreen;
     if (!vsyncDirty_) vsync_ = vsync;
   }
 
 private:
-  int refreshRate_ = 60;
-  int targetFrameRate_ = -1;
+  int refreshRate_ = kHeadlessRefreshRate;
+  int targetFrameRate_ = kPlatformDefaultFrameRate;
   bool vsync_ = true;
   bool fullScreen_ = false;
   bool vsyncDirty_ = false;

@@ -86,10 +86,10 @@ Rendering::Rendering(World& world) : Rendering(world, nullptr) {}
 Rendering::Rendering(World& world, std::unique_ptr<RenderBackend> backend)
     : world_(world), levels_(defaultLevels()) {
   setBackend(std::move(backend));
-  unloadListener_ = world_.sceneUnloaded.subscribe([this](Scene& s) { sceneSettings_.erase(s.id()); });
+  unloadListener_ = world_.sceneUnloaded.connect([this](Scene& s) { sceneSettings_.erase(s.id()); });
 }
 
-Rendering::~Rendering() { world_.sceneUnloaded.unsubscribe(unloadListener_); }
+Rendering::~Rendering() = default;
 
 void Rendering::setBackend(std::unique_ptr<RenderBackend> backend) {
   backend_ = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();

@@ -4,6 +4,7 @@
 // the enabled cameras, culls and sorts what each sees, fits the sun's shadow map
 // and hands every view to the back end. Game code never needs to know which
 // back end runs.
+#include "engine/core/Event.h"
 #include "engine/core/WorldModule.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSettings.h"
@@ -122,7 +123,7 @@ private:
   int level_ = 1;
   std::map<int, RenderSettings> sceneSettings_;
   RenderSettings fallbackSettings_;
-  std::uint64_t unloadListener_ = 0;
+  Connection unloadListener_;
 
   std::vector<Camera*> cameras_;
   std::vector<Light*> lights_;

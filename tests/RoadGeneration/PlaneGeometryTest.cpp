@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -166,7 +167,7 @@ TEST(TransformData, InverseWithScaleWarnsAndStillComputes) {
 }
 
 TEST(TransformExtensions, SetGlobalScaleCompensatesForTheParent) {
-  engine::World world;
+  testing_support::TestWorld world;
   auto& parent = world.createObject("parent");
   parent.transform().setLocalScale({4, 4, 4});
   auto& child = world.createObject("child", &parent.transform());

@@ -1,4 +1,5 @@
 // The road generator core: prototypes, preset pieces, alignment and the search.
+#include "support/TestWorld.h"
 #include "RoadGeneration/TestRoadPieces.h"
 
 #include "RoadGeneration/RoadGeneratorDemo.h"
@@ -195,7 +196,7 @@ TEST_F(CoreFixture, PlacesOnePieceAFrameAndRemovesTheOldest) {
 }
 
 TEST(RoadSectionShape, InfiniteHeightIgnoresTheHeightRangesOfTheReceiver) {
-  engine::World world;
+  testing_support::TestWorld world;
   auto box = [&](const char* name, Vec3 min, Vec3 max, bool infinite) -> RoadSection& {
     RoadSection& s = MakeBoxPiece(world, {name, {0, 0, 10}, 0, 0, min, max, infinite});
     return s;
@@ -212,7 +213,7 @@ TEST(RoadSectionShape, InfiniteHeightIgnoresTheHeightRangesOfTheReceiver) {
 }
 
 TEST(RoadSectionShape, TranslatedCopyKeepsTheEndRelativeToTheStart) {
-  engine::World world;
+  testing_support::TestWorld world;
   RoadSection& turn = MakeBoxPiece(world, {"Turn", {10, 0, 10}, 90, 0, {-2, -1, 0.5f}, {10, 1, 9.5f}});
   const RoadSectionShape& shape = turn.GetShape();
   TransformData handle({100, 0, 50}, engine::math::euler(0, 180, 0), {1, 1, 1});

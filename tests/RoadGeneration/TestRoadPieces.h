@@ -5,6 +5,7 @@
 #include "RoadGeneration/MeshGeneratorUtility.h"
 
 #include "engine/core/World.h"
+#include "support/TestWorld.h"
 
 #include <string>
 #include <vector>
@@ -73,7 +74,7 @@ protected:
 
 /// A world with a road container; the generator is configured before it wakes.
 struct RoadWorld {
-  engine::World world;
+  testing_support::TestWorld world;
   engine::GameObject& container = world.createObject("Road");
   engine::GameObject& templates = world.createObject("Templates");
 

@@ -39,7 +39,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(r.options.scene, "demo");
   EXPECT_EQ(*r.options.seed, 7u);
   EXPECT_EQ(r.options.dataDir, "/tmp/x");
-  EXPECT_EQ(r.options.drive, "circle");
+  ASSERT_TRUE(r.options.drive.has_value());
+  EXPECT_FALSE(r.options.drive->segments.empty());
   EXPECT_EQ(r.options.width, 640);
 }
 

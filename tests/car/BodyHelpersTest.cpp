@@ -3,6 +3,7 @@
 #include "car/CustomGravity.h"
 #include "car/KeepUpright.h"
 #include "engine/core/World.h"
+#include "support/TestWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 
@@ -14,7 +15,7 @@ namespace math = engine::math;
 namespace {
 
 struct FreeBody : ::testing::Test {
-  engine::World world;
+  testing_support::TestWorld world;
   engine::GameObject& object = world.createObject("Body");
   engine::RigidBody* body = nullptr;
   void SetUp() override {

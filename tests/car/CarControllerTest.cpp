@@ -1,6 +1,7 @@
 // The controller's answers and per-step rules on a car without ground: slip and
 // drift thresholds, wheel surfaces, downforce, handbrake, steering, placement, and
 // the configuration setter's shared multipliers.
+#include "support/TestWorld.h"
 #include "CarRig.h"
 
 #include "car/CarForces.h"
@@ -16,7 +17,7 @@ namespace math = engine::math;
 namespace {
 
 struct CarControllerTest : ::testing::Test {
-  engine::World world;
+  testing_support::TestWorld world;
   CarConfiguration record;
   cartest::CarRig car{world, record};
 
@@ -198,7 +199,7 @@ TEST_F(CarControllerTest, MultipliersAreWrittenIntoTheSharedRecord) {
 TEST_F(CarControllerTest, InstallingARecordRaisesTheEventOnce) {
   int raised = 0;
   CarConfiguration* seen = nullptr;
-  car.controller->ConfigurationUpdate().subscribe([&](CarConfiguration& c) {
+  auto listening = car.controller->ConfigurationUpdate().connect([&](CarConfiguration& c) {
     ++raised;
     seen = &c;
   });

@@ -9,6 +9,7 @@
 #include "content/cars/CarTemplate.h"
 #include "engine/core/Mesh.h"
 #include "engine/core/World.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ using engine::Vec3;
 namespace {
 
 TEST(CarTemplate, ACopyIsWiredToItsOwnParts) {
-  engine::World world;
+  testing_support::TestWorld world;
   CarConfiguration& record = content::ae86(world);
   engine::GameObject& tmpl = content::makeCarTemplate(world, record);
   engine::GameObject& car = content::spawnCar(world, tmpl, Vec3(5, 0, 5));
@@ -43,7 +44,7 @@ TEST(CarTemplate, ACopyIsWiredToItsOwnParts) {
 }
 
 TEST(CarTemplate, BumpStopsFollowTheRecord) {
-  engine::World world;
+  testing_support::TestWorld world;
   CarConfiguration record = content::ae86(world); // a private copy to change
   record.SuspensionAttachPoint = 0.3f;
   record.MinSuspensionLength = 0.2f;
@@ -62,7 +63,7 @@ TEST(CarTemplate, BumpStopsFollowTheRecord) {
 }
 
 TEST(CarTemplate, TheRecordHasBodyAndWheelModelsWithColouredMeshes) {
-  engine::World world;
+  testing_support::TestWorld world;
   const CarConfiguration& record = content::ae86(world);
   EXPECT_EQ(&content::ae86(world), &record); // one record per world
   for (const auto& model : {record.Body, record.Wheel}) {

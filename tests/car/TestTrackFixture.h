@@ -5,6 +5,7 @@
 #include "car/CarSuspension.h"
 #include "content/scenes/TestTrack.h"
 #include "engine/core/World.h"
+#include "support/TestWorld.h"
 #include "engine/physics/RigidBody.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@
 namespace cartest {
 
 struct TestTrack {
-  engine::World world;
+  testing_support::TestWorld world;
   engine::GameObject* car = nullptr;
   velora::CarController* controller = nullptr;
   velora::CarSuspension* suspension = nullptr;

@@ -5,6 +5,7 @@
 
 #include "engine/core/ScriptedInput.h"
 #include "engine/core/World.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 using namespace engine;
 
 struct DriveScene : ::testing::Test {
-  World world;
+  testing_support::TestWorld world;
   ScriptedInput* input = nullptr;
   void SetUp() override {
     content::registerScenes(world.sceneRegistry());

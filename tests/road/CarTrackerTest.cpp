@@ -26,11 +26,12 @@ struct ShortRoad : ::testing::Test, RoadWorld {
   engine::GameObject& carObject = MakeCar();
   CarTracker& car = *carObject.getComponent<CarTracker>();
   int backwards = 0;
+  engine::Connection onBackwards;
 
   ShortRoad() {
     for (std::size_t i = 0; i < road.currentPieces.size(); ++i)
       dynamic_cast<VeloraRoadSection&>(Laid(road, i)).N = 3 + static_cast<int>(i);
-    car._onTravelBackwards.subscribe([this] { ++backwards; });
+    onBackwards = car._onTravelBackwards.connect([this] { ++backwards; });
   }
   engine::GameObject& MakeCar() {
     engine::GameObject& o = world.createObject("Car");

@@ -2,6 +2,7 @@
 #include "road/DirectionTracker.h"
 
 #include "engine/core/World.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ using engine::Vec3;
 namespace {
 
 struct PathFixture : ::testing::Test {
-  engine::World world;
+  testing_support::TestWorld world;
   DirectionTracker* tracker = nullptr;
 
   void Build(std::initializer_list<Vec3> nodes) {

@@ -123,7 +123,6 @@ TEST_F(PiecesFixture, ConsecutivePiecesJoinWithoutSeamsOrSteps) {
 
 TEST_F(PiecesFixture, MirroredPiecesFaceOutward) {
   auto& g = Lay({7, 9, 11}); // mirrored tight curve, S-bend and hairpin
-  world.module<engine::PhysicsWorld>();
   for (std::size_t i = 0; i < g.currentPieces.size(); ++i) {
     RoadSection& piece = Laid(g, i);
     SCOPED_TRACE(piece.gameObject().name());

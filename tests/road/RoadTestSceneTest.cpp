@@ -1,8 +1,9 @@
 // The "road-test" scene: a scripted walk along the endless road, with its report.
 #include "content/Content.h"
 
-#include "engine/core/LaunchOptions.h"
+#include "content/LaunchOptions.h"
 #include "engine/core/World.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -12,14 +13,14 @@
 
 namespace {
 
-std::string RunScene(const char* seed, int seconds) {
+std::string RunScene(std::uint64_t seed, int seconds) {
   std::ostringstream out;
   {
-    engine::World world;
+    testing_support::TestWorld world;
     content::registerScenes(world.sceneRegistry());
-    auto& launch = world.module<engine::LaunchOptions>();
-    launch.setOutput(out);
-    launch.set("seed", seed);
+    auto& launch = world.addModule(std::make_unique<content::LaunchOptions>());
+    launch.output = &out;
+    launch.seed = seed;
     EXPECT_TRUE(world.loadScene("road-test"));
     for (int f = 0; f < seconds * 60; ++f) world.frame(1.0f / 60.0f);
     world.quitting.invoke();
@@ -28,7 +29,7 @@ std::string RunScene(const char* seed, int seconds) {
 }
 
 TEST(RoadTestScene, ReportsTheRoadsWorkOnceAndTheSameForTheSameSeed) {
-  const std::string first = RunScene("7", 120);
+  const std::string first = RunScene(7, 120);
   ASSERT_EQ(std::count(first.begin(), first.end(), '\n'), 1) << first;
   nlohmann::json report = nlohmann::json::parse(first);
   for (const char* key : {"pieces_laid", "pieces_removed", "forced_searches", "longest_forced_search_steps"})
@@ -37,16 +38,16 @@ TEST(RoadTestScene, ReportsTheRoadsWorkOnceAndTheSameForTheSameSeed) {
   // Two minutes at 35 m/s walk a hundred-odd pieces; the road stays fifteen long.
   EXPECT_GT(report["pieces_laid"].get<int>(), 80);
   EXPECT_EQ(report["pieces_laid"].get<int>() - report["pieces_removed"].get<int>(), 15);
-  EXPECT_EQ(RunScene("7", 120), first);
-  EXPECT_NE(RunScene("8", 120), first);
+  EXPECT_EQ(RunScene(7, 120), first);
+  EXPECT_NE(RunScene(8, 120), first);
 }
 
 TEST(RoadTestScene, PrintsWhenTheSceneGoesWithoutAQuit) {
   std::ostringstream out;
   {
-    engine::World world;
+    testing_support::TestWorld world;
     content::registerScenes(world.sceneRegistry());
-    world.module<engine::LaunchOptions>().setOutput(out);
+    world.addModule(std::make_unique<content::LaunchOptions>()).output = &out;
     world.loadScene("road-test");
     for (int f = 0; f < 60; ++f) world.frame(1.0f / 60.0f);
   }

@@ -1,9 +1,11 @@
 // The object model: callback order, deferred destruction, handles, copies.
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,19 @@ TEST_F(WorldFixture, DestructionIsDeferredAndHandlesExpire) {
   // It ran no update or start once destruction was asked for.
   EXPECT_EQ(calls, (std::vector<std::string>{"c:disable", "c:destroy"}));
   EXPECT_EQ(world.objectCount(), 0u);
+}
+
+TEST_F(WorldFixture, AHandleToAFreedSlotStaysAbsentWhenANewObjectReusesIt) {
+  GameObject& first = world.createObject("first");
+  Handle<GameObject> old(first);
+  const ObjectSlots::Id oldId = old.id();
+  world.destroy(first);
+  world.frame(1.0f / 60.0f);
+  GameObject& second = world.createObject("second");
+  ASSERT_EQ(second.slotId().index, oldId.index) << "the freed slot is the next one handed out";
+  EXPECT_FALSE(old);
+  EXPECT_EQ(old.get(), nullptr);
+  EXPECT_EQ(Handle<GameObject>(second).get(), &second);
 }
 
 TEST_F(WorldFixture, FindSeesActiveObjectsOnly) {
@@ -250,8 +265,8 @@ TEST_F(WorldFixture, LoadsReplaceOrStackAndUnloadLater) {
   std::vector<std::string> loaded, unloaded;
   world.sceneRegistry().add("Alpha", [](World& w) { w.createObject("alpha-thing"); });
   world.sceneRegistry().add("beta", [](World& w) { w.createObject("beta-thing"); });
-  world.sceneLoaded.subscribe([&](Scene& s, LoadMode) { loaded.push_back(s.name()); });
-  world.sceneUnloaded.subscribe([&](Scene& s) { unloaded.push_back(s.name()); });
+  auto onLoad = world.sceneLoaded.connect([&](Scene& s, LoadMode) { loaded.push_back(s.name()); });
+  auto onUnload = world.sceneUnloaded.connect([&](Scene& s) { unloaded.push_back(s.name()); });
 
   EXPECT_TRUE(world.loadScene("ALPHA"));
   EXPECT_TRUE(loaded.empty()) << "a load takes effect next frame";
@@ -317,18 +332,47 @@ TEST_F(WorldFixture, SceneObjectsWakeTogetherAfterTheBuilder) {
   EXPECT_TRUE(seeker->found);
 }
 
-TEST(Event, ListenersRunInOrderAndMayUnsubscribeThemselves) {
-  Event<int> e;
-  std::vector<int> seen;
-  ListenerId first = 0;
-  first = e.subscribe([&](int v) {
-    seen.push_back(v);
-    e.unsubscribe(first);
-  });
-  e.subscribe([&](int v) { seen.push_back(v * 10); });
-  e.invoke(1);
-  e.invoke(2);
-  EXPECT_EQ(seen, (std::vector<int>{1, 10, 20}));
+// Services are made on purpose: a missing one or a second one is a programmer error.
+struct AssertThrows : ::testing::Test {
+  struct Failed : std::logic_error {
+    using std::logic_error::logic_error;
+  };
+  static void hook(const char*, const char* message, const char*, int) { throw Failed(message); }
+  AssertHook previous = nullptr;
+  void SetUp() override { previous = setAssertHook(&hook); }
+  void TearDown() override { setAssertHook(previous); }
+};
+
+struct Service : WorldModule {
+  int value = 0;
+  explicit Service(int v) : value(v) {}
+};
+
+TEST_F(AssertThrows, AMissingServiceAssertsAndADuplicateIsRefused) {
+  World world;
+  EXPECT_EQ(world.findModule<Service>(), nullptr);
+  EXPECT_THROW(world.module<Service>(), Failed);
+  world.addModule(std::make_unique<Service>(1));
+  EXPECT_THROW(world.addModule(std::make_unique<Service>(2)), Failed);
+  EXPECT_EQ(world.module<Service>().value, 1) << "the first one stays";
+}
+
+TEST(WorldTeardown, PersistentObjectsGoAfterTheScenesThatMayStillReachThem) {
+  std::vector<std::string> order;
+  struct Noter : Component {
+    std::vector<std::string>* order = nullptr;
+    void onDestroy() override { order->push_back(gameObject().name()); }
+  };
+  {
+    World world;
+    GameObject& systems = world.createObject("Systems");
+    systems.addComponent<Noter>().order = &order;
+    world.dontDestroyOnLoad(systems);
+    world.sceneRegistry().add("stage", [&](World& w) { w.createObject("Car").addComponent<Noter>().order = &order; });
+    world.loadScene("stage");
+    world.frame(1.0f / 60.0f);
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"Car", "Systems"}));
 }
 
 } // namespace

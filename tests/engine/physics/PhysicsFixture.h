@@ -1,6 +1,7 @@
 #pragma once
 // A world with flat ground: a static box 200 m across whose top lies at y = 0.
 #include "engine/core/World.h"
+#include "support/TestWorld.h"
 #include "engine/physics/Physics.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ class PhysicsFixture : public ::testing::Test {
 protected:
   static constexpr float kDt = 1.0f / 60.0f;
 
-  World world;
+  testing_support::TestWorld world;
   PhysicsWorld& physics = world.module<PhysicsWorld>();
   GameObject& ground = makeGround();
 

@@ -1,6 +1,6 @@
-// Build facts and frame-rate settings.
-#include "engine/core/World.h"
+// Build facts and the screen's frame-rate settings.
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +18,17 @@ TEST(AppInfo, BuildFacts) {
 #endif
 }
 
-TEST(AppInfo, RatesDefaultToTheHeadlessScreenAndCanBeSet) {
-  World world;
-  auto& info = world.module<AppInfo>();
-  EXPECT_EQ(info.refreshRate(), 60);
-  EXPECT_EQ(info.targetFrameRate(), AppInfo::kPlatformDefaultFrameRate);
-  info.setRefreshRate(144);
-  info.setTargetFrameRate(info.refreshRate());
-  EXPECT_EQ(world.findModule<AppInfo>()->targetFrameRate(), 144);
-  info.setTargetFrameRate(0);
-  EXPECT_EQ(info.targetFrameRate(), AppInfo::kPlatformDefaultFrameRate);
-  info.setRefreshRate(0); // a screen that reports nothing
-  EXPECT_EQ(info.refreshRate(), 60);
+TEST(Screen, RatesDefaultToTheHeadlessScreenAndCanBeSet) {
+  Screen screen;
+  EXPECT_EQ(screen.refreshRate(), 60);
+  EXPECT_EQ(screen.targetFrameRate(), Screen::kPlatformDefaultFrameRate);
+  screen.report(144, false, true);
+  screen.setTargetFrameRate(screen.refreshRate());
+  EXPECT_EQ(screen.targetFrameRate(), 144);
+  screen.setTargetFrameRate(0);
+  EXPECT_EQ(screen.targetFrameRate(), Screen::kPlatformDefaultFrameRate);
+  screen.report(0, false, true); // a screen that reports nothing
+  EXPECT_EQ(screen.refreshRate(), 60);
 }
 
 } // namespace

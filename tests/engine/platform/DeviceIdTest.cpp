@@ -51,7 +51,7 @@ TEST(DeviceId, DamagedFileIsKeptAsideAndReplaced) {
 
 TEST(DeviceId, WithoutAFolderEachRunHasItsOwn) {
   World world;
-  const DeviceId& a = world.module<DeviceId>();
+  const DeviceId& a = world.addModule(std::make_unique<DeviceId>(std::filesystem::path()));
   EXPECT_TRUE(DeviceId::isValid(a.value()));
   EXPECT_FALSE(a.isStored());
   EXPECT_NE(DeviceId(std::filesystem::path()).value(), a.value());

@@ -326,7 +326,7 @@ TEST(PreferencesMemoryOnly, HoldsValuesAndNeverWrites) {
   LogCapture log;
   {
     World world;
-    auto& p = world.module<Preferences>();
+    auto& p = world.addModule(std::make_unique<Preferences>());
     p.setInt("a", 1);
     EXPECT_EQ(p.getInt("a"), 1);
     EXPECT_FALSE(p.canSave());

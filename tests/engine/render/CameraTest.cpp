@@ -1,5 +1,6 @@
 // Camera maths: projections, screen and world points, rays; the shadow fit.
 #include "engine/core/World.h"
+#include "support/TestWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Rendering.h"
@@ -11,7 +12,7 @@ using namespace engine;
 namespace {
 
 struct CameraFixture : ::testing::Test {
-  World world;
+  testing_support::TestWorld world;
   Camera* camera = nullptr;
   void SetUp() override {
     world.input().screenWidth = 540;

@@ -1,6 +1,7 @@
 // The OpenGL back end and the SDL window, on a real (virtual) display. Without
 // one these tests skip; scripts/test runs them under xvfb-run.
 #include "engine/core/World.h"
+#include "engine/platform/Services.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowImpl.h"
 #include "engine/render/Camera.h"
@@ -44,6 +45,7 @@ struct GlFixture : ::testing::Test {
     auto backend = createOpenGLBackend(error);
     ASSERT_NE(backend, nullptr) << error;
     world = std::make_unique<World>();
+    addEngineServices(*world);
     rendering = &world->module<Rendering>();
     rendering->setBackend(std::move(backend));
     world->setInputBackend(window->createInput());
@@ -231,7 +233,7 @@ TEST_F(GlFixture, CloseAndFocusEventsReachTheGame) {
     }
   };
   FocusWatcher& watcher = world->createObject("watcher").addComponent<FocusWatcher>();
-  auto id = window->focusChanged.subscribe([this](bool f) { world->setApplicationFocus(f); });
+  auto focus = window->focusChanged.connect([this](bool f) { world->setApplicationFocus(f); });
   auto push = [this](Uint8 what) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
@@ -255,7 +257,6 @@ TEST_F(GlFixture, CloseAndFocusEventsReachTheGame) {
   SDL_PushEvent(&q);
   window->pollEvents();
   EXPECT_TRUE(window->closeRequested());
-  window->focusChanged.unsubscribe(id);
 }
 
 } // namespace

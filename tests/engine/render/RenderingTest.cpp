@@ -2,6 +2,7 @@
 // null back end, quality levels, culling, per-scene settings, post volumes.
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "support/TestWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
@@ -33,7 +34,7 @@ public:
 };
 
 struct RenderFixture : ::testing::Test {
-  World world;
+  testing_support::TestWorld world;
   Rendering& rendering = world.module<Rendering>();
   RecordingBackend* backend = nullptr;
   Camera* camera = nullptr;

@@ -1,0 +1,24 @@
+#pragma once
+// What the program was started with, parsed once into typed values that scenes
+// read: the seed of the road, a scripted drive, where results are written.
+#include "car/DrivePattern.h"
+
+#include "engine/core/WorldModule.h"
+
+#include <cstdint>
+#include <iostream>
+#include <optional>
+
+namespace content {
+
+class LaunchOptions : public engine::WorldModule {
+public:
+  /// Seeds the road (and the other seeded sources) for reproducible runs.
+  std::optional<std::uint64_t> seed;
+  /// Scripted steering and throttle in place of the player.
+  std::optional<velora::DrivePattern> drive;
+  /// Where scenes write their results (CSV, JSON): standard output in the program.
+  std::ostream* output = &std::cout;
+};
+
+} // namespace content

@@ -1,0 +1,22 @@
+#include "engine/platform/Services.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/DeviceId.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Rendering.h"
+
+namespace engine {
+
+void addEngineServices(World& world, const ServiceOptions& options) {
+  world.addModule(std::make_unique<DataFolder>(options.dataFolder));
+  world.addModule(std::make_unique<Preferences>(options.dataFolder));
+  world.addModule(std::make_unique<DeviceId>(options.dataFolder));
+  world.addModule(std::make_unique<Screen>());
+  world.addModule(std::make_unique<PhysicsWorld>(world));
+  world.addModule(std::make_unique<Rendering>(world));
+}
+
+} // namespace engine
