@@ -36,7 +36,7 @@ struct VeloraCar {
     ground.setLayer(content::kLayerRoad);
     ground.transform().setPosition(engine::Vec3(0, -0.5f, 0));
     ground.addComponent<engine::BoxCollider>().setSize(engine::Vec3(600, 1, 1400));
-    ground.addComponent<velora::RoadProperties>();
+    ground.addComponent<velora::RoadProperties>().MarkColliders(); // as content marks its road
     engine::GameObject& tmpl = content::makeCarTemplate(world, content::ae86(world));
     engine::GameObject& car = content::spawnCar(world, tmpl, engine::Vec3(0));
     controller = car.getComponent<velora::CarController>();

@@ -58,7 +58,11 @@ GameObject& Surface(engine::World& world, GameObject& root, const std::string& n
   o.addComponent<engine::MeshFilter>().mesh = std::move(mesh);
   o.addComponent<engine::MeshCollider>(); // a static triangle mesh of the filter's mesh
   addLitRenderer(o, layer == kLayerWalls); // the road lies flat: only walls need to cast
-  if (surface) o.addComponent<velora::RoadProperties>().surfaceType = *surface;
+  if (surface) {
+    auto& road = o.addComponent<velora::RoadProperties>();
+    road.surfaceType = *surface;
+    road.MarkColliders();
+  }
   return o;
 }
 
@@ -137,6 +141,7 @@ velora::VeloraRoadSection& BuildPiece(engine::World& world, engine::Transform* p
   section.safeStartPosition = safe;
   section.MinNForSpawn = recipe.minNForSpawn;
   section.FrequencyWeight = recipe.frequencyWeight;
+  section.MarkColliders();
   return section;
 }
 

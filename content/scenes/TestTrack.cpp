@@ -45,7 +45,9 @@ GameObject& block(engine::World& world, const char* name, int layer, const Vec3&
 GameObject& road(engine::World& world, const char* name, const Vec3& center, const Vec3& size, const Quat& rotation,
                  velora::SurfaceType surface, const Vec4& color) {
   GameObject& o = block(world, name, kLayerRoad, center, size, rotation, color);
-  o.addComponent<velora::RoadProperties>().surfaceType = surface;
+  auto& properties = o.addComponent<velora::RoadProperties>();
+  properties.surfaceType = surface;
+  properties.MarkColliders();
   return o;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/RaycastHit.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -33,6 +34,12 @@ public:
 
   ColliderKind kind() const { return kind_; }
 
+  /// What the game says this collider is (a surface, a road piece), handed back
+  /// on every ray hit so a query never looks components up on the hit object.
+  /// Both are settings: a copy keeps them, with the component remapped into the copy.
+  std::uint32_t userValue = 0;
+  Handle<Component> userComponent;
+
   /// A trigger reports entering colliders and pushes nothing.
   bool isTrigger() const { return trigger_; }
   void setTrigger(bool trigger);
@@ -53,6 +60,7 @@ public:
 
   void onEnable() override;
   void onDisable() override;
+  void remapReferences(const ObjectRemap& remap) override;
 
 protected:
   explicit Collider(ColliderKind kind);

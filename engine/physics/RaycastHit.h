@@ -3,9 +3,12 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Collider;
+class Component;
 class RigidBody;
 class Transform;
 
@@ -20,6 +23,9 @@ struct RaycastHit {
   Handle<Collider> collider;
   /// Triangle of a mesh collider, else -1.
   int triangleIndex = -1;
+  /// The collider's userValue and userComponent at the time of the hit.
+  std::uint32_t userValue = 0;
+  Handle<Component> userComponent;
 
   /// The body the collider belongs to, if any (null once the collider is gone).
   RigidBody* rigidBody() const;

@@ -88,9 +88,7 @@ std::array<SurfaceType, 4> CarController::GetWheelSurfaceTypes() const {
   const CarSuspension::WheelHits& hits = *suspension->GetWheelHits();
   for (int i = 0; i < 4; ++i) {
     if (!hits[i]) continue;
-    const engine::GameObject* hitObject = CarSuspension::HitObject(*hits[i]);
-    const RoadProperties* road = hitObject ? hitObject->getComponent<RoadProperties>() : nullptr;
-    out[i] = road ? road->surfaceType : SurfaceType::unspecified;
+    out[i] = RoadProperties::SurfaceOf(*hits[i]);
   }
   return out;
 }

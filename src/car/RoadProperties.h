@@ -3,11 +3,22 @@
 #include "car/SurfaceType.h"
 #include "engine/core/Component.h"
 
+namespace engine {
+struct RaycastHit;
+}
+
 namespace velora {
 
 class RoadProperties : public engine::Component {
 public:
   SurfaceType surfaceType = SurfaceType::tarmac;
+
+  /// Writes the surface into the user value of every collider on this object;
+  /// content calls it once the surface is set, when it builds a piece.
+  void MarkColliders();
+  /// The surface under a wheel whose ray made this hit: the collider's mark, else
+  /// a RoadProperties on the collider's own object, else `unspecified`.
+  static SurfaceType SurfaceOf(const engine::RaycastHit& hit);
 };
 
 } // namespace velora

@@ -1,5 +1,7 @@
 #include "road/CarTracker.h"
 
+#include "Utils/ColliderMarks.h"
+
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -41,7 +43,9 @@ void CarTracker::_UpdateIsMovingForward(const engine::Vec3& carPosition) {
 }
 
 void CarTracker::_SetCurrentSection(engine::Component* section, engine::Collider* collider) {
-  auto* trackable = dynamic_cast<TrackableRoadSection*>(section);
+  // Most steps find the piece of the step before: no cast then.
+  auto* trackable = section == _currentSectionObject.get() ? _currentSection
+                                                           : dynamic_cast<TrackableRoadSection*>(section);
   if (!trackable) return;
   _currentSectionObject = section;
   _currentSection = trackable;
@@ -54,7 +58,10 @@ void CarTracker::_FindSectionUnderCar() {
   for (const engine::RaycastHit& hit : physics.raycastAll(origin, -engine::math::kUp, _maxRayDistance)) {
     engine::Collider* collider = hit.collider.get();
     if (!collider) continue;
-    if (engine::Component* section = _GetParentSection(collider->gameObject())) {
+    // Pieces built by content carry their section on their colliders' marks.
+    engine::Component* section = (hit.userValue & ColliderMarks::kRoadSection) ? hit.userComponent.get()
+                                                                               : _GetParentSection(collider->gameObject());
+    if (section) {
       _SetCurrentSection(section, collider);
       return;
     }

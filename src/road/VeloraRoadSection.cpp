@@ -1,6 +1,9 @@
 #include "road/VeloraRoadSection.h"
 
+#include "Utils/ColliderMarks.h"
+
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 
 namespace velora {
 
@@ -27,6 +30,13 @@ engine::Vec3 VeloraRoadSection::GetSafeStartPosition() {
 engine::Quat VeloraRoadSection::GetSafeStartRotation() {
   if (engine::GameObject* safe = safeStartPosition.get()) return JointPose(safe->transform()).Rotation;
   return GetShape().Start.Rotation;
+}
+
+void VeloraRoadSection::MarkColliders() {
+  for (engine::Collider* c : gameObject().getComponentsInChildren<engine::Collider>(true)) {
+    c->userValue |= ColliderMarks::kRoadSection;
+    c->userComponent = this;
+  }
 }
 
 } // namespace velora

@@ -27,6 +27,11 @@ public:
   engine::Quat GetSafeStartRotation() override;
 
   void remapReferences(const engine::ObjectRemap& remap) override;
+
+  /// Marks every collider of the piece (inactive ones too) as belonging to it, so
+  /// the car tracker's ray reads the piece off its hit. Content calls it once the
+  /// piece is built; copies of the piece keep marks pointing at themselves.
+  void MarkColliders();
 };
 
 } // namespace velora

@@ -5,6 +5,9 @@
 #include "CarRig.h"
 
 #include "car/CarForces.h"
+#include "car/RoadProperties.h"
+
+#include "engine/physics/BoxCollider.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +86,34 @@ TEST_F(CarControllerTest, WheelsWithoutHitsAreInTheAir) {
   EXPECT_EQ(surfaces[1], SurfaceType::unspecified); // ground without road properties
   EXPECT_TRUE(car.controller->IsGrounded());
   EXPECT_NEAR(car.controller->GetGripMultiplier(), 0.1f * 0.25f, 1e-6f);
+}
+
+TEST_F(CarControllerTest, TheSurfaceComesFromTheHitCollidersMarkOrItsRoadProperties) {
+  // Three colliders: marked dirt by content, unmarked with RoadProperties, and bare ground.
+  auto collider = [&](const char* name) -> engine::BoxCollider& {
+    return world.createObject(name).addComponent<engine::BoxCollider>();
+  };
+  engine::BoxCollider& marked = collider("marked");
+  auto& dirt = marked.gameObject().addComponent<RoadProperties>();
+  dirt.surfaceType = SurfaceType::dirt;
+  dirt.MarkColliders();
+  engine::BoxCollider& unmarked = collider("unmarked");
+  unmarked.gameObject().addComponent<RoadProperties>().surfaceType = SurfaceType::dirt;
+  engine::BoxCollider& bare = collider("bare");
+  dirt.surfaceType = SurfaceType::tarmac; // the mark was taken when content set it up
+
+  CarSuspension::WheelHits hits{};
+  engine::BoxCollider* on[4] = {&marked, &unmarked, &bare, nullptr};
+  for (int i = 0; i < 3; ++i) {
+    engine::RaycastHit hit;
+    hit.collider = on[i];
+    hit.userValue = on[i]->userValue;
+    hits[i] = hit;
+  }
+  car.suspension->wheelHits = hits;
+  const std::array<SurfaceType, 4> expected{SurfaceType::dirt, SurfaceType::dirt, SurfaceType::unspecified,
+                                            SurfaceType::none};
+  EXPECT_EQ(car.controller->GetWheelSurfaceTypes(), expected);
 }
 
 TEST_F(CarControllerTest, DownforceActsOnlyInTheAirWhileRising) {

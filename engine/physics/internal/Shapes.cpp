@@ -412,6 +412,8 @@ bool rayTest(const ColliderState& c, const btTransform& pose, const Vec3& origin
   hit.distance = t;
   hit.collider = Handle<Collider>(c.collider);
   hit.triangleIndex = triangle;
+  hit.userValue = c.collider->userValue;
+  hit.userComponent = c.collider->userComponent;
   return true;
 }
 

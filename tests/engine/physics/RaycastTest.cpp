@@ -55,6 +55,31 @@ TEST_F(Raycast, HitsTheNearerOfTwoBoxesAndNothingOnAMaskedLayer) {
   EXPECT_EQ(hit.collider->gameObject().name(), "Far");
 }
 
+TEST_F(Raycast, HitsCarryTheUserValueAndACopyPointsAtItself) {
+  struct Owner : Component {};
+  GameObject& piece = world.createObject("Piece");
+  Owner& owner = piece.addComponent<Owner>();
+  GameObject& slab = world.createObject("Slab", &piece.transform());
+  slab.transform().setPosition(Vec3(0, 1, 5));
+  auto& collider = slab.addComponent<BoxCollider>();
+  collider.setSize(Vec3(1));
+  collider.userValue = 0x1234;
+  collider.userComponent = owner;
+  GameObject& copy = world.instantiate(piece, Vec3(0, 0, 10), Quat(1, 0, 0, 0));
+  steps(1);
+  for (float z : {5.0f, 15.0f}) {
+    RaycastHit hit;
+    ASSERT_TRUE(physics.raycast(Vec3(0, 3, z), Vec3(0, -1, 0), hit, 10.0f)) << z;
+    EXPECT_EQ(hit.userValue, 0x1234u);
+    const Owner* expected = z < 10 ? &owner : copy.getComponent<Owner>();
+    EXPECT_EQ(hit.userComponent.get(), expected) << "the copy's colliders point at the copy";
+  }
+  RaycastHit ground;
+  ASSERT_TRUE(physics.raycast(Vec3(0, 3, -5), Vec3(0, -1, 0), ground, 10.0f));
+  EXPECT_EQ(ground.userValue, 0u);
+  EXPECT_FALSE(ground.userComponent);
+}
+
 TEST_F(Raycast, AllHitsOnePerColliderIntoAReusedBuffer) {
   box("A", Vec3(0, 1, 5), Vec3(1));
   box("B", Vec3(0, 1, 10), Vec3(1));
