@@ -91,7 +91,7 @@ struct RoadBenchWorld {
   }
   /// Moves the bench's car on by one section and runs a frame.
   void Step() {
-    if (VeloraRoadSection* next = WithN(car->GetCurrentSectionN() + 1)) car->_SetCurrentSection(next, nullptr);
+    if (VeloraRoadSection* next = WithN(car->GetCurrentSectionN() + 1)) car->SetCurrentSection(next, nullptr);
     world.frame(1.0f / 60.0f);
   }
 };

@@ -43,7 +43,7 @@ void CenterLineWalker::update() {
   while (true) {
     const velora::DirectionTracker* tracker = _piece->_directionTracker.get();
     if (!tracker) return;
-    tracker->_GetNodePositions(_nodes);
+    tracker->GetNodePositions(_nodes);
     const std::vector<engine::Vec3>& nodes = _nodes;
     if (nodes.empty()) return;
     const float length = PolylineLength(nodes);

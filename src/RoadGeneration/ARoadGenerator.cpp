@@ -45,13 +45,13 @@ void ARoadGenerator::awake() {
 void ARoadGenerator::CreateRoad() {
   currentPieces.clear();
   presetPiecesPlaced = 0;
-  _CreatePrototypes();
+  CreatePrototypes();
   PopulateCurrentPiecesFromWorld();
   if (placeAllPresetPiecesOnStart) PlaceAllPresetPieces();
-  _ResetEngine();
+  ResetEngine();
 }
 
-void ARoadGenerator::_CreatePrototypes() {
+void ARoadGenerator::CreatePrototypes() {
   if (_autoHorizontalFlipPieces) engine::log::warning("RoadSection auto flip only works when start is along z axis!");
   prototypes.clear();
   for (std::size_t i = 0; i < _roadSectionChoices.size(); ++i) {
@@ -61,16 +61,16 @@ void ARoadGenerator::_CreatePrototypes() {
                          std::to_string(i));
       continue;
     }
-    prototypes.emplace_back(_CreatePrototype(*roadSectionTemplate, static_cast<int>(i)));
+    prototypes.emplace_back(CreatePrototype(*roadSectionTemplate, static_cast<int>(i)));
     if (_autoHorizontalFlipPieces) {
-      RoadSection& flipped = _CreatePrototype(*roadSectionTemplate, static_cast<int>(i));
-      _Flip(flipped);
+      RoadSection& flipped = CreatePrototype(*roadSectionTemplate, static_cast<int>(i));
+      Flip(flipped);
       prototypes.emplace_back(flipped);
     }
   }
 }
 
-RoadSection& ARoadGenerator::_CreatePrototype(RoadSection& roadSectionTemplate, int index) {
+RoadSection& ARoadGenerator::CreatePrototype(RoadSection& roadSectionTemplate, int index) {
   // Templates are best kept inactive: then a prototype never wakes at all.
   engine::GameObject& source = roadSectionTemplate.gameObject();
   engine::GameObject& copy = world().instantiate(source, &transform());
@@ -84,7 +84,7 @@ RoadSection& ARoadGenerator::_CreatePrototype(RoadSection& roadSectionTemplate, 
   return prototype;
 }
 
-void ARoadGenerator::_Flip(RoadSection& prototype) {
+void ARoadGenerator::Flip(RoadSection& prototype) {
   engine::Transform& t = prototype.transform();
   engine::Vec3 s = t.localScale();
   t.setLocalScale({-s.x, s.y, s.z});
@@ -120,34 +120,34 @@ void ARoadGenerator::PlacePresetPiece(const PresetPiece& presetPiece) {
   if (index < 0 || index >= static_cast<int>(prototypes.size()) || !prototypes[static_cast<std::size_t>(index)])
     throw std::out_of_range("preset piece index " + std::to_string(presetPiece.pieceIndex) +
                             " is outside the prototype list");
-  _PlaceNewPiece(*prototypes[static_cast<std::size_t>(index)]);
+  PlaceNewPiece(*prototypes[static_cast<std::size_t>(index)]);
 }
 
-void ARoadGenerator::_PlaceNewPiece(RoadSection& prototype) {
+void ARoadGenerator::PlaceNewPiece(RoadSection& prototype) {
   RoadSection& c = prototype.CloneInactive();
   engine::Transform& t = c.transform();
   const engine::Vec3 scale = t.localScale();
   t.setParent(_roadSectionContainer ? &_roadSectionContainer->transform() : nullptr);
   TransformExtensions::SetGlobalScale(t, scale);
-  c.AlignByStartPoint(_GetNextPieceStartPosition());
+  c.AlignByStartPoint(GetNextPieceStartPosition());
   c.gameObject().setActive(true);
   currentPieces.emplace_back(c);
   ++_piecesLaid;
-  _ResetEngine();
+  ResetEngine();
 }
 
-void ARoadGenerator::_PlaceNewPiece() { _PlaceNewPiece(_choiceEngine.GetChoicePrototype()); }
+void ARoadGenerator::PlaceNewPiece() { PlaceNewPiece(_choiceEngine.GetChoicePrototype()); }
 
-void ARoadGenerator::_RemoveLastPiece() {
+void ARoadGenerator::RemoveLastPiece() {
   if (currentPieces.empty()) return;
   engine::Handle<RoadSection> oldest = currentPieces.front();
   currentPieces.erase(currentPieces.begin());
   if (RoadSection* s = oldest.get()) world().destroy(s->gameObject());
   ++_piecesRemoved;
-  _ResetEngine();
+  ResetEngine();
 }
 
-void ARoadGenerator::_ResetEngine() {
+void ARoadGenerator::ResetEngine() {
   _prototypeScratch.clear();
   for (auto& p : prototypes)
     if (RoadSection* s = p.get()) _prototypeScratch.push_back(s);
@@ -156,7 +156,7 @@ void ARoadGenerator::_ResetEngine() {
   _choiceEngine.Reset(currentPieces, _orderScratch, _choiceEngineCheckDepth);
 }
 
-TransformData ARoadGenerator::_GetNextPieceStartPosition() const {
+TransformData ARoadGenerator::GetNextPieceStartPosition() const {
   if (RoadSection* newest = Newest()) return newest->GetShape().End;
   return {};
 }
@@ -180,7 +180,7 @@ void ARoadGenerator::update() {
       if (ShouldPlaceNewPiece()) {
         _choiceEngine.StepUntilChoiceIsFound();
         if (_choiceEngine.HasFoundChoice()) {
-          _PlaceNewPiece();
+          PlaceNewPiece();
           OnNewPiecePlaced(*Newest());
         }
       }
@@ -188,7 +188,7 @@ void ARoadGenerator::update() {
       PlaceNextPresetPiece();
     }
     if (ShouldRemoveLastPiece()) {
-      _RemoveLastPiece();
+      RemoveLastPiece();
       OnPieceRemoved();
     }
   });

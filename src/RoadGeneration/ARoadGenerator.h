@@ -45,7 +45,7 @@ public:
   void PlaceNextPresetPiece();
   /// Throws std::out_of_range for an index outside the prototype list.
   void PlacePresetPiece(const PresetPiece& presetPiece);
-  const std::vector<engine::Handle<RoadSection>>& _GetCurrentPiecesInWorld() const { return currentPieces; }
+  const std::vector<engine::Handle<RoadSection>>& GetCurrentPiecesInWorld() const { return currentPieces; }
   RoadGeneratorChoiceEngine& ChoiceEngine() { return _choiceEngine; }
   const RoadGeneratorChoiceEngine& ChoiceEngine() const { return _choiceEngine; }
   /// Live laid pieces, oldest first, for callers that do not want handles.
@@ -71,17 +71,17 @@ protected:
 
   /// The creation steps: prototypes, engine, scene pieces, preset pieces, first reset.
   void CreateRoad();
-  void _PlaceNewPiece(RoadSection& prototype);
-  void _PlaceNewPiece();
-  void _RemoveLastPiece();
+  void PlaceNewPiece(RoadSection& prototype);
+  void PlaceNewPiece();
+  void RemoveLastPiece();
   /// A new search from the current road end; throws std::out_of_range without candidates.
-  void _ResetEngine();
-  TransformData _GetNextPieceStartPosition() const;
+  void ResetEngine();
+  TransformData GetNextPieceStartPosition() const;
 
 private:
-  void _CreatePrototypes();
-  RoadSection& _CreatePrototype(RoadSection& roadSectionTemplate, int index);
-  void _Flip(RoadSection& prototype);
+  void CreatePrototypes();
+  RoadSection& CreatePrototype(RoadSection& roadSectionTemplate, int index);
+  void Flip(RoadSection& prototype);
   /// Runs a step that may throw for bad content; logs and stops the road instead.
   template <class Fn>
   bool Guarded(const char* what, Fn&& fn);

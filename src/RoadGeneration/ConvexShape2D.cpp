@@ -8,7 +8,7 @@ namespace {
 using engine::Vec2;
 
 /// The projection with the axis length taken once rather than per vertex (same value).
-FloatRange Project(const std::vector<Vec2>& vertices, const Vec2& axis) {
+FloatRange ProjectVertices(const std::vector<Vec2>& vertices, const Vec2& axis) {
   const float length = glm::length(axis);
   if (length == 0.0f) return FloatRange(0.0f, 0.0f); // no direction: everything projects to 0
   float lo = std::numeric_limits<float>::infinity();
@@ -31,11 +31,11 @@ void ConvexShape2D::SetVertices(std::span<const Vec2> vertices) {
   ConvexHullUtility2D::GetConvexHullAxes(_vertices, _axes, _workspace);
 }
 
-FloatRange ConvexShape2D::GetProjection(const Vec2& axis) const { return Project(_vertices, axis); }
+FloatRange ConvexShape2D::GetProjection(const Vec2& axis) const { return ProjectVertices(_vertices, axis); }
 
 bool ConvexShape2D::SeparatedAlong(const Vec2& axis, const ConvexShape2D& other) const {
-  FloatRange mine = Project(_vertices, axis);
-  FloatRange theirs = Project(other._vertices, axis);
+  FloatRange mine = ProjectVertices(_vertices, axis);
+  FloatRange theirs = ProjectVertices(other._vertices, axis);
   return mine.Min() > theirs.Max() || mine.Max() < theirs.Min();
 }
 

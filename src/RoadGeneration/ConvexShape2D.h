@@ -27,7 +27,7 @@ public:
   /// Touching counts as overlap; two shapes without axes overlap.
   bool DoesOverlapWith(const ConvexShape2D& other) const;
 
-  static float _Project(const engine::Vec2& axis, const engine::Vec2& point) {
+  static float Project(const engine::Vec2& axis, const engine::Vec2& point) {
     return glm::dot(axis, point) / glm::length(axis);
   }
 

@@ -41,19 +41,19 @@ void DFSCombinationGenerator::StepInvalid() {
   _atSolution = false;
   int& current = _state[static_cast<std::size_t>(std::max(0, GetCurrentDepth()))];
   if (current >= _nBranches - 1) {
-    _Backtrack();
+    Backtrack();
   } else {
     ++current;
   }
 }
 
-bool DFSCombinationGenerator::_CanBacktrack() const { return std::max(0, GetCurrentDepth()) > 0; }
+bool DFSCombinationGenerator::CanBacktrack() const { return std::max(0, GetCurrentDepth()) > 0; }
 
-void DFSCombinationGenerator::_Backtrack() {
+void DFSCombinationGenerator::Backtrack() {
   int i = std::max(0, GetCurrentDepth());
   ++_state[static_cast<std::size_t>(i)];
   for (int passes = 0; _state[static_cast<std::size_t>(i)] >= _nBranches && passes < MAX_ITERATIONS; ++passes) {
-    if (!_CanBacktrack()) {
+    if (!CanBacktrack()) {
       _exhaustedSearch = true;
       throw OutOfCombinationsException();
     }

@@ -41,8 +41,8 @@ public:
   int Depth() const { return _maxDepth; }
 
 private:
-  bool _CanBacktrack() const;
-  void _Backtrack();
+  bool CanBacktrack() const;
+  void Backtrack();
 
   std::vector<int> _state;
   int _maxDepth = 1;

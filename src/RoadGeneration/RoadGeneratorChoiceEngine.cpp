@@ -25,25 +25,25 @@ void RoadGeneratorChoiceEngine::Reset(const std::vector<engine::Handle<RoadSecti
   _impossible = false;
 }
 
-bool RoadGeneratorChoiceEngine::_IsSearching() const {
+bool RoadGeneratorChoiceEngine::IsSearching() const {
   return !_impossible && !_combinationGenerator.HasFoundSolution() && !_combinationGenerator.IsImpossible();
 }
 
-TransformData RoadGeneratorChoiceEngine::_GetFirstCandidateStartPoint() const {
+TransformData RoadGeneratorChoiceEngine::GetFirstCandidateStartPoint() const {
   if (_currentPiecesInWorld)
     for (auto it = _currentPiecesInWorld->rbegin(); it != _currentPiecesInWorld->rend(); ++it)
       if (RoadSection* newest = it->get()) return newest->GetShape().End;
   return {};
 }
 
-bool RoadGeneratorChoiceEngine::_AlignCandidates(int depth) {
+bool RoadGeneratorChoiceEngine::AlignCandidates(int depth) {
   const std::vector<int>& state = _combinationGenerator.GetState();
   int d = 0;
   while (d <= depth && _alignedBranch[static_cast<std::size_t>(d)] == state[static_cast<std::size_t>(d)]) ++d;
   for (; d <= depth; ++d) {
     RoadSection* prototype = _candidatePrototypes[static_cast<std::size_t>(state[static_cast<std::size_t>(d)])].get();
     if (!prototype) return false;
-    const TransformData start = d == 0 ? _GetFirstCandidateStartPoint() : _aligned[static_cast<std::size_t>(d - 1)].End;
+    const TransformData start = d == 0 ? GetFirstCandidateStartPoint() : _aligned[static_cast<std::size_t>(d - 1)].End;
     prototype->GetShape().GetTranslatedCopyInto(start, _aligned[static_cast<std::size_t>(d)]);
     _alignedBranch[static_cast<std::size_t>(d)] = state[static_cast<std::size_t>(d)];
   }
@@ -52,10 +52,10 @@ bool RoadGeneratorChoiceEngine::_AlignCandidates(int depth) {
 }
 
 void RoadGeneratorChoiceEngine::Step() {
-  if (!_IsSearching()) return;
+  if (!IsSearching()) return;
   ++_statistics.steps;
   const int depth = std::max(0, _combinationGenerator.GetCurrentDepth());
-  bool overlaps = !_AlignCandidates(depth);
+  bool overlaps = !AlignCandidates(depth);
   const RoadSectionShape& newest = _aligned[static_cast<std::size_t>(depth)];
   if (!overlaps && _currentPiecesInWorld) {
     for (const auto& handle : *_currentPiecesInWorld) {
@@ -83,7 +83,7 @@ void RoadGeneratorChoiceEngine::Step() {
 
 void RoadGeneratorChoiceEngine::StepUntilChoiceIsFound() {
   long steps = 0;
-  while (_IsSearching() && steps < MAX_ITERATIONS) {
+  while (IsSearching() && steps < MAX_ITERATIONS) {
     Step();
     ++steps;
   }

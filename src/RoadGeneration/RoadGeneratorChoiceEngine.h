@@ -50,10 +50,10 @@ public:
   const Statistics& GetStatistics() const { return _statistics; }
 
 private:
-  bool _IsSearching() const;
-  TransformData _GetFirstCandidateStartPoint() const;
+  bool IsSearching() const;
+  TransformData GetFirstCandidateStartPoint() const;
   /// Brings the aligned candidate footprints up to the current depth; false if a prototype is gone.
-  bool _AlignCandidates(int depth);
+  bool AlignCandidates(int depth);
 
   DFSCombinationGenerator _combinationGenerator{1, 1};
   const std::vector<engine::Handle<RoadSection>>* _currentPiecesInWorld = nullptr;

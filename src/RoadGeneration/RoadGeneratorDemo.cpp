@@ -4,7 +4,7 @@
 
 namespace velora {
 
-RandomUtil& RoadGeneratorDemo::_Random() {
+RandomUtil& RoadGeneratorDemo::Random() {
   if (!_random) _random.emplace(seed);
   return *_random;
 }
@@ -28,7 +28,7 @@ bool RoadGeneratorDemo::ShouldRemoveLastPiece() {
 void RoadGeneratorDemo::GetPiecesInPreferenceOrder(const std::vector<RoadSection*>& sectionPrototypes,
                                                    std::vector<RoadSection*>& order) {
   order.assign(sectionPrototypes.begin(), sectionPrototypes.end());
-  _Random().Shuffle(order);
+  Random().Shuffle(order);
 }
 
 } // namespace velora

@@ -25,7 +25,7 @@ protected:
                                   std::vector<RoadSection*>& order) override;
 
 private:
-  RandomUtil& _Random();
+  RandomUtil& Random();
 
   float _placeCountdown = 0.0f;   ///< s until the next piece is due
   float _sinceLastRemoval = 0.0f; ///< s

@@ -30,11 +30,11 @@ TransformData RoadSection::JointPose(const engine::Transform& joint) {
 }
 
 const RoadSectionShape& RoadSection::GetShape() {
-  if (!_localShapeReal) _SetShape();
+  if (!_localShapeReal) SetShape();
   return *_localShapeReal;
 }
 
-void RoadSection::_SetShape() {
+void RoadSection::SetShape() {
   RoadSectionShape shape;
   if (_startPoint) shape.Start = JointPose(_startPoint->transform());
   if (_endPoint) shape.End = JointPose(_endPoint->transform());
@@ -59,7 +59,7 @@ void RoadSection::AlignByStartPoint(const TransformData& newStartPoint) {
   // Turn about the world up axis through the start point, then slide the start onto the target.
   const engine::Vec3 position = s.Position + turn * (root.position() - s.Position);
   root.setPositionAndRotation(position + (newStartPoint.Position - s.Position), turn * root.rotation());
-  _SetShape();
+  SetShape();
 }
 
 RoadSection& RoadSection::CloneInactive() {

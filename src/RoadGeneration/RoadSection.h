@@ -45,7 +45,7 @@ public:
   const RoadSectionShape& _shapeRelativeToStart() { return GetShape(); }
   void _setShapeRelativeToStart(RoadSectionShape shape) { _localShapeReal = std::move(shape); }
   /// Builds the footprint from the piece's current world poses.
-  void _SetShape();
+  void SetShape();
 
   void remapReferences(const engine::ObjectRemap& remap) override;
 

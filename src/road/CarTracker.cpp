@@ -15,14 +15,14 @@ int CarTracker::GetCurrentSectionN() const {
   return section ? section->GetN() : -1;
 }
 
-engine::Component* CarTracker::_GetParentSection(engine::GameObject& object) {
+engine::Component* CarTracker::GetParentSection(engine::GameObject& object) {
   for (engine::Transform* t = &object.transform(); t; t = t->parent())
     for (const auto& c : t->gameObject().components())
       if (!c->destroyRequested() && dynamic_cast<TrackableRoadSection*>(c.get())) return c.get();
   return nullptr;
 }
 
-void CarTracker::_UpdateIsMovingForward(const engine::Vec3& carPosition) {
+void CarTracker::UpdateIsMovingForward(const engine::Vec3& carPosition) {
   TrackableRoadSection* section = CurrentSection();
   if (!section) return;
   const float t = section->GetT(carPosition);
@@ -42,7 +42,7 @@ void CarTracker::_UpdateIsMovingForward(const engine::Vec3& carPosition) {
   _currentT = t;
 }
 
-void CarTracker::_SetCurrentSection(engine::Component* section, engine::Collider* collider) {
+void CarTracker::SetCurrentSection(engine::Component* section, engine::Collider* collider) {
   // Most steps find the piece of the step before: no cast then.
   auto* trackable = section == _currentSectionObject.get() ? _currentSection
                                                            : dynamic_cast<TrackableRoadSection*>(section);
@@ -52,7 +52,7 @@ void CarTracker::_SetCurrentSection(engine::Component* section, engine::Collider
   _currentCollider = collider;
 }
 
-void CarTracker::_FindSectionUnderCar() {
+void CarTracker::FindSectionUnderCar() {
   auto& physics = world().module<engine::PhysicsWorld>();
   const engine::Vec3 origin = transform().position() + engine::Vec3(0.0f, _relativeRaycastStartHeight, 0.0f);
   for (const engine::RaycastHit& hit : physics.raycastAll(origin, -engine::math::kUp, _maxRayDistance)) {
@@ -60,15 +60,15 @@ void CarTracker::_FindSectionUnderCar() {
     if (!collider) continue;
     // Pieces built by content carry their section on their colliders' marks.
     engine::Component* section = (hit.userValue & ColliderMarks::kRoadSection) ? hit.userComponent.get()
-                                                                               : _GetParentSection(collider->gameObject());
+                                                                               : GetParentSection(collider->gameObject());
     if (section) {
-      _SetCurrentSection(section, collider);
+      SetCurrentSection(section, collider);
       return;
     }
   }
 }
 
-void CarTracker::_AfterSectionFound() {
+void CarTracker::AfterSectionFound() {
   const int n = GetCurrentSectionN();
   if (n >= 0) {
     if (n >= _lastSection) _lastSection = n;
@@ -83,9 +83,9 @@ void CarTracker::_AfterSectionFound() {
 }
 
 void CarTracker::physicsStep() {
-  _UpdateIsMovingForward(transform().position());
-  _FindSectionUnderCar();
-  _AfterSectionFound();
+  UpdateIsMovingForward(transform().position());
+  FindSectionUnderCar();
+  AfterSectionFound();
 }
 
 } // namespace velora

@@ -34,16 +34,16 @@ public:
   void physicsStep() override;
 
   /// The flags' update from the current section and the car's position (first part of a step).
-  void _UpdateIsMovingForward(const engine::Vec3& carPosition);
+  void UpdateIsMovingForward(const engine::Vec3& carPosition);
   /// Makes `section` (a component implementing TrackableRoadSection) the current one,
   /// as the ray does; then the backwards check and the farthest piece follow.
-  void _SetCurrentSection(engine::Component* section, engine::Collider* collider);
+  void SetCurrentSection(engine::Component* section, engine::Collider* collider);
   /// The TrackableRoadSection on the object or its nearest ancestor carrying one.
-  static engine::Component* _GetParentSection(engine::GameObject& object);
+  static engine::Component* GetParentSection(engine::GameObject& object);
 
 private:
-  void _FindSectionUnderCar();
-  void _AfterSectionFound();
+  void FindSectionUnderCar();
+  void AfterSectionFound();
 
   engine::Handle<engine::Component> _currentSectionObject;
   TrackableRoadSection* _currentSection = nullptr;

@@ -12,19 +12,19 @@ using engine::math::normalize;
 
 void DirectionTracker::remapReferences(const engine::ObjectRemap& remap) { remap.remap(PointContainer); }
 
-void DirectionTracker::_GetNodePositions(std::vector<Vec3>& out) const {
+void DirectionTracker::GetNodePositions(std::vector<Vec3>& out) const {
   out.clear();
   if (engine::GameObject* container = PointContainer.get())
     for (engine::Transform* child : container->transform().children()) out.push_back(child->position());
 }
 
-std::vector<Vec3> DirectionTracker::_GetNodePositions() const {
+std::vector<Vec3> DirectionTracker::GetNodePositions() const {
   std::vector<Vec3> out;
-  _GetNodePositions(out);
+  GetNodePositions(out);
   return out;
 }
 
-Vec3 DirectionTracker::_GetLinePlaneIntersection(const Vec3& linePoint, const Vec3& lineDir, const Vec3& planePoint,
+Vec3 DirectionTracker::GetLinePlaneIntersection(const Vec3& linePoint, const Vec3& lineDir, const Vec3& planePoint,
                                                  const Vec3& planeNormal) {
   const Vec3 d = normalize(lineDir);
   const float denominator = glm::dot(planeNormal, d);
@@ -67,8 +67,8 @@ float DirectionTracker::GetT(const Vec3& p) const {
   const Vec3 u = normalize(at(d + 1) - at(d));
   const Vec3 startNormal = d == 0 ? u : normalize(u + normalize(at(d) - at(d - 1)));
   const Vec3 endNormal = d + 1 == n - 1 ? u : normalize(u + normalize(at(d + 2) - at(d + 1)));
-  const Vec3 a = _GetLinePlaneIntersection(p, u, at(d), startNormal);
-  const Vec3 b = _GetLinePlaneIntersection(p, u, at(d + 1), endNormal);
+  const Vec3 a = GetLinePlaneIntersection(p, u, at(d), startNormal);
+  const Vec3 b = GetLinePlaneIntersection(p, u, at(d + 1), endNormal);
 
   const float toStart = glm::length(p - a);
   const float toEnd = glm::length(p - b);

@@ -16,10 +16,10 @@ public:
   /// bisecting their directions, so t is continuous along the path.
   float GetT(const engine::Vec3& point) const;
   /// World positions of the nodes, in order, into `out` (cleared first).
-  void _GetNodePositions(std::vector<engine::Vec3>& out) const;
-  std::vector<engine::Vec3> _GetNodePositions() const;
+  void GetNodePositions(std::vector<engine::Vec3>& out) const;
+  std::vector<engine::Vec3> GetNodePositions() const;
   /// The line through `linePoint` along `lineDir` meets the plane; no guard for a parallel line.
-  static engine::Vec3 _GetLinePlaneIntersection(const engine::Vec3& linePoint, const engine::Vec3& lineDir,
+  static engine::Vec3 GetLinePlaneIntersection(const engine::Vec3& linePoint, const engine::Vec3& lineDir,
                                                 const engine::Vec3& planePoint, const engine::Vec3& planeNormal);
 
   void remapReferences(const engine::ObjectRemap& remap) override;

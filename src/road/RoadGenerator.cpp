@@ -35,13 +35,13 @@ int RoadGenerator::GetSeed() { return _random().Seed(); }
 
 engine::Bounds RoadGenerator::GetCurrentRoadBounds() { throw std::logic_error("GetCurrentRoadBounds is not implemented"); }
 
-int RoadGenerator::_NOf(const RoadSection* piece) {
+int RoadGenerator::NOf(const RoadSection* piece) {
   auto* section = dynamic_cast<const VeloraRoadSection*>(piece);
   return section ? section->N : 0;
 }
 
-int RoadGenerator::NewestN() const { return _NOf(Newest()); }
-int RoadGenerator::OldestN() const { return _NOf(Oldest()); }
+int RoadGenerator::NewestN() const { return NOf(Newest()); }
+int RoadGenerator::OldestN() const { return NOf(Oldest()); }
 int RoadGenerator::CarSectionN() const { return _car ? _car->GetCurrentSectionN() : -1; }
 
 void RoadGenerator::awake() {
@@ -53,7 +53,7 @@ void RoadGenerator::awake() {
 void RoadGenerator::start() {
   if (!_car)
     if (engine::GameObject* car = world().findWithTag("Car")) _car = car->getComponent<CarTracker>();
-  _AlignRearBarriers();
+  AlignRearBarriers();
 }
 
 void RoadGenerator::ResetCurrentSectionNumbers() {
@@ -64,14 +64,14 @@ void RoadGenerator::ResetCurrentSectionNumbers() {
 }
 
 void RoadGenerator::OnNewPiecePlaced(RoadSection& newPiece) {
-  _AlignRearBarriers();
+  AlignRearBarriers();
   if (auto* section = dynamic_cast<VeloraRoadSection*>(&newPiece)) section->N = piecesPlaced;
   ++piecesPlaced;
 }
 
-void RoadGenerator::OnPieceRemoved() { _AlignRearBarriers(); }
+void RoadGenerator::OnPieceRemoved() { AlignRearBarriers(); }
 
-void RoadGenerator::_AlignRearBarriers() {
+void RoadGenerator::AlignRearBarriers() {
   if (currentPieces.empty()) return;
   const int carN = CarSectionN();
   const int oldestN = OldestN();

@@ -47,7 +47,7 @@ public:
   /// N of the newest / oldest laid piece, 0 without pieces.
   int NewestN() const;
   int OldestN() const;
-  void _AlignRearBarriers();
+  void AlignRearBarriers();
 
   void awake() override;
   void start() override;
@@ -70,7 +70,7 @@ public:
 
 private:
   RandomUtil& _random();
-  static int _NOf(const RoadSection* piece);
+  static int NOf(const RoadSection* piece);
 
   std::optional<RandomUtil> randomReal;
   // Buffers of the preference order, reused after every placement and removal.

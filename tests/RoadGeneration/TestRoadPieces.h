@@ -55,10 +55,10 @@ public:
   std::vector<int> order;
   int placedCallbacks = 0;
 
-  using ARoadGenerator::_GetNextPieceStartPosition;
-  using ARoadGenerator::_PlaceNewPiece;
-  using ARoadGenerator::_RemoveLastPiece;
-  using ARoadGenerator::_ResetEngine;
+  using ARoadGenerator::GetNextPieceStartPosition;
+  using ARoadGenerator::PlaceNewPiece;
+  using ARoadGenerator::RemoveLastPiece;
+  using ARoadGenerator::ResetEngine;
 
 protected:
   void OnNewPiecePlaced(velora::RoadSection&) override { ++placedCallbacks; }

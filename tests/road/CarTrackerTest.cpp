@@ -55,7 +55,7 @@ TEST_F(ShortRoad, FindsThePieceUnderTheCar) {
   EXPECT_EQ(car.GetCurrentSectionN(), 3);
   ASSERT_NE(car.CurrentCollider(), nullptr);
   EXPECT_EQ(car.CurrentCollider()->gameObject().name(), "Road");
-  EXPECT_EQ(CarTracker::_GetParentSection(car.CurrentCollider()->gameObject()), &Laid(road, 0));
+  EXPECT_EQ(CarTracker::GetParentSection(car.CurrentCollider()->gameObject()), &Laid(road, 0));
   At(100);
   EXPECT_EQ(car.GetCurrentSectionN(), 5);
   // Off the road (or in the air) the last section stays.

@@ -67,7 +67,7 @@ TEST_F(PathFixture, FewerThanTwoNodesGiveZero) {
 }
 
 TEST(DirectionTracker, LinePlaneIntersection) {
-  Vec3 p = DirectionTracker::_GetLinePlaneIntersection({3, 0, 2}, {0, 0, 5}, {0, 0, 10}, {0, 0, 1});
+  Vec3 p = DirectionTracker::GetLinePlaneIntersection({3, 0, 2}, {0, 0, 5}, {0, 0, 10}, {0, 0, 1});
   EXPECT_TRUE(engine::math::equal(p, Vec3(3, 0, 10)));
 }
 

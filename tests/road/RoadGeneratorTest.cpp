@@ -48,7 +48,7 @@ struct StageFixture : ::testing::Test, RoadWorld {
   void DriveTo(RoadGenerator& g, int n) {
     for (int guard = 0; guard < 10 * n + 100 && car.GetCurrentSectionN() != n; ++guard) {
       int next = std::min(n, car.GetCurrentSectionN() + 1);
-      if (VeloraRoadSection* s = WithN(g, next)) car._SetCurrentSection(s, nullptr);
+      if (VeloraRoadSection* s = WithN(g, next)) car.SetCurrentSection(s, nullptr);
       Frames(1);
     }
     ASSERT_EQ(car.GetCurrentSectionN(), n);
@@ -172,7 +172,7 @@ std::vector<std::pair<int, bool>> LaidSequence(int seed, int count) {
     }
     int target = std::max(-1, g.NewestN() - 8);
     for (auto& h : g.currentPieces)
-      if (auto& s = dynamic_cast<VeloraRoadSection&>(*h); s.N == target) car._SetCurrentSection(&s, nullptr);
+      if (auto& s = dynamic_cast<VeloraRoadSection&>(*h); s.N == target) car.SetCurrentSection(&s, nullptr);
     road.Frames(1);
   }
   return sequence;
