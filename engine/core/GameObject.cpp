@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -8,7 +9,10 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), transfo
 
 GameObject::~GameObject() = default;
 
-void GameObject::setLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+void GameObject::setLayer(int layer) {
+  VELORA_ASSERT(layer >= 0 && layer <= 31, "layers are 0 to 31");
+  layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+}
 
 void GameObject::setLayerRecursively(int layer) {
   setLayer(layer);

@@ -2,6 +2,8 @@
 // Handles: references to scene objects and components that read as absent once
 // their target is destroyed. Each live object owns a slot; destroying it bumps the
 // slot's generation so every handle to it goes stale.
+#include "engine/core/Assert.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -47,14 +49,20 @@ public:
 
   /// The target, or null once it is destroyed.
   T* get() const { return static_cast<T*>(ObjectSlots::resolve(id_)); }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  /// Dereferencing a handle whose target is gone is a programmer error: test it first.
+  T* operator->() const { return checked(); }
+  T& operator*() const { return *checked(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Handle& o) const { return id_.index == o.id_.index && id_.generation == o.id_.generation; }
   void reset() { id_ = {}; }
   ObjectSlots::Id id() const { return id_; }
 
 private:
+  T* checked() const {
+    T* t = get();
+    VELORA_ASSERT(t != nullptr, "dereferenced an empty handle (its target is gone)");
+    return t;
+  }
   ObjectSlots::Id id_;
 };
 

@@ -30,6 +30,10 @@ inline const Vec3 kForward{0, 0, 1};
 
 /// +1 for x >= 0 (zero included), -1 otherwise.
 inline float sign(float x) { return x >= 0.0f ? 1.0f : -1.0f; }
+inline bool isFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline bool isFinite(const Quat& q) {
+  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
 inline float clamp01(float t) { return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t); }
 inline float clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }

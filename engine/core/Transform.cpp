@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
@@ -81,10 +82,12 @@ bool Transform::isChildOf(const Transform& ancestor) const {
 }
 
 void Transform::setLocalPosition(const Vec3& p) {
+  VELORA_ASSERT(math::isFinite(p), "a position that is not finite");
   localPosition_ = p;
   markDirty();
 }
 void Transform::setLocalRotation(const Quat& q) {
+  VELORA_ASSERT(math::isFinite(q), "a rotation that is not finite");
   localRotation_ = glm::normalize(q);
   markDirty();
 }
@@ -118,11 +121,13 @@ Quat Transform::rotation() const {
 }
 
 void Transform::setPosition(const Vec3& p) {
+  VELORA_ASSERT(math::isFinite(p), "a position that is not finite");
   localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
   markDirty();
 }
 
 void Transform::setRotation(const Quat& q) {
+  VELORA_ASSERT(math::isFinite(q), "a rotation that is not finite");
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
   markDirty();
 }

@@ -1,5 +1,6 @@
 #include "engine/physics/RigidBody.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -13,7 +14,13 @@ using physics_detail::toBt;
 using physics_detail::toVec;
 
 float nonNegative(float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; }
-bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+/// A NaN or infinity handed to a body is a broken contract: it asserts, and a
+/// build without asserts refuses the value rather than poisoning the simulation.
+bool finite(const Vec3& v) {
+  const bool ok = math::isFinite(v);
+  VELORA_ASSERT(ok, "a rigid body was given a value that is not finite");
+  return ok;
+}
 } // namespace
 
 RigidBody::RigidBody() = default;

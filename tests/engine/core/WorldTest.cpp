@@ -1,11 +1,11 @@
 // The object model: callback order, deferred destruction, handles, copies.
-#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "support/AssertThrows.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -333,15 +333,8 @@ TEST_F(WorldFixture, SceneObjectsWakeTogetherAfterTheBuilder) {
 }
 
 // Services are made on purpose: a missing one or a second one is a programmer error.
-struct AssertThrows : ::testing::Test {
-  struct Failed : std::logic_error {
-    using std::logic_error::logic_error;
-  };
-  static void hook(const char*, const char* message, const char*, int) { throw Failed(message); }
-  AssertHook previous = nullptr;
-  void SetUp() override { previous = setAssertHook(&hook); }
-  void TearDown() override { setAssertHook(previous); }
-};
+using testing_support::AssertFailed;
+using testing_support::AssertThrows;
 
 struct Service : WorldModule {
   int value = 0;
@@ -351,10 +344,25 @@ struct Service : WorldModule {
 TEST_F(AssertThrows, AMissingServiceAssertsAndADuplicateIsRefused) {
   World world;
   EXPECT_EQ(world.findModule<Service>(), nullptr);
-  EXPECT_THROW(world.module<Service>(), Failed);
+  EXPECT_THROW(world.module<Service>(), AssertFailed);
   world.addModule(std::make_unique<Service>(1));
-  EXPECT_THROW(world.addModule(std::make_unique<Service>(2)), Failed);
+  EXPECT_THROW(world.addModule(std::make_unique<Service>(2)), AssertFailed);
   EXPECT_EQ(world.module<Service>().value, 1) << "the first one stays";
+}
+
+TEST_F(AssertThrows, BrokenContractsOfObjectsAssert) {
+  World world;
+  GameObject& o = world.createObject("o");
+  Handle<GameObject> gone(world.createObject("gone"));
+  world.destroy(*gone);
+  world.frame(1.0f / 60.0f);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_THROW(o.setLayer(32), AssertFailed);
+  EXPECT_THROW(o.setLayer(-1), AssertFailed);
+  EXPECT_THROW(gone->name(), AssertFailed);
+  EXPECT_THROW(o.transform().setPosition(Vec3(nan, 0, 0)), AssertFailed);
+  EXPECT_THROW(o.transform().setLocalRotation(Quat(nan, 0, 0, 1)), AssertFailed);
+  EXPECT_EQ(o.layer(), 0);
 }
 
 TEST(WorldTeardown, PersistentObjectsGoAfterTheScenesThatMayStillReachThem) {

@@ -2,8 +2,10 @@
 #include "PhysicsFixture.h"
 
 #include "engine/core/Log.h"
+#include "support/AssertThrows.h"
 
 #include <cmath>
+#include <limits>
 
 namespace physics_test {
 namespace {
@@ -275,6 +277,20 @@ TEST(PhysicsLayers, NamesAndMasks) {
   layers.setCollide(8, 10, false);
   EXPECT_FALSE(layers.collide(10, 8));
   EXPECT_TRUE(layers.collide(8, 8));
+}
+
+TEST_F(Physics, ValuesThatAreNotFiniteAssertAndNeverReachTheSimulation) {
+  testing_support::AssertsThrow asserts;
+  GameObject& crate = box("Crate", Vec3(0, 2, 0), Vec3(1), 5.0f);
+  auto& body = *crate.getComponent<RigidBody>();
+  steps(1);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_THROW(body.setVelocity(Vec3(nan, 0, 0)), testing_support::AssertFailed);
+  EXPECT_THROW(body.setAngularVelocity(Vec3(0, INFINITY, 0)), testing_support::AssertFailed);
+  EXPECT_THROW(body.addForce(Vec3(0, nan, 0)), testing_support::AssertFailed);
+  steps(1);
+  EXPECT_TRUE(math::isFinite(body.velocity()));
+  EXPECT_TRUE(math::isFinite(crate.transform().position()));
 }
 
 } // namespace
