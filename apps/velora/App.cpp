@@ -7,10 +7,12 @@
 #include "engine/core/World.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/DeviceId.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
@@ -58,9 +60,18 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     }
     engine::log::error("velora: " + folderError + "; nothing will be saved this run");
   }
-  world.addModule(std::make_unique<engine::DataFolder>(dataFolder));
-  world.addModule(std::make_unique<engine::Preferences>(dataFolder));
-  world.addModule(std::make_unique<engine::DeviceId>(dataFolder));
+  // One running copy owns the folder; a second one plays on without saving, so
+  // neither tears the other's files. Preferences::canSave() tells scripted runs.
+  engine::DataFolderLock lock;
+  if (!dataFolder.empty()) {
+    lock = engine::DataFolderLock::acquire(dataFolder);
+    if (!lock.owned()) engine::log::warning("velora: " + lock.message() + "; this copy runs without saving");
+  }
+  const bool writable = lock.owned();
+  world.addModule(std::make_unique<engine::DataFolder>(dataFolder, std::move(lock)));
+  world.addModule(std::make_unique<engine::Preferences>(
+      dataFolder, writable ? engine::Preferences::Access::readWrite : engine::Preferences::Access::readOnly));
+  world.addModule(std::make_unique<engine::DeviceId>(dataFolder, writable));
   world.module<engine::AppInfo>();
 
   bool headless = o.headless;
@@ -68,19 +79,22 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
   if (!headless) {
     std::string why;
     window = openGameWindow(world, o, why);
+    if (!window && !o.screenshot.empty()) {
+      err << "velora: no screenshot without a window: " << why << "\n";
+      return 1;
+    }
     if (!window) {
       err << "velora: " << why << "; running headless\n";
       headless = true;
     }
   }
-  if (headless && !o.screenshot.empty())
-    err << "velora: a screenshot needs a window; running headless, so no screenshot is written\n";
   world.loadScene(scene);
 
+  // Both are bounded by the parser, so the product fits; any --seconds runs a frame.
   long maxFrames = -1;
   if (o.frames) maxFrames = *o.frames;
   if (o.seconds) {
-    long f = static_cast<long>(std::ceil(*o.seconds / kFrameTime - 1e-6));
+    long f = std::max(1L, static_cast<long>(std::ceil(*o.seconds / kFrameTime - 1e-6)));
     maxFrames = maxFrames < 0 ? f : std::min(maxFrames, f);
   }
   if (!headless) return runWindowed(world, *window, o, err);

@@ -15,10 +15,12 @@ class DeviceId : public WorldModule {
 public:
   static constexpr const char* kFileName = "device-id";
 
-  /// Reads the id from the folder, or makes and stores a new one. A damaged file
-  /// is moved aside (warning) and replaced; when the new id cannot be stored it
-  /// is still used for this run (error logged).
-  explicit DeviceId(const std::filesystem::path& folder);
+  /// Reads the id from the folder, or makes and stores a new one. A damaged or
+  /// unreadable file is moved aside (warning) and replaced; when the new id
+  /// cannot be stored it is still used for this run (error logged). Without
+  /// `mayWrite` (another copy owns the folder) nothing is written or moved: a
+  /// missing or damaged id is replaced for this run only.
+  explicit DeviceId(const std::filesystem::path& folder, bool mayWrite = true);
   /// No data folder: a new id for this run only.
   explicit DeviceId(World&);
 
