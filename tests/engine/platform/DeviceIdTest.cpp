@@ -64,7 +64,9 @@ TEST(DeviceId, CopyThatDoesNotOwnTheFolderReadsButWritesNothing) {
     EXPECT_EQ(id.value() == stored, bytes == stored + "\n");
     EXPECT_EQ(id.isStored(), bytes == stored + "\n");
     EXPECT_EQ(dir.names(), bytes ? std::set<std::string>{DeviceId::kFileName} : std::set<std::string>{});
-    if (bytes) EXPECT_EQ(readBytes(dir / DeviceId::kFileName), *bytes);
+    if (bytes) {
+      EXPECT_EQ(readBytes(dir / DeviceId::kFileName), *bytes);
+    }
     EXPECT_TRUE(log.lines().empty());
   }
 }
