@@ -9,6 +9,7 @@
 #include "engine/platform/Services.h"
 #include "engine/platform/Window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
@@ -63,19 +64,22 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
   if (!headless) {
     std::string why;
     window = openGameWindow(world, o, why);
+    if (!window && !o.screenshot.empty()) {
+      err << "velora: no screenshot without a window: " << why << "\n";
+      return 1;
+    }
     if (!window) {
       err << "velora: " << why << "; running headless\n";
       headless = true;
     }
   }
-  if (headless && !o.screenshot.empty())
-    err << "velora: a screenshot needs a window; running headless, so no screenshot is written\n";
   world.loadScene(scene);
 
+  // Both are bounded by the parser, so the product fits; any --seconds runs a frame.
   long maxFrames = -1;
   if (o.frames) maxFrames = *o.frames;
   if (o.seconds) {
-    long f = static_cast<long>(std::ceil(*o.seconds / kFrameTime - 1e-6));
+    long f = std::max(1L, static_cast<long>(std::ceil(*o.seconds / kFrameTime - 1e-6)));
     maxFrames = maxFrames < 0 ? f : std::min(maxFrames, f);
   }
   if (!headless) return runWindowed(world, *window, o, err);

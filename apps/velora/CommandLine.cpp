@@ -9,9 +9,11 @@
 namespace app {
 namespace {
 
+// Decimal only: from_chars takes no "0x", no leading '+' or blank, and reports
+// values out of the type's range instead of wrapping.
 bool parseLong(const std::string& s, long& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
+  return !s.empty() && ec == std::errc() && p == s.data() + s.size();
 }
 
 bool parseU64(const std::string& s, std::uint64_t& out) {
@@ -21,10 +23,8 @@ bool parseU64(const std::string& s, std::uint64_t& out) {
 }
 
 bool parseDouble(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return end == s.c_str() + s.size() && std::isfinite(out);
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out, std::chars_format::general);
+  return !s.empty() && ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
 } // namespace
@@ -38,14 +38,16 @@ Velora, an arcade drifting game. With a display it opens a window; with
 Options:
   --help              show this text and exit
   --headless          run without a window or sound device, 1/60 s per frame
-  --frames N          stop after N frames (N >= 1)
-  --seconds S         stop after S seconds of game time (S > 0)
+  --frames N          stop after N frames (1 to 60000000)
+  --seconds S         stop after S seconds of game time (above 0, at most
+                      1000000); with --frames, whichever comes first
   --scene NAME        start in the named scene (see --list-scenes); default: drive
   --list-scenes       print every registered scene name, one a line, and exit
   --seed N            seed the random sources, for reproducible runs
   --data-dir DIR      keep saves in DIR instead of the user's data folder
   --drive PATTERN     drive the car with a scripted pattern (see below)
-  --screenshot FILE   write a PNG of the last frame to FILE
+  --screenshot FILE   write a PNG of the last frame to FILE (needs a window,
+                      so not with --headless)
   --width W           window width in pixels
   --height H          window height in pixels
 
@@ -56,10 +58,12 @@ last segment holds until the run ends. Built-in patterns:
   circle     full throttle for 3 s, then steering held right
   straight   full throttle, no steering
   slalom     full throttle for 3 s, then steering switching side every 2 s
-Scenes that take a pattern (test-track) print CSV on standard output:
+Scenes that take a pattern (drive, test-track) print CSV on standard output:
 t,speed,drift_deg,wheels_grounded, one row every 0.5 s.
 
-Saves live in $XDG_DATA_HOME/velora, else ~/.local/share/velora.
+Saves live in $XDG_DATA_HOME/velora, else ~/.local/share/velora. One running
+copy of the game owns its data folder; a second copy on the same folder warns
+and runs without saving.
 )";
 }
 
@@ -86,16 +90,17 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--frames") {
       long n = 0;
       if (!value(v)) return r;
-      if (!parseLong(v, n) || n < 1) {
-        r.error = "--frames needs a whole number of at least 1, not '" + v + "'";
+      if (!parseLong(v, n) || n < 1 || n > kMaxFrames) {
+        r.error = "--frames needs a whole number from 1 to " + std::to_string(kMaxFrames) + ", not '" + v + "'";
         return r;
       }
       o.frames = n;
     } else if (a == "--seconds") {
       double s = 0;
       if (!value(v)) return r;
-      if (!parseDouble(v, s) || s <= 0) {
-        r.error = "--seconds needs a positive number, not '" + v + "'";
+      if (!parseDouble(v, s) || !(s > 0) || s > kMaxSeconds) {
+        r.error = "--seconds needs a decimal number above 0 and at most " + std::to_string(long(kMaxSeconds)) +
+                  ", not '" + v + "'";
         return r;
       }
       o.seconds = s;
@@ -149,6 +154,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       return r;
     }
   }
+  // Headless there is no picture to take: refuse rather than finish having written nothing.
+  if (o.headless && !o.screenshot.empty()) r.error = "--screenshot needs a window, so it cannot go with --headless";
   return r;
 }
 

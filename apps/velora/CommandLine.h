@@ -9,6 +9,11 @@
 
 namespace app {
 
+/// Longest runs the command line accepts: about eleven and a half days of game
+/// time at 60 frames a second, far beyond any test or benchmark.
+inline constexpr long kMaxFrames = 60'000'000;
+inline constexpr double kMaxSeconds = 1'000'000.0;
+
 struct Options {
   bool help = false;
   bool headless = false;

@@ -25,41 +25,42 @@ bool DeviceId::isValid(std::string_view text) {
   return true;
 }
 
-DeviceId::DeviceId(const std::filesystem::path& folder) {
+DeviceId::DeviceId(const std::filesystem::path& folder, bool mayWrite) {
   if (folder.empty()) {
     value_ = generate();
     return;
   }
   const std::filesystem::path path = folder / kFileName;
-  std::string bytes, error;
-  switch (readWholeFile(path, bytes, error, 4096)) {
-    case FileReadResult::ok: {
-      std::string_view text = bytes;
-      if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-      if (isValid(text)) {
-        value_ = std::string(text);
-        stored_ = true;
-        return;
-      }
-      std::string moveError;
-      std::filesystem::path aside = moveFileAside(path, moveError);
-      if (aside.empty()) {
-        // Keep the file as it is; this run goes on with an id of its own.
-        log::error("device id: " + path.string() + " is damaged and " + moveError + "; using a new id for this run");
-        value_ = generate();
-        return;
-      }
-      log::warning("device id: " + path.string() + " is damaged; kept it as " + aside.filename().string() +
-                   " and made a new id");
-      break;
-    }
-    case FileReadResult::missing: break;
-    case FileReadResult::failed:
-      log::error("device id: " + error + "; using a new id for this run");
-      value_ = generate();
-      return;
+  std::string id;
+  StoredFile file = readStoredFile(path, 4096,
+                                   [&](std::string_view text, std::string& reason) {
+                                     if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+                                     if (!isValid(text)) {
+                                       reason = "not 32 hex digits";
+                                       return false;
+                                     }
+                                     id = std::string(text);
+                                     return true;
+                                   },
+                                   mayWrite);
+  if (!file.aside.empty())
+    log::warning("device id: " + path.string() + " is damaged; kept it as " + file.aside.filename().string() +
+                 (file.accepted ? "" : " and made a new id"));
+  if (file.accepted) {
+    value_ = id;
+    stored_ = true;
+    return;
   }
   value_ = generate();
+  if (!mayWrite) return; // the copy that owns the folder keeps the id
+  if (!file.keptReason.empty()) {
+    // Keep the file as it is; this run goes on with an id of its own.
+    log::error("device id: " + (file.problem.empty() ? file.keptReason : path.string() + " is damaged and " +
+                                                                             file.keptReason) +
+               "; using a new id for this run");
+    return;
+  }
+  std::string error;
   if (writeFileAtomically(path, value_ + "\n", error)) {
     stored_ = true;
   } else {

@@ -13,10 +13,13 @@ class DeviceId : public WorldModule {
 public:
   static constexpr const char* kFileName = "device-id";
 
-  /// Reads the id from the folder, or makes and stores a new one. A damaged file
-  /// is moved aside (warning) and replaced; when the new id cannot be stored it
-  /// is still used for this run (error logged). An empty folder: a new id for this run only.
-  explicit DeviceId(const std::filesystem::path& folder);
+  /// Reads the id from the folder, or makes and stores a new one. A damaged or
+  /// unreadable file is moved aside (warning) and replaced; when the new id
+  /// cannot be stored it is still used for this run (error logged). Without
+  /// `mayWrite` (another copy owns the folder) nothing is written or moved: a
+  /// missing or damaged id is replaced for this run only. An empty folder: a new id
+  /// for this run only.
+  explicit DeviceId(const std::filesystem::path& folder, bool mayWrite = true);
 
   const std::string& value() const { return value_; }
   /// Whether the id is kept in the data folder (false when memory only or the write failed).

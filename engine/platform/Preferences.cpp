@@ -156,38 +156,42 @@ bool Preferences::decode(std::string_view bytes, Entries& entries, std::string& 
   return true;
 }
 
-Preferences::Preferences(const std::filesystem::path& folder) {
+Preferences::Preferences(const std::filesystem::path& folder, Access access) {
   if (folder.empty()) return; // no data folder: memory only
   path_ = folder / kFileName;
-  load();
+  if (access == Access::readOnly) blockedReason_ = "another copy of the game owns the data folder";
+  load(access == Access::readWrite);
 }
 
 Preferences::~Preferences() {
-  if (dirty_) save(); // a store that cannot save says so in the log
+  if (dirty_) save(); // the game writes on quit; a failure is logged there
 }
 
-void Preferences::load() {
-  std::string bytes, error;
-  switch (readWholeFile(path_, bytes, error)) {
-    case FileReadResult::missing: return;
-    case FileReadResult::failed:
-      blockedReason_ = error;
-      log::error("preferences: " + error + "; starting empty, and saving is off so the file is not overwritten");
-      return;
-    case FileReadResult::ok: break;
-  }
-  std::string reason;
-  if (decode(bytes, entries_, reason)) return;
-  std::string moveError;
-  std::filesystem::path aside = moveFileAside(path_, moveError);
-  if (aside.empty()) {
-    blockedReason_ = moveError;
-    log::error("preferences: " + path_.string() + " is damaged (" + reason + ") and " + moveError +
-               "; starting empty, and saving is off so the file is not overwritten");
+void Preferences::load(bool mayMoveAside) {
+  Entries read;
+  StoredFile file = readStoredFile(path_, kMaxFileBytes,
+                                   [&](std::string_view bytes, std::string& reason) {
+                                     return decode(bytes, read, reason);
+                                   },
+                                   mayMoveAside);
+  if (!file.aside.empty())
+    log::warning("preferences: " + path_.string() + " is damaged (" + file.problem + "); kept it as " +
+                 file.aside.filename().string() + (file.accepted ? "" : " and started empty"));
+  if (file.accepted) {
+    entries_ = std::move(read);
     return;
   }
-  log::warning("preferences: " + path_.string() + " is damaged (" + reason + "); kept it as " +
-               aside.filename().string() + " and started empty");
+  if (file.keptReason.empty()) return; // no file (any more)
+  if (!mayMoveAside) {
+    log::warning("preferences: " + path_.string() + " cannot be used (" +
+                 (file.problem.empty() ? file.keptReason : file.problem) + "); starting empty");
+    return;
+  }
+  blockedReason_ = file.keptReason;
+  const std::string what = file.problem.empty() ? file.keptReason
+                                                : path_.string() + " is damaged (" + file.problem + ") and " +
+                                                      file.keptReason;
+  log::error("preferences: " + what + "; starting empty, and saving is off so the file is not overwritten");
 }
 
 bool Preferences::hasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
@@ -244,18 +248,22 @@ void Preferences::deleteAll() {
   dirty_ = true;
 }
 
+std::string Preferences::saveBlockedReason() const {
+  if (path_.empty()) return "no data folder";
+  return blockedReason_;
+}
+
 bool Preferences::save() {
-  if (path_.empty()) return false; // memory only, by design
-  if (!blockedReason_.empty()) {
-    if (dirty_) log::error("preferences: changes not saved to " + path_.string() + " (" + blockedReason_ + ")");
-    return false;
-  }
+  // Saving off was announced when the store was made; each refused save stays quiet.
+  if (!canSave()) return false;
   if (!dirty_) return true;
   std::string error;
   if (!writeFileAtomically(path_, encode(entries_), error)) {
-    log::error("preferences: could not save: " + error);
+    if (error != lastSaveError_) log::error("preferences: could not save: " + error);
+    lastSaveError_ = error;
     return false;
   }
+  lastSaveError_.clear();
   dirty_ = false;
   return true;
 }

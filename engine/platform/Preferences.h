@@ -1,6 +1,7 @@
 #pragma once
 // The preferences store: text and integer values under text keys, kept in one
-// file of the data folder. Texts are UTF-16 and come back exactly as stored,
+// file of the data folder, written atomically (a reader in another process sees
+// the old file or the new one whole). Texts are UTF-16 and come back exactly as stored,
 // lone surrogates included. Changes stay in memory until save(), which also
 // runs when the store is destroyed with unsaved changes (the game writes on quit).
 #include "engine/core/WorldModule.h"
@@ -18,11 +19,19 @@ class Preferences : public WorldModule {
 public:
   static constexpr const char* kFileName = "preferences.dat";
 
-  /// Loads "preferences.dat" from the folder. A missing file starts empty; an
-  /// empty, truncated or foreign one is moved aside (warning) and the store
-  /// starts empty; an unreadable one starts empty with saving turned off, so the
-  /// file is never overwritten blind. An empty folder path gives a memory-only store.
-  explicit Preferences(const std::filesystem::path& folder);
+  enum class Access {
+    readWrite,
+    /// Another copy of the game owns the folder: read what is there, never write
+    /// or move anything; saves are refused without a word.
+    readOnly,
+  };
+
+  /// Loads "preferences.dat" from the folder. A missing file starts empty; a
+  /// damaged, unreadable or oversize one is moved aside (warning) and the store
+  /// starts empty. When it cannot be moved aside the store starts empty with
+  /// saving turned off, so the file is never overwritten blind. An empty folder
+  /// path gives a memory-only store.
+  explicit Preferences(const std::filesystem::path& folder, Access access = Access::readWrite);
   /// A store in memory only (no data folder): nothing is read or written.
   Preferences() = default;
   ~Preferences() override;
@@ -47,13 +56,16 @@ public:
   void deleteKey(std::string_view key);
   void deleteAll();
 
-  /// Writes the store when it has unsaved changes. False, with an error logged,
-  /// when the write fails (the previous file stays as it was) or when saving is
-  /// off (memory only, or the file could not be read).
+  /// Writes the store when it has unsaved changes. False when the write fails
+  /// (the previous file stays as it was; the error is logged once, not at every
+  /// retry) or when saving is off (memory only, read-only, or a file in the way).
   bool save();
   bool hasUnsavedChanges() const { return dirty_; }
-  /// Whether save() can write to disk at all.
+  /// Whether save() can write to disk at all; scripted runs that must keep
+  /// their results check this first.
   bool canSave() const { return !path_.empty() && blockedReason_.empty(); }
+  /// Why saving is off; empty when canSave().
+  std::string saveBlockedReason() const;
   /// Empty for a memory-only store.
   const std::filesystem::path& filePath() const { return path_; }
 
@@ -65,13 +77,15 @@ public:
   static bool decode(std::string_view bytes, Entries& entries, std::string& reason);
 
 private:
-  void load();
+  static constexpr std::size_t kMaxFileBytes = std::size_t(64) << 20;
+  void load(bool mayMoveAside);
   void set(std::string_view key, Value value);
 
   std::filesystem::path path_;
   Entries entries_;
   bool dirty_ = false;
   std::string blockedReason_; // why saving is off for a store that has a file
+  std::string lastSaveError_; // logged already; the same failure again stays quiet
 };
 
 } // namespace engine

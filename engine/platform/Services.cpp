@@ -1,8 +1,10 @@
 #include "engine/platform/Services.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/DeviceId.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
@@ -11,9 +13,23 @@
 namespace engine {
 
 void addEngineServices(World& world, const ServiceOptions& options) {
-  world.addModule(std::make_unique<DataFolder>(options.dataFolder));
-  world.addModule(std::make_unique<Preferences>(options.dataFolder));
-  world.addModule(std::make_unique<DeviceId>(options.dataFolder));
+  const std::filesystem::path& folder = options.dataFolder;
+  // One running copy owns the folder; a second one plays on without saving, so
+  // neither tears the other's files. Preferences::canSave() tells scripted runs.
+  bool writable = !folder.empty();
+  if (!folder.empty() && options.lockDataFolder) {
+    DataFolderLock lock = DataFolderLock::acquire(folder);
+    writable = lock.owned();
+    if (!writable) log::warning("velora: " + lock.message() + "; this copy runs without saving");
+    world.addModule(std::make_unique<DataFolder>(folder, std::move(lock)));
+  } else {
+    world.addModule(std::make_unique<DataFolder>(folder));
+  }
+  // The data folder goes last (modules go in reverse order), so the final save on
+  // quit happens while its lock is still held.
+  world.addModule(std::make_unique<Preferences>(folder, writable ? Preferences::Access::readWrite
+                                                                 : Preferences::Access::readOnly));
+  world.addModule(std::make_unique<DeviceId>(folder, writable));
   world.addModule(std::make_unique<Screen>());
   world.addModule(std::make_unique<PhysicsWorld>(world));
   world.addModule(std::make_unique<Rendering>(world));

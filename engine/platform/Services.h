@@ -1,7 +1,8 @@
 #pragma once
 // The services a world offers every scene, made once, on purpose, at start-up:
-// the data folder, the preferences store, the device id, the screen, physics and
-// rendering (with the null back end until a window gives it a real one).
+// the data folder (with its lock), the preferences store, the device id, the
+// screen, physics and rendering (with the null back end until a window gives it a
+// real one).
 #include <filesystem>
 
 namespace engine {
@@ -11,6 +12,9 @@ class World;
 struct ServiceOptions {
   /// Where saves live; empty keeps nothing across runs (memory-only preferences).
   std::filesystem::path dataFolder;
+  /// Take the folder's lock. A copy that finds it held by another running copy
+  /// plays on without writing anything there, with one warning.
+  bool lockDataFolder = true;
 };
 
 void addEngineServices(World& world, const ServiceOptions& options = {});

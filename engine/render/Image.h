@@ -17,7 +17,11 @@ struct Image {
   void flipVertically();
 };
 
-/// Writes a PNG; on failure returns false with a reason.
+/// The PNG file's bytes for the picture; false with a reason when it is empty.
+bool encodePng(const Image& image, std::string& png, std::string& error);
+
+/// Writes a PNG through the atomic file writer, so a failed write (a full disk,
+/// a missing folder, a device in the way) leaves no half picture and says why.
 bool writePng(const Image& image, const std::string& path, std::string& error);
 
 } // namespace engine

@@ -18,6 +18,18 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
       {{"--frames", "12x"}, "--frames"},
       {{"--seconds", "-1"}, "--seconds"},
       {{"--seconds", "nan"}, "--seconds"},
+      {{"--seconds", "inf"}, "--seconds"},
+      {{"--seconds", "1e300"}, "--seconds"},
+      {{"--seconds", "1000000.5"}, "--seconds"}, // just past the longest run
+      {{"--seconds", "1e-400"}, "--seconds"},    // rounds to 0
+      {{"--seconds", "0x10"}, "--seconds"},      // decimal only
+      {{"--seconds", " 5"}, "--seconds"},
+      {{"--seconds", "+5"}, "--seconds"},
+      {{"--frames", "0x10"}, "--frames"},
+      {{"--frames", "60000001"}, "--frames"},
+      {{"--frames", "99999999999999999999"}, "--frames"}, // beyond a long
+      {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window"},
+      {{"--screenshot", "a.png", "--headless"}, "--screenshot needs a window"},
       {{"--seed", "-3"}, "--seed"},
       {{"--width", "10"}, "--width"},
       {{"--data-dir", ""}, "--data-dir"},
@@ -42,6 +54,16 @@ TEST(CommandLine, ReadsEveryOption) {
   ASSERT_TRUE(r.options.drive.has_value());
   EXPECT_FALSE(r.options.drive->segments.empty());
   EXPECT_EQ(r.options.width, 640);
+}
+
+TEST(CommandLine, TakesTheLongestRunsAndDecimalForms) {
+  const std::vector<std::vector<std::string>> accepted = {
+      {"--seconds", "1000000", "--frames", "60000000"},
+      {"--seconds", "1e6"},
+      {"--seconds", "0.25"},
+      {"--seconds", ".5"},
+  };
+  for (const auto& args : accepted) EXPECT_EQ(app::parseCommandLine(args).error, "") << args[1];
 }
 
 TEST(App, BadFlagExitsTwoWithTheUsage) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace engine;
 using testing_support::readBytes;
 using testing_support::TempFolder;
@@ -46,6 +48,26 @@ TEST(DeviceId, DamagedFileIsKeptAsideAndReplaced) {
     EXPECT_EQ(names.begin()->rfind("device-id.damaged-", 0), 0u);
     EXPECT_EQ(readBytes(dir / *names.begin()), bytes);
     EXPECT_EQ(DeviceId(dir.path()).value(), id.value());
+  }
+}
+
+TEST(DeviceId, CopyThatDoesNotOwnTheFolderReadsButWritesNothing) {
+  const std::string stored = DeviceId::generate();
+  for (const std::optional<std::string>& bytes : {std::optional<std::string>(stored + "\n"),
+                                                  std::optional<std::string>("damaged"), std::optional<std::string>()}) {
+    SCOPED_TRACE(bytes ? *bytes : "no file");
+    TempFolder dir;
+    if (bytes) writeBytes(dir / DeviceId::kFileName, *bytes);
+    LogCapture log;
+    DeviceId id(dir.path(), false);
+    EXPECT_TRUE(DeviceId::isValid(id.value()));
+    EXPECT_EQ(id.value() == stored, bytes == stored + "\n");
+    EXPECT_EQ(id.isStored(), bytes == stored + "\n");
+    EXPECT_EQ(dir.names(), bytes ? std::set<std::string>{DeviceId::kFileName} : std::set<std::string>{});
+    if (bytes) {
+      EXPECT_EQ(readBytes(dir / DeviceId::kFileName), *bytes);
+    }
+    EXPECT_TRUE(log.lines().empty());
   }
 }
 

@@ -17,6 +17,8 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace engine;
 using testing_support::readBytes;
@@ -278,7 +280,8 @@ TEST_F(PreferencesFixture, FailedWriteKeepsThePreviousFileAndReportsIt) {
     FileSizeLimit limit(good.size() + 16);
     LogCapture log;
     EXPECT_FALSE(p.save());
-    EXPECT_TRUE(log.contains("preferences: could not save", LogLevel::error));
+    EXPECT_FALSE(p.save()); // the game retries at the next scene change
+    EXPECT_EQ(log.count("preferences: could not save"), 1) << "the same failure is logged once";
   }
   EXPECT_EQ(readBytes(file()), good);
   EXPECT_EQ(dir.names(), (std::set<std::string>{Preferences::kFileName}));
@@ -300,26 +303,116 @@ TEST_F(PreferencesFixture, FailedRenameLeavesNoTemporaryFile) {
   EXPECT_TRUE(std::filesystem::is_directory(file()));
 }
 
-TEST_F(PreferencesFixture, UnreadableFileIsNeverOverwritten) {
-  // Neither can be read as a store; a FIFO must not hang the start either.
-  for (bool fifo : {false, true}) {
-    SCOPED_TRACE(fifo ? "fifo" : "folder");
-    std::filesystem::remove_all(file());
-    if (fifo)
-      ASSERT_EQ(mkfifo(file().c_str(), 0600), 0);
-    else
-      std::filesystem::create_directories(file() / "keep me");
+TEST_F(PreferencesFixture, UnreadableOrOversizeFileIsKeptAsideAndSavingGoesOn) {
+  struct Case {
+    const char* name;
+    void (*make)(const std::filesystem::path& at);
+    bool (*intact)(const std::filesystem::path& aside);
+  } cases[] = {
+      // A FIFO must not hang the start either.
+      {"fifo", [](const std::filesystem::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
+       [](const std::filesystem::path& a) { return std::filesystem::is_fifo(a); }},
+      {"folder", [](const std::filesystem::path& at) { std::filesystem::create_directories(at / "keep me"); },
+       [](const std::filesystem::path& a) { return std::filesystem::exists(a / "keep me"); }},
+      {"oversize",
+       [](const std::filesystem::path& at) {
+         writeBytes(at, "");
+         ASSERT_EQ(::truncate(at.c_str(), (std::int64_t(64) << 20) + 1), 0); // sparse: costs no disk
+       },
+       [](const std::filesystem::path& a) { return std::filesystem::file_size(a) == (std::uintmax_t(64) << 20) + 1; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& name : dir.names()) std::filesystem::remove_all(dir / name);
+    c.make(file());
     LogCapture log;
     {
       Preferences p(dir.path());
-      EXPECT_TRUE(log.contains("preferences:", LogLevel::error));
-      EXPECT_FALSE(p.canSave());
+      EXPECT_TRUE(log.contains("preferences.dat.damaged-", LogLevel::warning));
+      EXPECT_TRUE(p.canSave()) << p.saveBlockedReason();
       p.setInt("a", 1);
+      EXPECT_TRUE(p.save());
+    }
+    EXPECT_EQ(Preferences(dir.path()).getInt("a"), 1);
+    auto names = dir.names();
+    ASSERT_EQ(names.size(), 2u);
+    names.erase(Preferences::kFileName);
+    EXPECT_TRUE(c.intact(dir / *names.begin())) << *names.begin();
+  }
+}
+
+TEST_F(PreferencesFixture, ReadOnlyStoreReadsButNeverWritesOrMoves) {
+  const std::string good = goodFileBytes();
+  for (const std::string& bytes : {good, std::string("damaged")}) {
+    SCOPED_TRACE(bytes == good ? "good file" : "damaged file");
+    writeBytes(file(), bytes);
+    LogCapture log;
+    {
+      Preferences p(dir.path(), Preferences::Access::readOnly);
+      EXPECT_EQ(p.getText("UserName"), bytes == good ? u"User12345" : u"");
+      EXPECT_FALSE(p.canSave());
+      EXPECT_NE(p.saveBlockedReason().find("another copy"), std::string::npos);
+      p.setInt("Version", 2);
       EXPECT_FALSE(p.save());
     }
-    EXPECT_EQ(std::filesystem::is_fifo(file()), fifo);
-    EXPECT_EQ(std::filesystem::exists(file() / "keep me"), !fifo);
+    EXPECT_EQ(readBytes(file()), bytes);
+    EXPECT_EQ(dir.names(), (std::set<std::string>{Preferences::kFileName}));
+    // Refused saves are quiet; the game said once that this copy does not save.
+    EXPECT_EQ(log.lines().size(), bytes == good ? 0u : 1u);
   }
+}
+
+// ---------------------------------------------------------------- two processes
+
+/// One writer's whole record: its keys agree with each other, so a record mixed
+/// from two writers or cut short shows.
+void writeRecord(Preferences& p, int writer, int count) {
+  p.setInt("writer", writer);
+  p.setInt("count", count);
+  p.setText("payload", std::u16string(200 + 37 * (count % 11), static_cast<char16_t>(u'a' + writer)));
+}
+
+bool recordIsWhole(const Preferences& p) {
+  if (!p.hasKey("writer")) return !p.hasKey("count") && !p.hasKey("payload");
+  const std::u16string payload = p.getText("payload");
+  const int count = p.getInt("count", -1);
+  return count >= 0 && payload.size() == 200u + 37u * static_cast<unsigned>(count % 11) &&
+         payload.find_first_not_of(static_cast<char16_t>(u'a' + p.getInt("writer"))) == std::u16string::npos;
+}
+
+TEST_F(PreferencesFixture, TwoProcessesSavingOneFolderNeverTearOrLoseAFile) {
+  constexpr int kSaves = 2000;
+  std::vector<pid_t> writers;
+  for (int writer = 0; writer < 2; ++writer) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      // Each round loads what is there, as a starting game does, then saves its own record.
+      log::setEcho(false);
+      int failures = 0;
+      for (int i = 0; i < kSaves; ++i) {
+        LogCapture log;
+        Preferences p(dir.path());
+        if (!log.lines().empty() || !recordIsWhole(p)) failures |= 1; // a torn or damaged read
+        writeRecord(p, writer, i);
+        if (!p.save()) failures |= 2;
+      }
+      _exit(failures);
+    }
+    writers.push_back(pid);
+  }
+  for (pid_t pid : writers) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a read saw a torn or damaged file; 2: a save failed";
+  }
+  EXPECT_EQ(dir.names(), (std::set<std::string>{Preferences::kFileName})); // nothing moved aside or left over
+  LogCapture log;
+  Preferences last(dir.path());
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_TRUE(recordIsWhole(last));
+  EXPECT_EQ(last.getInt("count"), kSaves - 1);
 }
 
 TEST(PreferencesMemoryOnly, HoldsValuesAndNeverWrites) {

@@ -71,7 +71,7 @@ TEST_P(Screenshot, ShowsSkyAboveAndGroundBelow) {
                     dir.path().string() + "' --screenshot '" + png.string() + "' >/dev/null 2>'" + log.string() + "'";
   int status = std::system(cmd.c_str());
   std::string err = slurp(log);
-  if (!std::filesystem::exists(png) && err.find("running headless") != std::string::npos) {
+  if (!std::filesystem::exists(png) && err.find("without a window") != std::string::npos) {
     GTEST_SKIP() << "velora found no usable display: " << err;
   }
   ASSERT_EQ(status, 0) << err;
