@@ -1,7 +1,7 @@
 #include "car/DrivePattern.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace velora {
 namespace {
@@ -12,13 +12,13 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
+/// Plain decimals only (no "0x", "inf" or leading '+'), whatever the locale.
 bool parseNumber(std::string_view s, float& out) {
   s = trim(s);
   if (s.empty()) return false;
-  std::string text(s);
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(v)) return false;
+  double v = 0.0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return false;
   out = static_cast<float>(v);
   return true;
 }
@@ -34,6 +34,8 @@ std::vector<std::string_view> split(std::string_view s, char by) {
   }
 }
 
+constexpr float kMaxSegmentSeconds = 1.0e6f; // the longest run the command line allows
+
 std::optional<DrivePattern::Segment> parseSegment(std::string_view text, std::string& error) {
   const std::vector<std::string_view> f = split(text, ':');
   const std::string quoted = "'" + std::string(text) + "'";
@@ -42,8 +44,8 @@ std::optional<DrivePattern::Segment> parseSegment(std::string_view text, std::st
     return std::nullopt;
   }
   DrivePattern::Segment seg;
-  if (!parseNumber(f[0], seg.duration) || seg.duration <= 0.0f) {
-    error = "drive segment " + quoted + " needs a duration above 0 seconds";
+  if (!parseNumber(f[0], seg.duration) || seg.duration <= 0.0f || seg.duration > kMaxSegmentSeconds) {
+    error = "drive segment " + quoted + " needs a duration above 0 and at most 1000000 seconds";
     return std::nullopt;
   }
   if (!parseNumber(f[1], seg.controls.steering) || seg.controls.steering < -1.0f || seg.controls.steering > 1.0f) {

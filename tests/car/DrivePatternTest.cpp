@@ -59,6 +59,10 @@ TEST(DrivePattern, RejectsBadPatternsWithAReason) {
       {"0:0:1", "duration"},
       {"-2:0:1", "duration"},
       {"x:0:1", "duration"},
+      {"0x10:0:1", "duration"},  // hexadecimal is refused
+      {"1e300:0:1", "duration"}, // beyond any run
+      {"inf:0:1", "duration"},
+      {"+2:0:1", "duration"},
       {"1:1.5:1", "steering"},
       {"1:0:2", "throttle"},
       {"1:0:nan", "throttle"},
