@@ -45,8 +45,8 @@ void build(World& world) {
 
 void registerDriveScene(SceneRegistry& registry) {
   registry.add("drive", build,
-               "the ae86 on the endless road: arrows or A/D (or the pointer) steer, Down lifts the throttle, Space "
-               "is the handbrake, R puts the car back on the road");
+               "the ae86 on the endless road: a finger, the mouse, arrows, A/D or a gamepad stick steer, Down lifts "
+               "the throttle, Space is the handbrake, R puts the car back on the road");
 }
 
 } // namespace content

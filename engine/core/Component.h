@@ -4,7 +4,8 @@
 //
 // Callback order across one frame (see World::frame): creation (awake) and
 // enable on creation or activation, start before the first update, physicsStep
-// in each physics step, update, lateUpdate, onDestroy at the end of the frame.
+// in each physics step, update, lateUpdate, visibility changes while rendering,
+// onDestroy at the end of the frame.
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 
@@ -32,6 +33,7 @@ enum Callback : std::uint32_t {
   kCallbackFocus = 1u << 4,
   kCallbackTrigger = 1u << 5,
   kCallbackCollision = 1u << 6,
+  kCallbackVisibility = 1u << 7,
 };
 
 /// What the world knows of a component type: its callbacks and how to copy it.
@@ -71,6 +73,11 @@ public:
   virtual void onTriggerEnter(Collider& /*other*/) {}
   virtual void onCollisionEnter(const Collision& /*collision*/) {}
   virtual void onApplicationFocus(bool /*focused*/) {}
+  /// In the render phase, when a renderer on this object comes into the view of
+  /// some camera after being seen by none, and when it leaves the last one's view
+  /// (or stops drawing). Declare both to hear either.
+  virtual void onBecameVisible() {}
+  virtual void onBecameInvisible() {}
   virtual void onDestroy() {}
   /// After a copy of an object tree: point handles into the original tree at the copy.
   virtual void remapReferences(const ObjectRemap& /*remap*/) {}
@@ -112,6 +119,9 @@ constexpr std::uint32_t declaredCallbacks() {
   if (!std::is_same_v<decltype(&T::onApplicationFocus), void (Component::*)(bool)>) m |= kCallbackFocus;
   if (!std::is_same_v<decltype(&T::onTriggerEnter), void (Component::*)(Collider&)>) m |= kCallbackTrigger;
   if (!std::is_same_v<decltype(&T::onCollisionEnter), void (Component::*)(const Collision&)>) m |= kCallbackCollision;
+  if (!std::is_same_v<decltype(&T::onBecameVisible), void (Component::*)()> ||
+      !std::is_same_v<decltype(&T::onBecameInvisible), void (Component::*)()>)
+    m |= kCallbackVisibility;
   return m;
 }
 

@@ -519,7 +519,7 @@ void World::frame(float realDeltaTime) {
   time_.time_ += time_.deltaTime_;
   time_.unscaledTime_ += unscaled;
   ++time_.frameCount_;
-  if (inputBackend_) inputBackend_->sample(input_, time_.frameCount_);
+  if (inputBackend_) inputBackend_->sample(input_, time_.frameCount_, unscaled);
 
   time_.accumulator_ += time_.deltaTime_;
   int steps = 0;

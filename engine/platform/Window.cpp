@@ -26,13 +26,14 @@ Window::~Window() {
   FloatTrapsPaused paused;
   if (impl_->context) SDL_GL_DeleteContext(impl_->context);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
+  if (impl_->gamepads) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error) {
   FloatTrapsPaused paused;
-  // Touch is reported as touch; SDL's mouse copy of it is left on (the game reads
-  // the first touch, else the mouse, like a phone with mouse emulation).
+  // Touch is reported as touch and the mouse as the mouse: no touch copies of the
+  // mouse. SDL's mouse copies of touches stay on for SDL's own sake; SdlInput drops them.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   bool asked = std::getenv("SDL_VIDEODRIVER") != nullptr;
 #ifdef __linux__
@@ -79,6 +80,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
     return nullptr;
   }
   SDL_GL_MakeCurrent(w->impl_->window, w->impl_->context);
+  // Typed text only while an input field asks for it (SDL starts it on desktops).
+  SDL_StopTextInput();
+  // Pads plugged in now arrive as device-added events with the first poll.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) w->impl_->gamepads = true;
+  else log::warning(std::string("window: no gamepads: ") + SDL_GetError());
   w->setVsync(o.vsync);
   Uint32 wf = SDL_GetWindowFlags(w->impl_->window);
   w->impl_->focused = o.hidden || (wf & SDL_WINDOW_INPUT_FOCUS) != 0 || (wf & SDL_WINDOW_SHOWN) != 0;
@@ -122,7 +128,12 @@ void Window::pollEvents() {
       case SDL_MOUSEWHEEL:
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
-      case SDL_FINGERMOTION: impl_->inputEvents.push_back(e); break;
+      case SDL_FINGERMOTION:
+      case SDL_CONTROLLERDEVICEADDED:
+      case SDL_CONTROLLERDEVICEREMOVED:
+      case SDL_CONTROLLERAXISMOTION:
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP: impl_->inputEvents.push_back(e); break;
       default: break;
     }
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The game window: SDL2 with an OpenGL 3.3 core context. It pumps the platform's
-// events; input events go to the SdlInput it hands out, window events (close,
-// resize, focus, F11 for full screen) are handled here and raised as events.
+// events; input events (mouse, touch, keys, text, gamepads) go to the SdlInput it
+// hands out, window events (close, resize, focus, F11 for full screen) are handled
+// here and raised as events.
 #include "engine/core/Event.h"
 #include "engine/core/InputState.h"
 

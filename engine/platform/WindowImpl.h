@@ -15,6 +15,7 @@ struct Window::Impl {
   bool closeRequested = false;
   bool focused = true;
   bool vsync = true;
+  bool gamepads = false; // the game controller subsystem is ours to quit
   std::string driver;
   /// Input events since the last sample, in order.
   std::vector<SDL_Event> inputEvents;

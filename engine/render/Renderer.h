@@ -1,8 +1,11 @@
 #pragma once
 // The base of everything that draws in the world: materials, shadow flags and
-// a world-space box around what it draws.
+// a world-space box around what it draws. The front end tells the components on
+// its object when it comes into some camera's view and when it leaves the last
+// one (Component::onBecameVisible / onBecameInvisible).
 #include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
+#include "engine/render/Fresh.h"
 #include "engine/render/Material.h"
 
 #include <vector>
@@ -26,8 +29,20 @@ public:
   /// World-space box around what this renderer draws.
   virtual Bounds bounds() const = 0;
 
+  /// Some camera drew it in the last frame rendered (its box in the view, its
+  /// layer in the camera's mask); false while disabled.
+  bool isVisible() const { return visibility_->visible; }
+
 protected:
   Rendering& rendering() const;
+
+private:
+  friend class Rendering;
+  struct Visibility {
+    long seenInFrame = -1; // the front end's frame count when a view last took it
+    bool visible = false;
+  };
+  Fresh<Visibility> visibility_;
 };
 
 } // namespace engine

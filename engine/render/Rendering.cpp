@@ -145,9 +145,18 @@ void Rendering::removeOverlayDrawer(int id) {
 
 void Rendering::remove(Camera& c) { eraseOne(cameras_, &c); }
 void Rendering::remove(Light& l) { eraseOne(lights_, &l); }
-void Rendering::remove(MeshRenderer& r) { eraseOne(meshes_, &r); }
-void Rendering::remove(ParticleSystem& p) { eraseOne(particles_, &p); }
-void Rendering::remove(TrailRenderer& t) { eraseOne(trails_, &t); }
+void Rendering::remove(MeshRenderer& r) {
+  eraseOne(meshes_, &r);
+  forget(r);
+}
+void Rendering::remove(ParticleSystem& p) {
+  eraseOne(particles_, &p);
+  forget(p);
+}
+void Rendering::remove(TrailRenderer& t) {
+  eraseOne(trails_, &t);
+  forget(t);
+}
 void Rendering::remove(PostProcessVolume& v) { eraseOne(volumes_, &v); }
 void Rendering::remove(PostProcessLayer& l) { eraseOne(layers_, &l); }
 
@@ -172,6 +181,7 @@ void Rendering::render() {
     return a->depth < b->depth;
   });
   for (Camera* c : cameraOrder_) drawCamera(*c);
+  raiseVisibilityChanges();
 
   if (!overlays_.empty()) {
     overlayList_.clear();
@@ -188,6 +198,47 @@ void Rendering::render() {
 }
 
 void Rendering::renderCamera(Camera& camera) { drawCamera(camera); }
+
+// ---------------------------------------------------------------- visibility
+
+void Rendering::markSeen(Renderer& r) const { r.visibility_->seenInFrame = frames_; }
+
+void Rendering::forget(Renderer& r) {
+  if (!r.visibility_->visible) return;
+  r.visibility_->visible = false;
+  forgotten_.push_back({Handle<Renderer>(r), false});
+}
+
+void Rendering::raiseVisibilityChanges() {
+  // Collected first: a callback may enable, disable or create renderers.
+  visibilityChanges_.assign(forgotten_.begin(), forgotten_.end());
+  forgotten_.clear();
+  auto check = [this](Renderer* r) {
+    bool seen = r->visibility_->seenInFrame == frames_;
+    if (seen == r->visibility_->visible) return;
+    r->visibility_->visible = seen;
+    visibilityChanges_.push_back({Handle<Renderer>(r), seen});
+  };
+  for (MeshRenderer* r : meshes_) check(r);
+  for (ParticleSystem* p : particles_) check(p);
+  for (TrailRenderer* t : trails_) check(t);
+
+  for (std::size_t i = 0; i < visibilityChanges_.size(); ++i) {
+    const VisibilityChange change = visibilityChanges_[i];
+    Renderer* r = change.renderer.get();
+    if (!r) continue;
+    // Only components that declare the callbacks; those added meanwhile wait for the next change.
+    GameObject& object = r->gameObject();
+    const auto& components = object.components();
+    for (std::size_t k = 0, n = components.size(); k < n && k < components.size(); ++k) {
+      Component* c = components[k].get();
+      if (!(c->callbacks() & kCallbackVisibility) || !c->isActiveAndEnabled()) continue;
+      if (change.visible) c->onBecameVisible();
+      else c->onBecameInvisible();
+    }
+  }
+  visibilityChanges_.clear();
+}
 
 void Rendering::drawCamera(Camera& camera) {
   buildView(camera, view_);
@@ -251,6 +302,7 @@ void Rendering::buildView(const Camera& camera, ViewPacket& v) {
       ++stats_.culled;
       continue;
     }
+    markSeen(*r);
     const Mat4& model = r->transform().localToWorldMatrix();
     glm::mat3 m3(model);
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(m3));
@@ -278,6 +330,7 @@ void Rendering::buildView(const Camera& camera, ViewPacket& v) {
   for (ParticleSystem* p : particles_) {
     if (p->particleCount() == 0 || !layerVisible(camera.cullingMask, p->gameObject().layer())) continue;
     if (!inside(planes, p->bounds())) continue;
+    markSeen(*p);
     addParticles(*p, v);
   }
   stableSortFew(v.particleBatches, [](const ParticleBatch& a, const ParticleBatch& b) { return a.distance > b.distance; });
@@ -285,6 +338,7 @@ void Rendering::buildView(const Camera& camera, ViewPacket& v) {
   for (TrailRenderer* t : trails_) {
     if (t->positionCount() == 0 || !layerVisible(camera.cullingMask, t->gameObject().layer())) continue;
     if (!inside(planes, t->bounds())) continue;
+    markSeen(*t);
     addTrail(*t, v);
   }
 

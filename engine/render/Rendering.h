@@ -3,8 +3,10 @@
 // particle systems and lays trail points (with or without a window), then walks
 // the enabled cameras, culls and sorts what each sees, fits the sun's shadow map
 // and hands every view to the back end. Game code never needs to know which
-// back end runs.
+// back end runs. Once every view is built it tells renderers' objects which of
+// them came into or left the cameras' views (the null back end culls too).
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/core/WorldModule.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSettings.h"
@@ -22,6 +24,7 @@ class World;
 class Camera;
 class Light;
 class MeshRenderer;
+class Renderer;
 class ParticleSystem;
 class TrailRenderer;
 class PostProcessVolume;
@@ -116,6 +119,10 @@ private:
   void addTrail(const TrailRenderer& trail, ViewPacket& view);
   void addParticles(const ParticleSystem& system, ViewPacket& view);
   bool postProcessingFor(const Camera& camera, PostProcessProfile& out);
+  void markSeen(Renderer& r) const;
+  /// A renderer leaving the lists: if it was visible, it turns invisible next render.
+  void forget(Renderer& r);
+  void raiseVisibilityChanges();
 
   World& world_;
   std::unique_ptr<RenderBackend> backend_;
@@ -153,6 +160,12 @@ private:
     bool starts;
   };
   std::vector<TrailScratch> trailScratch_;
+  struct VisibilityChange {
+    Handle<Renderer> renderer;
+    bool visible;
+  };
+  std::vector<VisibilityChange> forgotten_;         // visible renderers disabled since the last render
+  std::vector<VisibilityChange> visibilityChanges_; // scratch: this render's changes, in order
 
   long frames_ = 0;
   RenderStats stats_;
