@@ -18,6 +18,7 @@ struct Options {
   std::string dataDir;
   std::string drive;      // scripted steering and throttle pattern
   std::string screenshot; // PNG written after the last frame
+  std::string audioWav;   // the sound mix, written instead of played
   int width = 0;
   int height = 0;
 };
