@@ -119,6 +119,9 @@ void NullAudioBackend::mixVoice(const Voice& v, std::size_t n) {
   l1 *= v.gain;
   r1 *= v.gain;
 
+  // Step k is base · (p0 + (p1 - p0)(k + ½)/n) / mean: linear in k.
+  double step = mean > 1e-9 ? base * (p0 + (p1 - p0) * 0.5 / static_cast<double>(n)) / mean : base;
+  const double stepChange = mean > 1e-9 ? base * (p1 - p0) / static_cast<double>(n) / mean : 0.0;
   double pos = v.position;
   for (std::size_t k = 0; k < n; ++k) {
     float t = static_cast<float>(k + 1) / fn;
@@ -131,8 +134,8 @@ void NullAudioBackend::mixVoice(const Voice& v, std::size_t n) {
       block_[2 * k] += r.read(pos, 0) * gl;
       block_[2 * k + 1] += r.read(pos, 1) * gr;
     }
-    double ramp = mean > 1e-9 ? (p0 + (p1 - p0) * (static_cast<double>(k) + 0.5) / static_cast<double>(n)) / mean : 1.0;
-    pos += base * ramp;
+    pos += step;
+    step += stepChange;
     if (pos >= length) {
       if (!v.loop) return;
       pos = std::fmod(pos, length);

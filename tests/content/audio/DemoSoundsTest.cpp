@@ -31,6 +31,11 @@ TEST_P(SynthesisedLoop, HasItsLengthALevelAndNoStepAtTheLoopPoint) {
   // The step across the seam is no larger than the steps just around it: the
   // end runs into the start as the sound runs on anywhere else.
   float around = s.stepsNearLoopPoint(64);
+  RecordProperty("seconds", std::to_string(s.seconds()));
+  RecordProperty("peak", std::to_string(s.peak()));
+  RecordProperty("rms", std::to_string(s.rms()));
+  RecordProperty("seam_step", std::to_string(s.loopStep()));
+  RecordProperty("largest_step_near_seam", std::to_string(around));
   EXPECT_LE(s.loopStep(), around * 1.5f + 1e-4f) << "seam " << s.loopStep() << ", around it " << around;
 }
 
