@@ -25,6 +25,7 @@ using namespace engine;
 constexpr double kSweepLength = 4.6; /// s the saw sweep is given
 constexpr float kOrbitRadius = 6.0f; /// m, the drone's circle round the listener
 constexpr double kPitchPeriod = 6.0; /// s for the drone's pitch to rise and fall
+constexpr float kDroneVolume = 0.45f;
 
 /// Runs the demo on real (unscaled) time: voices, sweep, then loop and drone.
 class AudioDemo : public Component {
@@ -84,6 +85,8 @@ public:
       // Pitch from 0.6 up to 2.4 and back, following a cosine.
       float pitch = 1.5f - 0.9f * static_cast<float>(std::cos(2.0 * 3.141592653589793 * u / kPitchPeriod));
       engine->setPitch(pitch);
+      // Faded in: a loop's first sample is not silence, and a sudden start would click.
+      engine->setVolume(kDroneVolume * static_cast<float>(std::min(1.0, u / 0.3)));
       float a = static_cast<float>(u * 0.7);
       engine->transform().setPosition({std::sin(a) * kOrbitRadius, 0.0f, std::cos(a) * kOrbitRadius});
     }
@@ -142,7 +145,7 @@ void build(World& world) {
   engine.loop = true;
   engine.spatial = true;
   engine.minDistance = kOrbitRadius;
-  engine.setVolume(0.45f);
+  engine.setVolume(0.0f);
 
   AudioDemo& demo = world.createObject("Audio Demo").addComponent<AudioDemo>();
   std::vector<synth::NamedSound> voices = synth::demoVoices();
