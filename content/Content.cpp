@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/scenes/AudioDemoScene.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/DriveScene.h"
 #include "content/scenes/RenderDemoScene.h"
@@ -14,6 +15,7 @@ void registerScenes(engine::SceneRegistry& registry) {
   registerTestTrackScene(registry);
   registerRoadTestScene(registry);
   registerRenderDemoScene(registry);
+  registerAudioDemoScene(registry);
 }
 
 } // namespace content

@@ -3,6 +3,9 @@
 #include "apps/velora/MainLoop.h"
 #include "content/Content.h"
 #include "content/LaunchOptions.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/OpenALBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
@@ -11,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 
@@ -18,6 +22,25 @@ namespace app {
 namespace {
 constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr const char* kDefaultScene = "drive";
+
+/// Completes the WAV file of a run that writes its sound; the run's status otherwise.
+int finishSoundFile(engine::World& world, const Options& o, int status, std::ostream& err) {
+  if (o.audioWav.empty()) return status;
+  auto* recorder = dynamic_cast<engine::NullAudioBackend*>(&world.module<engine::Audio>().backend());
+  std::string why;
+  if (!recorder || !recorder->finishWav(why)) {
+    err << "velora: --audio-wav: " << (recorder ? why : "the sound was not recorded") << "\n";
+    return status ? status : 1;
+  }
+  float peak = recorder->peak();
+  char figures[96];
+  std::snprintf(figures, sizeof figures, "%.2f s of sound, loudest sample %.1f dBFS",
+                static_cast<double>(recorder->framesMixed()) / recorder->sampleRate(),
+                peak > 0.0f ? 20.0 * std::log10(static_cast<double>(peak)) : -999.0);
+  engine::log::info("velora: wrote " + std::string(figures) + " to " + o.audioWav +
+                    (peak > 1.0f ? " (louder samples were clipped)" : ""));
+  return status;
+}
 } // namespace
 
 int run(const Options& o, std::ostream& out, std::ostream& err) {
@@ -73,6 +96,20 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
       headless = true;
     }
   }
+  // Sound: the device in a window, silence headless, or the mix into a WAV file when asked.
+  std::unique_ptr<engine::AudioBackend> sound;
+  if (!o.audioWav.empty()) {
+    auto recorder = std::make_unique<engine::NullAudioBackend>();
+    std::string why;
+    if (!recorder->recordToWav(o.audioWav, why)) {
+      err << "velora: --audio-wav: " << why << "\n";
+      return 2;
+    }
+    sound = std::move(recorder);
+  } else if (!headless) {
+    sound = engine::openSoundDevice();
+  }
+  if (sound) world.module<engine::Audio>().setBackend(std::move(sound));
   world.loadScene(scene);
 
   // Both are bounded by the parser, so the product fits; any --seconds runs a frame.
@@ -82,14 +119,14 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     long f = std::max(1L, static_cast<long>(std::ceil(*o.seconds / kFrameTime - 1e-6)));
     maxFrames = maxFrames < 0 ? f : std::min(maxFrames, f);
   }
-  if (!headless) return runWindowed(world, *window, o, err);
+  if (!headless) return finishSoundFile(world, o, runWindowed(world, *window, o, err), err);
   if (maxFrames < 0) maxFrames = 600; // a headless run must end by itself
 
   for (long frame = 0; frame < maxFrames && !world.quitRequested(); ++frame) world.frame(kFrameTime);
   world.quitting.invoke();
   engine::log::info("velora: ran " + std::to_string(world.time().frameCount()) + " frames of scene '" + scene +
                     "' headless");
-  return 0;
+  return finishSoundFile(world, o, 0, err);
 }
 
 int main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -48,6 +48,8 @@ Options:
   --drive PATTERN     drive the car with a scripted pattern (see below)
   --screenshot FILE   write a PNG of the last frame to FILE (needs a window,
                       so not with --headless)
+  --audio-wav FILE    write the sound to FILE (16-bit stereo WAV) instead of
+                      playing it on the sound device
   --width W           window width in pixels
   --height H          window height in pixels
 
@@ -141,6 +143,13 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         return r;
       }
       o.screenshot = v;
+    } else if (a == "--audio-wav") {
+      if (!value(v)) return r;
+      if (v.empty()) {
+        r.error = "--audio-wav needs a file name";
+        return r;
+      }
+      o.audioWav = v;
     } else if (a == "--width" || a == "--height") {
       long n = 0;
       if (!value(v)) return r;

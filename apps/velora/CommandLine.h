@@ -25,6 +25,7 @@ struct Options {
   std::string dataDir;
   std::optional<velora::DrivePattern> drive; // scripted steering and throttle
   std::string screenshot; // PNG written after the last frame
+  std::string audioWav;   // the sound mix, written instead of played
   int width = 0;
   int height = 0;
 };

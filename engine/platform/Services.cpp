@@ -1,5 +1,6 @@
 #include "engine/platform/Services.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -33,6 +34,7 @@ void addEngineServices(World& world, const ServiceOptions& options) {
   world.addModule(std::make_unique<Screen>());
   world.addModule(std::make_unique<PhysicsWorld>(world));
   world.addModule(std::make_unique<Rendering>(world));
+  world.addModule(std::make_unique<Audio>(world)); // silent until the program gives it a device
 }
 
 } // namespace engine

@@ -1,0 +1,53 @@
+#include "content/audio/StepSequencer.h"
+
+#include "engine/core/Assert.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace content::synth {
+
+StepSequencer::StepSequencer(float bpm, int steps, int stepsPerBeat, int sampleRate)
+    : bpm_(std::clamp(bpm, 20.0f, 400.0f)), steps_(std::max(1, steps)), stepsPerBeat_(std::max(1, stepsPerBeat)),
+      rate_(sampleRate) {}
+
+int StepSequencer::addTrack(std::string name, Instrument instrument, float gain, float pan) {
+  tracks_.push_back({std::move(name), std::move(instrument), gain, pan, {}});
+  return static_cast<int>(tracks_.size()) - 1;
+}
+
+void StepSequencer::note(int track, int step, float pitch, float length, float velocity) {
+  VELORA_ASSERT(track >= 0 && track < static_cast<int>(tracks_.size()), "no such track");
+  if (step < 0 || step >= steps_) return;
+  tracks_[static_cast<std::size_t>(track)].events.push_back({step, pitch, std::max(0.0f, length), velocity});
+}
+
+void StepSequencer::pattern(int track, std::string_view text, float velocity) {
+  if (text.empty()) return;
+  for (int s = 0; s < steps_; ++s) {
+    char c = text[static_cast<std::size_t>(s) % text.size()];
+    if (c == 'x') note(track, s, 60.0f, 1.0f, velocity);
+    else if (c == 'X') note(track, s, 60.0f, 1.0f, 1.0f);
+  }
+}
+
+std::size_t StepSequencer::stepFrame(int step) const {
+  return static_cast<std::size_t>(std::llround(step * stepSeconds() * rate_));
+}
+
+std::size_t StepSequencer::loopFrames() const { return stepFrame(steps_); }
+
+SoundBuffer StepSequencer::render() const {
+  SoundBuffer loop(loopFrames(), 2, rate_);
+  for (const Track& t : tracks_) {
+    if (!t.instrument) continue;
+    for (const Event& e : t.events) {
+      NoteEvent n{midiToHz(e.note), e.velocity, e.length * stepSeconds(), rate_};
+      SoundBuffer sound = t.instrument(n);
+      loop.mix(sound, stepFrame(e.step), t.gain, t.pan, true);
+    }
+  }
+  return loop;
+}
+
+} // namespace content::synth
