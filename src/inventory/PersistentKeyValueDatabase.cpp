@@ -1,0 +1,15 @@
+#include "inventory/PersistentKeyValueDatabase.h"
+
+#include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
+
+namespace velora {
+
+void PersistentKeyValueDatabase::AwakeSystem() {
+  std::filesystem::path folder;
+  if (const engine::DataFolder* f = world().findModule<engine::DataFolder>()) folder = f->path();
+  db = std::make_unique<SingleObjectDatabase<KeyValueMap>>(folder, filename);
+  data = db->Load();
+}
+
+} // namespace velora
