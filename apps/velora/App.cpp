@@ -2,6 +2,7 @@
 
 #include "apps/velora/MainLoop.h"
 #include "content/Content.h"
+#include "content/systems/SystemsTemplate.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -62,6 +63,7 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
   world.addModule(std::make_unique<engine::Preferences>(dataFolder));
   world.addModule(std::make_unique<engine::DeviceId>(dataFolder));
   world.module<engine::AppInfo>();
+  content::installGameSystems(world);
 
   bool headless = o.headless;
   std::unique_ptr<engine::Window> window;
