@@ -34,6 +34,20 @@ void writeInt(std::u16string& out, std::int32_t v) {
   for (char c : std::to_string(v)) out.push_back(static_cast<char16_t>(c));
 }
 
+template <class Map, class WriteValue>
+void writeMap(std::u16string& out, const Map& v, WriteValue writeValue) {
+  out.push_back(u'{');
+  bool first = true;
+  for (const auto& [k, item] : v) {
+    if (!first) out.push_back(u',');
+    first = false;
+    writeString(out, k);
+    out.push_back(u':');
+    writeValue(item);
+  }
+  out.push_back(u'}');
+}
+
 /// A strict reader for the shapes the storage keeps; it never recurses, so no
 /// input can exhaust the stack.
 class Reader {
@@ -199,29 +213,9 @@ std::u16string ToJson(const StorageValue& value) {
       }
       out.push_back(u']');
     }
-    void operator()(const TextIntMap& v) const {
-      out.push_back(u'{');
-      bool first = true;
-      for (const auto& [k, n] : v) {
-        if (!first) out.push_back(u',');
-        first = false;
-        writeString(out, k);
-        out.push_back(u':');
-        writeInt(out, n);
-      }
-      out.push_back(u'}');
-    }
+    void operator()(const TextIntMap& v) const { writeMap(out, v, [this](std::int32_t n) { writeInt(out, n); }); }
     void operator()(const TextTextMap& v) const {
-      out.push_back(u'{');
-      bool first = true;
-      for (const auto& [k, t] : v) {
-        if (!first) out.push_back(u',');
-        first = false;
-        writeString(out, k);
-        out.push_back(u':');
-        writeString(out, t);
-      }
-      out.push_back(u'}');
+      writeMap(out, v, [this](const std::u16string& t) { writeString(out, t); });
     }
   };
   std::visit(Visitor{out}, value);

@@ -44,7 +44,9 @@ TEST(Scrambling, NoCharacterScramblesIntoASurrogateUnderTheGamesKeys) {
       const char16_t unit = static_cast<char16_t>(c);
       const char16_t scrambled = XOREncryptorDecryptor::StringEncryptDecrypt(std::u16string(1, unit), key)[0];
       ASSERT_EQ(isSurrogate(unit), isSurrogate(scrambled)) << std::hex << c;
-      if (c >= 0xD800 && c < 0xDC00) ASSERT_LT(scrambled, 0xDC00) << "a high half stays a high half";
+      if (c >= 0xD800 && c < 0xDC00) {
+        ASSERT_LT(scrambled, 0xDC00) << "a high half stays a high half";
+      }
     }
   }
 }
