@@ -52,7 +52,9 @@ TEST(GameContent, CarFamiliesRiseInPriceAndDriveDifferently) {
   std::set<std::pair<float, float>> tunings;
   for (std::size_t i = 0; i < cars.size(); ++i) {
     const CarFamily& f = *cars[i];
-    if (i > 0) EXPECT_GT(f.Cost, cars[i - 1]->Cost) << f.ApiName;
+    if (i > 0) {
+      EXPECT_GT(f.Cost, cars[i - 1]->Cost) << f.ApiName;
+    }
     EXPECT_GE(f.StoreConfigurations.size(), 2u) << f.ApiName;
     EXPECT_LE(f.StoreConfigurations.size(), 4u) << f.ApiName;
     ASSERT_NE(f.BlankedConfiguration, nullptr);
