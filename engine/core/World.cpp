@@ -514,6 +514,7 @@ void World::frame(float realDeltaTime) {
   processSceneOps();
 
   float unscaled = std::clamp(realDeltaTime, 0.0f, Time::kMaximumDeltaTime);
+  time_.realDeltaTime_ = realDeltaTime > 0.0f ? realDeltaTime : 0.0f;
   time_.unscaledDeltaTime_ = unscaled;
   time_.deltaTime_ = unscaled * time_.timeScale_;
   time_.time_ += time_.deltaTime_;
