@@ -15,7 +15,6 @@
 
 using namespace velora;
 using namespace roadtest;
-using content::RoadDimensions;
 
 namespace {
 
