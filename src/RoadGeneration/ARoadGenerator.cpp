@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -17,7 +19,8 @@ ARoadGenerator::ARoadGenerator(const ARoadGenerator& other)
       _roadSectionContainer(other._roadSectionContainer),
       _autoHorizontalFlipPieces(other._autoHorizontalFlipPieces),
       placeAllPresetPiecesOnStart(other.placeAllPresetPiecesOnStart),
-      piecesToPlaceFirst(other.piecesToPlaceFirst) {}
+      piecesToPlaceFirst(other.piecesToPlaceFirst),
+      _searchBudgetPerFrame(other._searchBudgetPerFrame) {}
 
 void ARoadGenerator::remapReferences(const engine::ObjectRemap& remap) {
   for (auto& t : _roadSectionChoices) remap.remap(t);
@@ -173,10 +176,16 @@ RoadSection* ARoadGenerator::Oldest() const {
   return nullptr;
 }
 
+std::chrono::nanoseconds ARoadGenerator::SearchBudget() const {
+  // Up to a second: more could only ever stall a frame.
+  const double seconds = _searchBudgetPerFrame > 0.0f ? std::min(1.0, static_cast<double>(_searchBudgetPerFrame)) : 0.0;
+  return std::chrono::nanoseconds(static_cast<long long>(seconds * 1e9));
+}
+
 void ARoadGenerator::update() {
   Guarded("stopped", [this] {
     if (AllPresetPiecesPlaced()) {
-      _choiceEngine.Step();
+      _choiceEngine.StepWithin(SearchBudget());
       if (ShouldPlaceNewPiece()) {
         _choiceEngine.StepUntilChoiceIsFound();
         if (_choiceEngine.HasFoundChoice()) {

@@ -2,12 +2,14 @@
 // The abstract road generator: turns its templates into hidden prototypes (each also
 // mirrored), lays pieces at the road's end and removes the oldest, asking its subclass
 // when to place and remove and in which order to try the prototypes. The choice
-// engine searches a step each frame and is forced to finish when a piece is due.
+// engine searches in the background within a small time budget each frame and is
+// forced to finish when a piece is due.
 #include "RoadGeneration/RoadGeneratorChoiceEngine.h"
 #include "RoadGeneration/RoadSection.h"
 
 #include "engine/core/GameObject.h"
 
+#include <chrono>
 #include <vector>
 
 namespace velora {
@@ -32,6 +34,10 @@ public:
   bool placeAllPresetPiecesOnStart = true;
   /// Laid in order before any searched piece.
   std::vector<PresetPiece> piecesToPlaceFirst;
+  /// s of steady-clock time the background search may take each frame; it takes at
+  /// least one step. It changes how many steps run in a frame, never which pieces are
+  /// laid: a piece that is due finishes its search at once, whatever is left of it.
+  float _searchBudgetPerFrame = 0.0005f;
 
   /// Laid pieces, oldest first; the engine reads the same list.
   std::vector<engine::Handle<RoadSection>> currentPieces;
@@ -79,6 +85,7 @@ protected:
   TransformData GetNextPieceStartPosition() const;
 
 private:
+  std::chrono::nanoseconds SearchBudget() const;
   void CreatePrototypes();
   RoadSection& CreatePrototype(RoadSection& roadSectionTemplate, int index);
   void Flip(RoadSection& prototype);
