@@ -205,7 +205,7 @@ StageRoadStyle Canyon() {
       Piece("Cliff Hairpin", RoadPath().Arc(15.0f, 180.0f), 5, 0.3f),
       Piece("Esses", SBend(35.0f, 40.0f), 1, 0.8f),
       Piece("Mesa Crest", Crest(90.0f, 10.0f, 1.5f), 2, 0.8f),
-      Piece("Crest Bend", RoadPath().Arc(90.0f, 35.0f).Hump(5.0f, 50.0f, 0.6f), 3, 0.6f),
+      Piece("Crest Bend", RoadPath().Arc(120.0f, 25.0f).Hump(4.0f, 48.0f, 0.25f), 3, 0.6f),
       Piece("Wash", RoadPath().Straight(40.0f), 3, 0.5f, {{8.0f, 32.0f, SurfaceType::dirt}}),
   };
   return s;
