@@ -444,6 +444,7 @@ void OneHourRun(benchmark::State& state, const content::StageRoadStyle* style, f
     state.counters["forced_searches"] = static_cast<double>(stats.forcedSearches);
     state.counters["longest_forced_search"] = static_cast<double>(stats.longestForcedSearch);
     state.counters["longest_search"] = static_cast<double>(stats.longestSearch);
+    state.counters["no_choice_found"] = static_cast<double>(stats.exhaustedSearches);
     state.counters["walker_waited_s"] = road.walker->waitedSeconds;
   }
 }

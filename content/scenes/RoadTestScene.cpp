@@ -6,7 +6,8 @@
 #include "content/road/EndlessRoad.h"
 #include "content/look/FollowCamera.h"
 #include "content/look/Ground.h"
-#include "content/look/Look.h"
+#include "content/look/StageLook.h"
+#include "content/road/StageRoadStyle.h"
 #include "road/CarTracker.h"
 #include "road/DebugPopupPopulate.h"
 #include "road/RoadGenerator.h"
@@ -93,10 +94,10 @@ private:
   bool _reported = false;
 };
 
-void build(World& world) {
+void build(World& world, const StageRoadStyle& style) {
   nameGameLayers(world.module<PhysicsWorld>().layers());
-  addDaylight(world);
-  velora::RoadGenerator& generator = buildEndlessRoad(world);
+  applyStageLook(world, style.look);
+  velora::RoadGenerator& generator = buildEndlessRoad(world, style);
 
   GameObject& carObject = world.createObject("Car");
   carObject.setTag("Car");
@@ -108,14 +109,22 @@ void build(World& world) {
   reporter.generator = generator;
   reporter.car = tracker;
 
-  addGround(world, carObject);
+  addGround(world, carObject, style.look);
   addFollowCamera(world, carObject);
 }
 
 } // namespace
 
 void registerRoadTestScene(SceneRegistry& registry) {
-  registry.add("road-test", build, "a scripted point walks the endless road; prints the road's work as JSON");
+  registry.add(
+      "road-test", [](World& world) { build(world, defaultStageRoadStyle()); },
+      "a scripted point walks the endless road; prints the road's work as JSON");
+  for (const StageRoadStyle& style : stageRoadStyles()) {
+    const StageRoadStyle* s = &style;
+    registry.add(
+        "road-test-" + style.apiName, [s](World& world) { build(world, *s); },
+        "road-test on the " + style.apiName + " road");
+  }
 }
 
 } // namespace content
