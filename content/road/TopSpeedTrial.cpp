@@ -92,6 +92,8 @@ TopSpeedTrialResult runTopSpeedTrial(World& world, const StageRoadStyle& style, 
   });
   world.loadScene("top-speed-trial");
   world.frame(kStep);
+  // The builder refers to this call's locals: no later load may run it.
+  world.sceneRegistry().add("top-speed-trial", [](World&) {});
 
   TopSpeedTrialResult r;
   r.topSpeed = record.MaxDrivetrainSpeed * record.TopSpeedMultiplier * record.TopSpeedMultiplier;

@@ -42,7 +42,8 @@ struct TopSpeedTrialOptions {
   float speedFactor = 1.0f; ///< on the car's top speed, for faster cars
 };
 
-/// Runs one trial in an empty world (with the engine's services) and leaves it there.
+/// Runs one trial in an empty world (with the engine's services), as a scene
+/// named "top-speed-trial", and leaves it there.
 TopSpeedTrialResult runTopSpeedTrial(engine::World& world, const StageRoadStyle& style,
                                      const TopSpeedTrialOptions& options);
 
