@@ -413,11 +413,13 @@ BENCHMARK(BM_Road_ScriptedRun_10000Pieces)->Iterations(1)->Unit(benchmark::kMill
 // ------------------------------------------------------------------ an hour a stage
 
 /// An hour of frames on a stage's road, the walker at the ae86's top speed. The
-/// baseline is one search step a frame (the forced search finishing the rest when a
-/// piece is due); the game's budget lets the search finish in the background.
-void OneHourRun(benchmark::State& state, const content::StageRoadStyle* style, float budget) {
+/// baseline is the road as it was: one search step a frame, and a due piece forcing
+/// its search to finish at once. The game's budget and frames before forcing let the
+/// search finish in the background.
+void OneHourRun(benchmark::State& state, const content::StageRoadStyle* style, float budget, int framesBeforeForcing) {
   for (auto _ : state) {
     RoadBenchWorld road(7, true, *style, budget);
+    road.generator->_searchFramesBeforeForcing = framesBeforeForcing;
     road.walker->speed = 40.0f;
     road.generator->timing = true;
     constexpr long kFrames = 60L * 60L * 60L;
@@ -490,10 +492,14 @@ const content::StageRoadStyle& SteepCrestForest() {
 
 const bool kRegistered = [] {
   for (const content::StageRoadStyle& style : content::stageRoadStyles()) {
-    for (auto [label, budget] : {std::pair{"one_step_a_frame", 0.0f}, std::pair{"budget_500us", 0.0005f}})
-      benchmark::RegisterBenchmark(("BM_Road_OneHour/" + style.apiName + "/" + label).c_str(), OneHourRun, &style, budget)
-          ->Iterations(1)
-          ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_Road_OneHour/" + style.apiName + "/as_before").c_str(), OneHourRun, &style, 0.0f, 0)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_Road_OneHour/" + style.apiName + "/budgeted").c_str(), OneHourRun, &style,
+                                 velora::RoadGenerator()._searchBudgetPerFrame,
+                                 velora::RoadGenerator()._searchFramesBeforeForcing)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
   }
   for (float factor : {1.0f, 1.15f}) {
     const std::string speed = factor == 1.0f ? "/ae86" : "/ae86_x1.15";

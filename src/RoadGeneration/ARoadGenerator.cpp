@@ -20,7 +20,8 @@ ARoadGenerator::ARoadGenerator(const ARoadGenerator& other)
       _autoHorizontalFlipPieces(other._autoHorizontalFlipPieces),
       placeAllPresetPiecesOnStart(other.placeAllPresetPiecesOnStart),
       piecesToPlaceFirst(other.piecesToPlaceFirst),
-      _searchBudgetPerFrame(other._searchBudgetPerFrame) {}
+      _searchBudgetPerFrame(other._searchBudgetPerFrame),
+      _searchFramesBeforeForcing(other._searchFramesBeforeForcing) {}
 
 void ARoadGenerator::remapReferences(const engine::ObjectRemap& remap) {
   for (auto& t : _roadSectionChoices) remap.remap(t);
@@ -157,6 +158,7 @@ void ARoadGenerator::ResetEngine() {
   _orderScratch.clear();
   GetPiecesInPreferenceOrder(_prototypeScratch, _orderScratch);
   _choiceEngine.Reset(currentPieces, _orderScratch, _choiceEngineCheckDepth);
+  _framesSinceReset = 0;
 }
 
 TransformData ARoadGenerator::GetNextPieceStartPosition() const {
@@ -186,7 +188,8 @@ void ARoadGenerator::update() {
   Guarded("stopped", [this] {
     if (AllPresetPiecesPlaced()) {
       _choiceEngine.StepWithin(SearchBudget());
-      if (ShouldPlaceNewPiece()) {
+      ++_framesSinceReset;
+      if (ShouldPlaceNewPiece() && (_framesSinceReset > _searchFramesBeforeForcing || MustPlaceNewPieceNow())) {
         _choiceEngine.StepUntilChoiceIsFound();
         if (_choiceEngine.HasFoundChoice()) {
           PlaceNewPiece();

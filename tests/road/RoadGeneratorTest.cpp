@@ -59,7 +59,7 @@ TEST_F(StageFixture, BeforeTheCarArrivesTheRoadReachesSectionNine) {
   VeloraRoadSection& a = Piece("A");
   RoadGenerator& g = Generator({&a}, [](auto&) {});
   EXPECT_EQ(g._car.get(), &car);
-  Frames(30);
+  Frames(120);
   EXPECT_EQ(car.GetCurrentSectionN(), -1);
   ASSERT_EQ(g.currentPieces.size(), 10u);
   EXPECT_EQ(g.OldestN(), 0);
@@ -71,13 +71,30 @@ TEST_F(StageFixture, TheRoadRunsFromFourBehindToTenAheadOfTheCar) {
   VeloraRoadSection& a = Piece("A");
   RoadGenerator& g = Generator({&a}, [](auto&) {});
   DriveTo(g, 20);
-  Frames(30);
+  Frames(120);
   EXPECT_EQ(g.OldestN(), 16);
   EXPECT_EQ(g.NewestN(), 30);
   EXPECT_EQ(g.currentPieces.size(), 15u);
   // Numbers grow by one along the road.
   for (std::size_t i = 0; i < g.currentPieces.size(); ++i)
     EXPECT_EQ(dynamic_cast<VeloraRoadSection&>(*g.currentPieces[i]).N, 16 + static_cast<int>(i));
+}
+
+TEST_F(StageFixture, ADuePieceGivesItsSearchSomeFramesUnlessTheCarNeedsItNow) {
+  VeloraRoadSection& a = Piece("A");
+  RoadGenerator& g = Generator({&a}, [](auto&) {});
+  // Until the road reaches a piece past the car's next, each piece is laid at once.
+  Frames(2);
+  EXPECT_EQ(g.currentPieces.size(), 2u);
+  // Then each search runs in the background for its frames first.
+  Frames(g._searchFramesBeforeForcing);
+  EXPECT_EQ(g.currentPieces.size(), 2u);
+  Frames(1);
+  EXPECT_EQ(g.currentPieces.size(), 3u);
+  // The car reaching the last piece but one makes the next piece urgent again.
+  car.SetCurrentSection(WithN(g, 2), nullptr);
+  Frames(1);
+  EXPECT_EQ(g.NewestN(), 3);
 }
 
 TEST_F(StageFixture, WeightsFavourTheTypesTheRoadHasLeastOf) {
