@@ -90,7 +90,7 @@ void BuildSurfaces(engine::World& world, GameObject& root, const StageRoadStyle&
   if (from < length) main.Sweep(samples, SurfaceSection(style, style.roadSurface), {0, 1}, from, length);
   Surface(world, root, "Road", main.Build(), kLayerRoad, &style.roadSurface);
 
-  for (SurfaceType surface : {SurfaceType::tarmac, SurfaceType::dirt}) {
+  for (SurfaceType surface : {SurfaceType::tarmac, SurfaceType::dirt, SurfaceType::unspecified}) {
     if (surface == style.roadSurface) continue;
     RoadMeshBuilder other(SurfaceName(surface));
     bool any = false;

@@ -14,7 +14,8 @@
 
 namespace content {
 
-/// A stretch of a piece whose surface differs from the stage's road surface.
+/// A stretch of a piece whose surface (tarmac, dirt or unspecified) differs from the
+/// stage's road surface.
 struct SurfaceStretch {
   float from = 0.0f, to = 0.0f; ///< m along the centre line
   velora::SurfaceType surface = velora::SurfaceType::dirt;
