@@ -9,6 +9,8 @@ void ScreenDrawList::clear() {
   indices_.clear();
   commands_.clear();
   clips_.clear();
+  effect_ = {};
+  usesStencil_ = false;
 }
 
 ScreenDrawList::Command& ScreenDrawList::commandFor(const TexturePtr& texture) {
@@ -19,13 +21,15 @@ ScreenDrawList::Command& ScreenDrawList::commandFor(const TexturePtr& texture) {
     bool sameClip = last.clipped == clipped && (!clipped || (last.clip.x == clip.x && last.clip.y == clip.y &&
                                                              last.clip.width == clip.width &&
                                                              last.clip.height == clip.height));
-    if (last.texture == texture && sameClip) return last;
+    if (last.texture == texture && sameClip && last.effect == effect_) return last;
   }
   Command c;
   c.texture = texture;
   c.firstIndex = static_cast<std::uint32_t>(indices_.size());
   c.clipped = clipped;
   c.clip = clip;
+  c.effect = effect_;
+  usesStencil_ = usesStencil_ || effect_.usesStencil();
   commands_.push_back(std::move(c));
   return commands_.back();
 }
