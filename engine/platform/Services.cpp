@@ -7,6 +7,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Rendering.h"
+#include "engine/ui/Interface.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ void addEngineServices(World& world, const ServiceOptions& options) {
   world.addModule(std::make_unique<Screen>());
   world.addModule(std::make_unique<PhysicsWorld>(world));
   world.addModule(std::make_unique<Rendering>(world));
+  // After rendering: the interface draws through it.
+  world.addModule(std::make_unique<ui::Interface>(world));
 }
 
 } // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // The services a world offers every scene, made once, on purpose, at start-up:
-// the data folder, the preferences store, the device id, the screen, physics and
-// rendering (with the null back end until a window gives it a real one).
+// the data folder, the preferences store, the device id, the screen, physics,
+// rendering (with the null back end until a window gives it a real one) and
+// the interface.
 #include <filesystem>
 
 namespace engine {

@@ -58,6 +58,20 @@ void ScreenDrawList::addTriangles(const ScreenVertex* vertices, std::size_t vert
   cmd.indexCount += static_cast<std::uint32_t>(indexCount);
 }
 
+std::uint32_t ScreenDrawList::addVertices(const ScreenVertex* vertices, std::size_t count) {
+  auto base = static_cast<std::uint32_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), vertices, vertices + count);
+  return base;
+}
+
+void ScreenDrawList::addIndices(const std::uint32_t* indices, std::size_t count, std::uint32_t base,
+                                const TexturePtr& texture) {
+  if (count == 0) return;
+  Command& cmd = commandFor(texture);
+  for (std::size_t i = 0; i < count; ++i) indices_.push_back(base + indices[i]);
+  cmd.indexCount += static_cast<std::uint32_t>(count);
+}
+
 void ScreenDrawList::pushClip(const ScreenRect& r) {
   if (clips_.empty()) {
     clips_.push_back(r);

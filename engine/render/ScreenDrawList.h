@@ -60,6 +60,10 @@ public:
   /// Triangles given by three indices each into the vertices passed.
   void addTriangles(const ScreenVertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,
                     std::size_t indexCount, const TexturePtr& texture = nullptr);
+  /// Vertices shared by the index runs that follow; returns the index of the first.
+  std::uint32_t addVertices(const ScreenVertex* vertices, std::size_t count);
+  /// Triangles over vertices added before: indices relative to `base`.
+  void addIndices(const std::uint32_t* indices, std::size_t count, std::uint32_t base, const TexturePtr& texture);
   /// Clips what follows to r until popClip.
   void pushClip(const ScreenRect& r);
   void popClip();
