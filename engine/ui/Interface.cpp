@@ -118,17 +118,21 @@ void Interface::add(Canvas& c) {
   c.order_ = nextCanvasOrder_++;
   c.screenWidth_ = c.screenHeight_ = 0; // size it again
   canvases_.push_back(&c);
-  canvasesSorted_ = false;
 }
 
 void Interface::remove(Canvas& c) { std::erase(canvases_, &c); }
 
 void Interface::sortCanvases() {
-  if (canvasesSorted_) return;
-  std::sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+  // Every frame (sorting orders are plain fields); a few canvases, mostly in order already.
+  auto before = [](const Canvas* a, const Canvas* b) {
     return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->order_ < b->order_;
-  });
-  canvasesSorted_ = true;
+  };
+  for (std::size_t i = 1; i < canvases_.size(); ++i) {
+    Canvas* c = canvases_[i];
+    std::size_t j = i;
+    for (; j > 0 && before(c, canvases_[j - 1]); --j) canvases_[j] = canvases_[j - 1];
+    canvases_[j] = c;
+  }
 }
 
 void Interface::queueLayout(RectTransform& r) {

@@ -137,7 +137,6 @@ private:
   int overlayId_ = 0, contributorId_ = 0;
 
   std::vector<Canvas*> canvases_; // enabled, in sorting order
-  bool canvasesSorted_ = true;
   std::uint64_t nextCanvasOrder_ = 1;
   std::vector<Handle<RectTransform>> dirty_;
   std::vector<Handle<RectTransform>> dirtyScratch_;
