@@ -5,6 +5,7 @@
 #include "content/scenes/RenderDemoScene.h"
 #include "content/scenes/RoadTestScene.h"
 #include "content/scenes/TestTrack.h"
+#include "content/scenes/UiDemoScene.h"
 
 namespace content {
 
@@ -14,6 +15,7 @@ void registerScenes(engine::SceneRegistry& registry) {
   registerTestTrackScene(registry);
   registerRoadTestScene(registry);
   registerRenderDemoScene(registry);
+  registerUiDemoScene(registry);
 }
 
 } // namespace content
