@@ -307,12 +307,6 @@ void Interface::ensureMesh(Graphic& g, float pixelScale) {
 }
 
 void Interface::drawScreen(ScreenDrawList& list, int w, int h) {
-  long frame = world_.time().frameCount();
-  if (statsFrame_ != frame) {
-    statsFrame_ = frame;
-    lastStats_ = stats_;
-    stats_ = {};
-  }
   sortCanvases();
   for (Canvas* c : canvases_) updateCanvas(*c, w, h);
   layout();
@@ -327,7 +321,9 @@ void Interface::drawScreen(ScreenDrawList& list, int w, int h) {
   list.setEffect(base);
   stats_.drawCalls += static_cast<int>(list.commands().size() - commandsBefore);
   stats_.vertices += static_cast<int>(list.vertices().size() - verticesBefore);
+  // A frame's figures: the layout since the last drawing, and this drawing.
   lastStats_ = stats_;
+  stats_ = {};
 }
 
 void Interface::drawTree(Transform& t, ScreenDrawList& list, DrawState state, float pixelScale) {

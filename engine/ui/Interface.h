@@ -71,6 +71,7 @@ public:
   void drawScreen(ScreenDrawList& list, int screenWidth, int screenHeight);
   /// World-space canvases whose layer the camera sees.
   void addWorldCanvases(const Camera& camera, ViewPacket& view);
+  /// The last drawing's figures (layout counted since the drawing before).
   const InterfaceStats& lastFrameStats() const { return lastStats_; }
 
   // Pointers.
@@ -160,7 +161,6 @@ private:
   std::vector<WorldRun> worldRuns_;
   int worldLayer_ = 0;
   InterfaceStats stats_, lastStats_;
-  long statsFrame_ = -1;
 };
 
 } // namespace engine::ui
