@@ -17,17 +17,13 @@ Canvas::Canvas(const Canvas& o)
       dynamicPixelsPerUnit(o.dynamicPixelsPerUnit) {}
 
 void Canvas::awake() {
-  rect_ = getComponent<RectTransform>();
-  VELORA_ASSERT(rect_.value != nullptr, "a Canvas needs a RectTransform on its object (add it first)");
+  rect_ = RectTransform::link(*this, &RectTransform::canvas_);
   ui_ = &world().module<Interface>();
-  if (rect_) rect_->canvas_ = this;
 }
 
 void Canvas::onEnable() { ui_->add(*this); }
 void Canvas::onDisable() { ui_->remove(*this); }
-void Canvas::onDestroy() {
-  if (rect_) rect_->canvas_ = nullptr;
-}
+void Canvas::onDestroy() { RectTransform::unlink(rect_, *this, &RectTransform::canvas_); }
 
 void Canvas::remapReferences(const ObjectRemap& r) { r.remap(worldCamera); }
 
@@ -46,14 +42,7 @@ float CanvasScaler::scaleFactorFor(int w, int h) const {
   return std::exp2(logW + (logH - logW) * m);
 }
 
-void CanvasGroup::awake() {
-  rect_ = getComponent<RectTransform>();
-  VELORA_ASSERT(rect_.value != nullptr, "a CanvasGroup needs a RectTransform on its object (add it first)");
-  if (rect_) rect_->group_ = this;
-}
-
-void CanvasGroup::onDestroy() {
-  if (rect_ && rect_->group_ == this) rect_->group_ = nullptr;
-}
+void CanvasGroup::awake() { rect_ = RectTransform::link(*this, &RectTransform::group_); }
+void CanvasGroup::onDestroy() { RectTransform::unlink(rect_, *this, &RectTransform::group_); }
 
 } // namespace engine::ui

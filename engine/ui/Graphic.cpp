@@ -1,6 +1,5 @@
 #include "engine/ui/Graphic.h"
 
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Interface.h"
@@ -12,17 +11,13 @@ Graphic::Graphic(const Graphic& o)
     : Component(o), raycastTarget(o.raycastTarget), color_(o.color_), tint_(o.tint_), material_(o.material_) {}
 
 void Graphic::awake() {
-  rect_ = getComponent<RectTransform>();
-  VELORA_ASSERT(rect_.value != nullptr, "an interface graphic needs a RectTransform on its object (add it first)");
+  rect_ = RectTransform::link<Graphic>(*this, &RectTransform::graphic_);
   ui_ = &world().module<Interface>();
-  if (rect_) rect_->graphic_ = this;
 }
 
 void Graphic::onEnable() { meshDirty_ = true; }
 
-void Graphic::onDestroy() {
-  if (rect_ && rect_->graphic_ == this) rect_->graphic_ = nullptr;
-}
+void Graphic::onDestroy() { RectTransform::unlink<Graphic>(rect_, *this, &RectTransform::graphic_); }
 
 Canvas* Graphic::canvas() const { return rect_ ? rect_->rootCanvas() : nullptr; }
 

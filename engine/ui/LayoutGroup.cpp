@@ -1,6 +1,5 @@
 #include "engine/ui/LayoutGroup.h"
 
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
@@ -34,18 +33,14 @@ LayoutGroup::LayoutGroup(const LayoutGroup& o)
       reverseArrangement(o.reverseArrangement), axis_(o.axis_) {}
 
 void LayoutGroup::awake() {
-  rect_ = getComponent<RectTransform>();
-  VELORA_ASSERT(rect_.value != nullptr, "a layout group needs a RectTransform on its object (add it first)");
+  rect_ = RectTransform::link<LayoutGroup>(*this, &RectTransform::layoutGroup_);
   ui_ = &world().module<Interface>();
-  if (rect_) rect_->layoutGroup_ = this;
 }
 void LayoutGroup::onEnable() { setDirty(); }
 void LayoutGroup::onDisable() {
   if (ui_) ui_->structureChanged();
 }
-void LayoutGroup::onDestroy() {
-  if (rect_ && rect_->layoutGroup_ == this) rect_->layoutGroup_ = nullptr;
-}
+void LayoutGroup::onDestroy() { RectTransform::unlink<LayoutGroup>(rect_, *this, &RectTransform::layoutGroup_); }
 
 void LayoutGroup::setDirty() {
   if (ui_ && rect_) {
@@ -175,13 +170,10 @@ float LayoutElement::value(LayoutSize kind, int axis) const {
 }
 
 void LayoutElement::awake() {
-  rect_ = getComponent<RectTransform>();
-  if (rect_) rect_->layoutElement_ = this;
+  rect_ = RectTransform::link(*this, &RectTransform::layoutElement_);
   setDirty();
 }
-void LayoutElement::onDestroy() {
-  if (rect_ && rect_->layoutElement_ == this) rect_->layoutElement_ = nullptr;
-}
+void LayoutElement::onDestroy() { RectTransform::unlink(rect_, *this, &RectTransform::layoutElement_); }
 void LayoutElement::setDirty() {
   if (rect_) world().module<Interface>().preferredSizeChanged(*rect_.value);
 }
@@ -192,15 +184,11 @@ ContentSizeFitter::ContentSizeFitter(const ContentSizeFitter& o)
     : Component(o), horizontalFit(o.horizontalFit), verticalFit(o.verticalFit) {}
 
 void ContentSizeFitter::awake() {
-  rect_ = getComponent<RectTransform>();
-  VELORA_ASSERT(rect_.value != nullptr, "a ContentSizeFitter needs a RectTransform on its object (add it first)");
+  rect_ = RectTransform::link(*this, &RectTransform::fitter_);
   ui_ = &world().module<Interface>();
-  if (rect_) rect_->fitter_ = this;
 }
 void ContentSizeFitter::onEnable() { setDirty(); }
-void ContentSizeFitter::onDestroy() {
-  if (rect_ && rect_->fitter_ == this) rect_->fitter_ = nullptr;
-}
+void ContentSizeFitter::onDestroy() { RectTransform::unlink(rect_, *this, &RectTransform::fitter_); }
 void ContentSizeFitter::setDirty() {
   if (ui_) ui_->queueFitter(*this);
 }

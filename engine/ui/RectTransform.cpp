@@ -23,6 +23,8 @@ void RectTransform::onDisable() {
 }
 
 void RectTransform::onDestroy() {
+  // The element's other components keep a link to it: it goes only with its object.
+  VELORA_ASSERT(gameObject().destroyRequested(), "a RectTransform is destroyed only with its object");
   if (ui_) ui_->structureChanged();
 }
 

@@ -10,6 +10,7 @@
 // changed (and what depends on them), and writes the object's local position;
 // world corners then follow the object's transform, so a world-space canvas
 // rides along with whatever carries it.
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/ui/UiTypes.h"
 
@@ -75,6 +76,20 @@ public:
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;
+
+  /// The rectangle on a component's object, which keeps the component in one of
+  /// its slots so the interface finds it without a search (the rectangle must be added first).
+  template <class T>
+  static RectTransform* link(T& component, Unshared<T*> RectTransform::*slot) {
+    auto* r = component.template getComponent<RectTransform>();
+    VELORA_ASSERT(r != nullptr, "interface components need a RectTransform on their object (add it first)");
+    if (r) r->*slot = &component;
+    return r;
+  }
+  template <class T>
+  static void unlink(RectTransform* r, T& component, Unshared<T*> RectTransform::*slot) {
+    if (r && (r->*slot).value == &component) r->*slot = nullptr;
+  }
 
 private:
   friend class Interface;

@@ -13,8 +13,7 @@ Selectable::Selectable(const Selectable& o)
       targetGraphic(o.targetGraphic), colors(o.colors), interactable_(o.interactable_) {}
 
 void Selectable::awake() {
-  rect_ = getComponent<RectTransform>();
-  if (rect_) rect_->selectable_ = this;
+  rect_ = RectTransform::link<Selectable>(*this, &RectTransform::selectable_);
   if (!targetGraphic) targetGraphic = getComponent<Graphic>();
 }
 
@@ -25,9 +24,7 @@ void Selectable::onDisable() {
   refreshTint();
 }
 
-void Selectable::onDestroy() {
-  if (rect_ && rect_->selectable_ == this) rect_->selectable_ = nullptr;
-}
+void Selectable::onDestroy() { RectTransform::unlink<Selectable>(rect_, *this, &RectTransform::selectable_); }
 
 void Selectable::remapReferences(const ObjectRemap& r) { r.remap(targetGraphic); }
 

@@ -36,20 +36,21 @@ float Slider::normalizedValue() const {
 
 void Slider::setNormalizedValue(float t) { setValue(min_ + (max_ - min_) * std::clamp(t, 0.0f, 1.0f)); }
 
+void Slider::rangeChanged() {
+  setValue(value_); // a value outside the new range moves into it, and says so
+  updateVisuals();
+}
 void Slider::setMinValue(float v) {
   min_ = v;
-  setValue(value_);
-  updateVisuals();
+  rangeChanged();
 }
 void Slider::setMaxValue(float v) {
   max_ = v;
-  setValue(value_);
-  updateVisuals();
+  rangeChanged();
 }
 void Slider::setWholeNumbers(bool w) {
   whole_ = w;
-  setValue(value_);
-  updateVisuals();
+  rangeChanged();
 }
 void Slider::setDirection(SliderDirection d) {
   direction_ = d;

@@ -43,6 +43,7 @@ public:
 
 private:
   float clampValue(float v) const;
+  void rangeChanged();
   void set(float v, bool notify);
   void updateVisuals();
   void followPointer(const PointerEventData& e);

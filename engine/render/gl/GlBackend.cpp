@@ -253,27 +253,19 @@ bool Backend::init(std::string& error) {
     glVertexAttribDivisor(a, 1);
   }
 
-  glGenVertexArrays(1, &trailVao_);
-  glBindVertexArray(trailVao_);
-  glGenBuffers(1, &trailVbo_);
-  glBindBuffer(GL_ARRAY_BUFFER, trailVbo_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TrailVertex), reinterpret_cast<void*>(offsetof(TrailVertex, position)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TrailVertex), reinterpret_cast<void*>(offsetof(TrailVertex, color)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(TrailVertex), reinterpret_cast<void*>(offsetof(TrailVertex, uv)));
-
-  glGenVertexArrays(1, &worldUiVao_);
-  glBindVertexArray(worldUiVao_);
-  glGenBuffers(1, &worldUiVbo_);
-  glBindBuffer(GL_ARRAY_BUFFER, worldUiVbo_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TrailVertex), reinterpret_cast<void*>(offsetof(TrailVertex, position)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TrailVertex), reinterpret_cast<void*>(offsetof(TrailVertex, color)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(TrailVertex), reinterpret_cast<void*>(offsetof(TrailVertex, uv)));
+  // Trails and world-space interface canvases: positions, colours and uvs in world space.
+  for (auto [vao, vbo] : {std::pair{&trailVao_, &trailVbo_}, std::pair{&worldUiVao_, &worldUiVbo_}}) {
+    glGenVertexArrays(1, vao);
+    glBindVertexArray(*vao);
+    glGenBuffers(1, vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, *vbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TrailVertex), reinterpret_cast<void*>(offsetof(TrailVertex, position)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TrailVertex), reinterpret_cast<void*>(offsetof(TrailVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(TrailVertex), reinterpret_cast<void*>(offsetof(TrailVertex, uv)));
+  }
 
   glGenVertexArrays(1, &overlayVao_);
   glBindVertexArray(overlayVao_);

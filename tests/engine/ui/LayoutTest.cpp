@@ -139,3 +139,34 @@ TEST(LayoutUpdates, WorldCornersFollowTheObjectsTransform) {
 
 } // namespace
 } // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+// A scene-change panel: a full image on a canvas 800 units wide (matched on
+// width) slides by 800 units, one screen width whatever the window, also while
+// the game's time scale is 0.
+class SlidingPanel : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(SlidingPanel, EightHundredUnitsIsOneScreenWidth) {
+  auto [w, h] = GetParam();
+  UiFixture f(w, h);
+  f.world.time().setTimeScale(0.0f);
+  GameObject& canvas = f.canvas(999, Vec2(800, 600));
+  GameObject& panel = f.panel(canvas.transform(), {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0});
+  RectTransform& r = rectOf(panel);
+  for (float x : {-800.0f, 0.0f, 800.0f}) {
+    r.setAnchoredPosition({x, 0});
+    f.frame();
+    auto c = r.worldCorners();
+    EXPECT_NEAR(c[0].x, x / 800.0f * static_cast<float>(w), 1e-2f) << x;
+    EXPECT_NEAR(c[2].x - c[0].x, static_cast<float>(w), 1e-2f);
+    EXPECT_NEAR(c[2].y - c[0].y, static_cast<float>(h), 1e-2f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SlidingPanel,
+                         ::testing::Values(std::pair{540, 960}, std::pair{1280, 720}, std::pair{2560, 1080}));
+
+} // namespace
+} // namespace ui_test
