@@ -93,7 +93,7 @@ public:
   Handle<UiImage> ring, bar;
   Handle<UiText> ringLabel, numbers, counter;
   Handle<Slider> slider;
-  Handle<RectTransform> cube;
+  Handle<GameObject> sign;
   int plays = 0;
 
   void update() override {
@@ -108,6 +108,8 @@ public:
     if (ring) ring->setFillAmount(0.25f + 0.7f * t);
     if (ringLabel && ring) ringLabel->setText(std::to_string(static_cast<int>(ring->fillAmount() * 100.0f)) + "%");
     if (bar && slider) bar->setFillAmount(slider->normalizedValue());
+    if (GameObject* s = sign.get())
+      s->transform().setLocalEulerAngles(Vec3(0, 25.0f * std::sin(static_cast<float>(time().unscaledTime())), 0));
   }
 
   void showNumbers(float value) {
@@ -290,9 +292,22 @@ void build(World& world) {
   cube.addComponent<MeshFilter>().mesh = mb.build("cube");
   cube.addComponent<MeshRenderer>().setMaterial(makeMaterial(Shader::unlit));
 
+  // A world-space sign in the 3D view (between the columns in landscape), depth-tested with the scene.
+  GameObject& sign = world.createObject("WorldSign");
+  sign.setLayer(kInterfaceLayer);
+  sign.transform().setPosition({0, 0, 6});
+  sign.transform().setLocalScale(Vec3(0.01f));
+  sign.addComponent<RectTransform>().setSizeDelta({220, 90});
+  sign.addComponent<Canvas>().renderMode = RenderMode::worldSpace;
+  GameObject& signPanel = createElement(world, "Panel", sign.transform());
+  rectOf(signPanel).stretch();
+  b.image(signPanel, kPanelSprite, kBlue, ImageType::sliced);
+  b.text(signPanel.transform(), "world space", 26, kInk, TextAnchor::middleCenter, Vec2(0), Vec2(0), true);
+
   GameObject& canvas = createCanvas(world, "DemoCanvas", 0, Vec2(540, 960), 0.0f);
   auto& demo = canvas.addComponent<UiDemo>();
   demo.scaler = canvas.getComponent<CanvasScaler>();
+  demo.sign = sign;
   GameObject& left = createElement(world, "ControlsColumn", canvas.transform());
   GameObject& right = createElement(world, "DisplaysColumn", canvas.transform());
   rectOf(left).stretch();
