@@ -8,6 +8,14 @@ if(VELORA_SANITIZE)
   target_compile_options(velora_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(velora_flags INTERFACE -fsanitize=address,undefined)
 endif()
+if(VELORA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "VELORA_FUZZ needs clang (CC=clang CXX=clang++)")
+  endif()
+  # Coverage for the fuzzer everywhere; the targets link the fuzzer itself.
+  target_compile_options(velora_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  target_link_options(velora_flags INTERFACE -fsanitize=address,undefined)
+endif()
 # Debug builds trap on invalid floating-point operations so a NaN fails loudly.
 target_compile_definitions(velora_flags INTERFACE $<$<CONFIG:Debug>:VELORA_DEBUG_BUILD=1 VELORA_FP_TRAPS=1>
   $<$<CONFIG:RelWithDebInfo>:VELORA_RELWITHDEBINFO=1>)

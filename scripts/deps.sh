@@ -61,3 +61,13 @@ velora_build() {
   cmake -S "$VELORA_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
   cmake --build "$dir" --parallel "$VELORA_JOBS"
 }
+
+# Only for the fuzz build (fuzz/run.sh): clang with its libFuzzer runtime.
+VELORA_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
+velora_install_fuzz_deps() {
+  local saved=("${VELORA_PACKAGES[@]}")
+  VELORA_PACKAGES=("${VELORA_FUZZ_PACKAGES[@]}")
+  velora_install_deps
+  VELORA_PACKAGES=("${saved[@]}")
+}

@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/OpenALBackend.h"
+#include "content/systems/SystemsTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
@@ -81,6 +82,7 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     engine::log::error("velora: " + folderError + "; nothing will be saved this run");
   }
   engine::addEngineServices(world, {dataFolder});
+  content::installGameSystems(world);
 
   bool headless = o.headless;
   std::unique_ptr<engine::Window> window;

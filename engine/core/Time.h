@@ -12,8 +12,10 @@ public:
 
   /// s, scaled; reads as the step length inside a physics step.
   float deltaTime() const { return inPhysicsStep_ ? kFixedDeltaTime : deltaTime_; }
-  /// s, real.
+  /// s, real, capped like the scaled one.
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+  /// s, the real length of the frame without the cap, so a long hitch can be told apart.
+  float realDeltaTime() const { return realDeltaTime_; }
   float fixedDeltaTime() const { return kFixedDeltaTime; }
   /// [0, ...); 0 stops physics steps and scaled waits.
   float timeScale() const { return timeScale_; }
@@ -30,6 +32,7 @@ private:
   friend class World;
   float deltaTime_ = 0;
   float unscaledDeltaTime_ = 0;
+  float realDeltaTime_ = 0;
   float timeScale_ = 1;
   double time_ = 0;
   double unscaledTime_ = 0;

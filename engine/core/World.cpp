@@ -514,12 +514,14 @@ void World::frame(float realDeltaTime) {
   processSceneOps();
 
   float unscaled = std::clamp(realDeltaTime, 0.0f, Time::kMaximumDeltaTime);
+  time_.realDeltaTime_ = realDeltaTime > 0.0f ? realDeltaTime : 0.0f;
   time_.unscaledDeltaTime_ = unscaled;
   time_.deltaTime_ = unscaled * time_.timeScale_;
   time_.time_ += time_.deltaTime_;
   time_.unscaledTime_ += unscaled;
   ++time_.frameCount_;
   if (inputBackend_) inputBackend_->sample(input_, time_.frameCount_, unscaled);
+  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->afterInput();
 
   time_.accumulator_ += time_.deltaTime_;
   int steps = 0;

@@ -1,19 +1,25 @@
 #pragma once
-// Holds the shared seeded random source of the decorations, the camera shake and the
-// music. A plain object for now; it becomes one of the game systems.
+// The game system that holds the shared seeded random source of the decorations,
+// the camera shake and the music. The road generator keeps its own.
 #include "Utils/RandomUtil.h"
+#include "app/GameSystem.h"
 
 #include <optional>
 
 namespace velora {
 
-class RandomHelper {
+class RandomHelper : public GameSystem<RandomHelper> {
 public:
-  /// Makes the random source with a random seed and logs the seed.
-  void AwakeSystem();
-  /// The shared source; made by AwakeSystem, or on first use if that has not run.
+  RandomHelper() = default;
+  RandomHelper(const RandomHelper& o) : GameSystem<RandomHelper>(o) {}
+
+  /// The shared source; made by the start-up, or on first use if that has not run.
   ::velora::RandomUtil& RandomUtil();
   int Seed() const { return _seed; }
+
+protected:
+  /// Makes the source with a random seed and logs the seed.
+  void AwakeSystem() override;
 
 private:
   std::optional<::velora::RandomUtil> _randomUtil;

@@ -2,6 +2,7 @@
 
 #include "car/CarConfiguration.h"
 #include "car/ICarController.h"
+#include "inventory/PlayerInventory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -30,11 +31,14 @@ ICarController* CarConfigurationSetter::carController() const {
 }
 
 void CarConfigurationSetter::UpdateConfigurationFromInventory() {
-  // The player's selection comes from the player inventory; a scene without one
-  // installs the record authored on the controller, so the parts have it at once.
+  // The player's selection comes from the player inventory; a world without game
+  // systems (a test track, a benchmark) installs the record authored on the controller.
   ICarController* controller = carController();
-  if (CarConfiguration* authored = controller ? controller->GetCarConfiguration() : nullptr)
-    UpdateConfiguration(*authored);
+  CarConfiguration* selected = nullptr;
+  if (world().findModule<GameSystems>())
+    if (PlayerInventory* inventory = PlayerInventory::Instance(world())) selected = inventory->SelectedCarConfiguration();
+  if (!selected && controller) selected = controller->GetCarConfiguration();
+  if (selected) UpdateConfiguration(*selected);
 }
 
 void CarConfigurationSetter::UpdateConfiguration(CarConfiguration& carConfiguration) {

@@ -11,7 +11,7 @@ class ICarController;
 
 class CarConfigurationSetter : public engine::Component {
 public:
-  /// Installs the player's selected car; a scene without a player inventory keeps the authored record.
+  /// Installs the player's selected car; a world without game systems keeps the authored record.
   void UpdateConfigurationFromInventory();
   void UpdateConfiguration(CarConfiguration& carConfiguration);
   /// Copies the four fields into the controller's current record.

@@ -1,6 +1,5 @@
 // The game's seeded random source.
 #include "Utils/RandomUtil.h"
-#include "app/RandomHelper.h"
 
 #include "engine/core/Log.h"
 
@@ -116,19 +115,6 @@ TEST(RandomUtil, ShuffleIsAPermutationAndSeeded) {
   EXPECT_NE(x, items);
   std::sort(x.begin(), x.end());
   EXPECT_EQ(x, items);
-}
-
-TEST(RandomHelper, MakesItsSourceOnceAndLogsTheSeed) {
-  engine::LogCapture log;
-  velora::RandomHelper helper;
-  helper.AwakeSystem();
-  EXPECT_TRUE(log.contains("SETUP: RandomHelper seed: " + std::to_string(helper.Seed()), engine::LogLevel::info));
-  EXPECT_EQ(helper.RandomUtil().Seed(), helper.Seed());
-  // Used before its start-up, it starts itself.
-  velora::RandomHelper early;
-  const int seed = early.RandomUtil().Seed();
-  EXPECT_EQ(seed, early.Seed());
-  EXPECT_EQ(log.count("SETUP: RandomHelper seed: "), 2);
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+#include "content/systems/SystemsTemplate.h"
+
+#include "app/DontDestroyOnLoad.h"
+#include "app/GameSystems.h"
+#include "app/MySceneManager.h"
+#include "app/ObjectTemplate.h"
+#include "app/RandomHelper.h"
+#include "app/ResourceManager.h"
+#include "content/cars/families/CarFamilies.h"
+#include "content/stages/Stages.h"
+#include "content/systems/NameFilterWords.h"
+#include "engine/core/World.h"
+#include "inventory/CarInventoryGS.h"
+#include "inventory/GameSettings.h"
+#include "inventory/PersistentKeyValueDatabase.h"
+#include "inventory/PlayerInventory.h"
+
+#include <memory>
+
+namespace content {
+
+engine::GameObject& registerSystemsTemplate(engine::World& world, const SystemsConfig& config) {
+  engine::GameObject& root = world.createObject(velora::GameSystems::systemPrefabName);
+  // Kept inactive so that nothing on the template ever runs; copies are woken.
+  root.setActive(false);
+  world.dontDestroyOnLoad(root);
+  root.addComponent<velora::DontDestroyOnLoad>();
+
+  auto child = [&](const char* name) -> engine::GameObject& { return world.createObject(name, &root.transform()); };
+
+  // MySceneManager first: the music, the adverts and the review prompt need it to start.
+  auto& scenes = child("MySceneManager").addComponent<velora::MySceneManager>();
+  scenes.defaultScene = config.defaultScene;
+  child("ResourceManager").addComponent<velora::ResourceManager>().verbose = config.verboseResources;
+  child("RandomHelper").addComponent<velora::RandomHelper>();
+  auto& inventory = child("PlayerInventory").addComponent<velora::PlayerInventory>();
+  inventory._lowercaseWhiteListedNames = whiteListedNames();
+  inventory.profanityWords = nameFilterWords();
+  inventory.scrambleKeys = config.scrambleKeys;
+  inventory.developmentCoins = config.developmentCoins;
+  child("CarInventoryGS").addComponent<velora::CarInventoryGS>().Cars = carFamilies(world);
+  child("GameSettings").addComponent<velora::GameSettings>().SpeedLines = config.speedLines;
+  child("PersistentKeyValueDatabase").addComponent<velora::PersistentKeyValueDatabase>();
+
+  world.resources().add("", velora::GameSystems::systemPrefabName,
+                        std::make_unique<velora::ObjectTemplate>(velora::ObjectTemplate{root}));
+  return root;
+}
+
+velora::GameSystems& installGameSystems(engine::World& world, const SystemsConfig& config) {
+  registerStages(world);
+  registerSystemsTemplate(world, config);
+  if (velora::GameSystems* existing = world.findModule<velora::GameSystems>()) {
+    existing->Bind();
+    return *existing;
+  }
+  return world.addModule(std::make_unique<velora::GameSystems>(world));
+}
+
+} // namespace content

@@ -1,0 +1,83 @@
+#pragma once
+// Every scene change goes through here: a dark panel slides in from the left,
+// covers the screen while the next scene loads, and slides out to the right. A
+// scene replaces everything or loads on top; the top one can be unloaded again.
+// After each change the player record is saved and the listeners are told.
+//
+// The panel itself is drawn by the interface layer: it reads PanelPosition (or
+// PanelAnchoredPosition, in canvas units of an 800-unit-wide reference canvas).
+#include "app/GameSystem.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+
+#include <string>
+#include <string_view>
+
+namespace velora {
+
+class MySceneManager : public GameSystem<MySceneManager> {
+public:
+  /// Canvas units the panel travels from covering the screen to off screen.
+  static constexpr float kPanelTravel = 800.0f;
+  /// A frame longer than this (s, real) does not advance a slide.
+  static constexpr float kLongFrame = 0.5f;
+
+  MySceneManager() = default;
+  MySceneManager(const MySceneManager& o);
+
+  std::string defaultScene = "menu";
+  /// s, one slide in or out, in unscaled time.
+  float transitionTime = 0.1f;
+  /// Sorting order of the transition canvas, above every game canvas.
+  int orderInLayer = 999;
+  /// -1 covering, +1 uncovering, 0 idle.
+  int animateDirection = 0;
+  /// The pending load replaces every scene (false: loads on top).
+  bool replace = true;
+  /// [0, 1] progress of the current slide.
+  float t = 0.0f;
+  /// The pending change unloads the top scene.
+  bool unloading = false;
+  std::string nextScene;
+  engine::Vec4 color{0.05f, 0.05f, 0.05f, 1.0f};
+
+  /// Called at the next change only.
+  engine::Event<> onSceneChangeOneShot;
+  engine::Event<> onSceneChange;
+  /// (old scene name, new scene name).
+  engine::Event<const std::string&, const std::string&> onSceneChangeOldNew;
+  /// The name reported as the old one at the next notification.
+  std::string previousScene;
+
+  /// The most recently loaded scene that is still loaded; null when none is.
+  engine::Scene* GetActiveScene() const;
+  /// Its name, or empty.
+  std::string ActiveSceneName() const;
+
+  void ChangeScene(std::string_view name, bool replaceAll = true);
+  void UnloadScene();
+  /// Performs the pending change at once.
+  void LoadScene();
+
+  /// [-1, 1]: -1 off screen to the left, 0 covering, +1 off screen to the right.
+  float PanelPosition() const { return _panelPosition; }
+  /// Eased: (800 s, 0) with s = 0.5 - 0.5 cos(pi p), signed like p.
+  static engine::Vec2 PanelAnchoredPosition(float position);
+  engine::Vec2 PanelAnchoredPosition() const { return PanelAnchoredPosition(_panelPosition); }
+
+  void update() override;
+
+protected:
+  void AwakeSystem() override;
+
+private:
+  void OnSceneLoaded();
+  void StartUncovering();
+  void InvokeListeners();
+
+  float _panelPosition = -1.0f;
+  engine::Connection _sceneLoadedListener;
+};
+
+} // namespace velora

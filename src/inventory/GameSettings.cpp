@@ -1,0 +1,50 @@
+#include "inventory/GameSettings.h"
+
+#include "engine/render/Rendering.h"
+#include "inventory/PlayerInventory.h"
+
+namespace velora {
+
+void GameSettings::LoadSettings() {
+  PlayerInventory& p = PlayerInventory::Require(world());
+  if (p.IsGameSettingSaved("EffectsVolume")) {
+    EffectsVolume = p.GetGameSetting<float>("EffectsVolume", 1.0f);
+    MusicVolume = p.GetGameSetting<float>("MusicVolume", 1.0f);
+  } else {
+    // Older records kept only muted flags.
+    EffectsVolume = p.GetGameSetting<bool>("effectsMuted", false) ? 0.0f : 1.0f;
+    MusicVolume = p.GetGameSetting<bool>("musicMuted", false) ? 0.0f : 1.0f;
+  }
+  invertedControls = p.GetGameSetting<bool>("invertedControls", false);
+  steeringFeedback = p.GetGameSetting<bool>("steeringFeedback", true);
+  cameraModeIndex = p.GetGameSetting<std::int32_t>("cameraModeIndex", 0);
+  cameraMovementModeIndex = p.GetGameSetting<std::int32_t>("cameraMovementModeIndex", 0);
+  steeringSensitivity = p.GetGameSetting<std::int32_t>("steeringSensitivity", 5);
+  ShowExtraGameUI = p.GetGameSetting<bool>("ShowExtraGameUI", true);
+  ShadowsOn = p.GetGameSetting<std::int32_t>("Shadows", 1) == 1;
+  PostProcessingQualityIndex = p.GetGameSetting<std::int32_t>("PostProcessing", 1);
+  inputModeIndex = p.GetGameSetting<std::int32_t>("InputModeIndex", 0);
+  UpdateGraphicsSettings();
+}
+
+void GameSettings::SaveSettings() {
+  PlayerInventory* p = PlayerInventory::Instance(world());
+  if (!p) return;
+  p->SetGameSetting("EffectsVolume", EffectsVolume);
+  p->SetGameSetting("MusicVolume", MusicVolume);
+  p->SetGameSetting("invertedControls", invertedControls);
+  p->SetGameSetting("steeringFeedback", steeringFeedback);
+  p->SetGameSetting("cameraModeIndex", cameraModeIndex);
+  p->SetGameSetting("cameraMovementModeIndex", cameraMovementModeIndex);
+  p->SetGameSetting("steeringSensitivity", steeringSensitivity);
+  p->SetGameSetting("ShowExtraGameUI", ShowExtraGameUI);
+  p->SetGameSetting("InputModeIndex", inputModeIndex);
+  p->SetGameSetting("PostProcessing", PostProcessingQualityIndex);
+  p->SetGameSetting("Shadows", std::int32_t(ShadowsOn ? 1 : 0));
+}
+
+void GameSettings::UpdateGraphicsSettings() {
+  if (auto* rendering = world().findModule<engine::Rendering>()) rendering->setQualityLevel(ShadowsOn ? 1 : 0, true);
+}
+
+} // namespace velora

@@ -1,0 +1,46 @@
+#pragma once
+// The player's choices for controls, camera, audio, interface and graphics, as
+// plain fields that the game reads every frame. Loaded once from the player record
+// at start-up; written back by SaveSettings (the record reaches the disk with its
+// next save, and every scene change saves).
+#include "app/GameSystem.h"
+#include "inventory/CarInputMode.h"
+
+#include <cstdint>
+
+namespace velora {
+
+class GameSettings : public GameSystem<GameSettings> {
+public:
+  GameSettings() = default;
+  GameSettings(const GameSettings& o) : GameSystem<GameSettings>(o), SpeedLines(o.SpeedLines) {}
+
+  /// [0, 1].
+  float EffectsVolume = 1.0f;
+  /// [0, 1].
+  float MusicVolume = 1.0f;
+  bool invertedControls = false;
+  bool steeringFeedback = true;
+  std::int32_t cameraModeIndex = 0;
+  std::int32_t cameraMovementModeIndex = 0;
+  std::int32_t steeringSensitivity = 5;
+  bool ShowExtraGameUI = true;
+  bool ShadowsOn = true;
+  /// 0 is no post-processing; each higher index selects its own volume.
+  std::int32_t PostProcessingQualityIndex = 1;
+  std::int32_t inputModeIndex = 0;
+  /// Not stored: the template's value at every start.
+  bool SpeedLines = true;
+
+  CarInputMode InputMode() const { return static_cast<CarInputMode>(inputModeIndex); }
+
+  void LoadSettings();
+  void SaveSettings();
+  /// Quality level 1 (with shadows) when ShadowsOn, else level 0.
+  void UpdateGraphicsSettings();
+
+protected:
+  void AwakeSystem() override { LoadSettings(); }
+};
+
+} // namespace velora

@@ -1,0 +1,125 @@
+// Game settings: defaults, older keys, storage across restarts, graphics and
+// post-processing.
+#include "app/SystemsFixture.h"
+#include "engine/core/Log.h"
+#include "engine/render/PostProcessing.h"
+#include "engine/render/Rendering.h"
+#include "inventory/GameSettings.h"
+#include "inventory/PlayerInventory.h"
+#include "inventory/PostProcessingDisablerEnabler.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace velora;
+using testing_support::SystemsWorld;
+
+TEST(GameSettings, FirstStartDefaults) {
+  SystemsWorld w;
+  w.world().module<engine::Rendering>().setQualityLevel(0);
+  engine::LogCapture log;
+  GameSettings& s = w.system<GameSettings>();
+  EXPECT_EQ(s.EffectsVolume, 1.0f);
+  EXPECT_EQ(s.MusicVolume, 1.0f);
+  EXPECT_FALSE(s.invertedControls);
+  EXPECT_TRUE(s.steeringFeedback);
+  EXPECT_EQ(s.cameraModeIndex, 0);
+  EXPECT_EQ(s.cameraMovementModeIndex, 0);
+  EXPECT_EQ(s.steeringSensitivity, 5);
+  EXPECT_TRUE(s.ShowExtraGameUI);
+  EXPECT_TRUE(s.ShadowsOn);
+  EXPECT_EQ(w.world().module<engine::Rendering>().qualityLevel(), 1);
+  EXPECT_EQ(s.PostProcessingQualityIndex, 1);
+  EXPECT_EQ(s.InputMode(), CarInputMode::CenteredSlider);
+  EXPECT_EQ(log.count("GameSettings: Could not get "), 11); // one per setting
+}
+
+TEST(GameSettings, LegacyMutedKeysAreReadUntilVolumesAreStored) {
+  SystemsWorld w;
+  {
+    PlayerInventory& p = w.system<PlayerInventory>();
+    p.SetGameSetting("musicMuted", true);
+    ASSERT_TRUE(p.Save());
+  }
+  w.restart();
+  GameSettings& s = w.system<GameSettings>();
+  EXPECT_EQ(s.EffectsVolume, 1.0f);
+  EXPECT_EQ(s.MusicVolume, 0.0f);
+  s.MusicVolume = 0.8f;
+  s.SaveSettings();
+  PlayerInventory& p = w.system<PlayerInventory>();
+  EXPECT_TRUE(p.IsGameSettingSaved("EffectsVolume"));
+  EXPECT_TRUE(p.IsGameSettingSaved("musicMuted")); // not removed, never read again
+  ASSERT_TRUE(p.Save());
+  w.restart();
+  EXPECT_EQ(w.system<GameSettings>().MusicVolume, 0.8f);
+}
+
+TEST(GameSettings, ChoicesSurviveARestartButSpeedLinesDoNot) {
+  content::SystemsConfig config = testing_support::testSystemsConfig();
+  config.speedLines = true;
+  SystemsWorld w(config);
+  {
+    GameSettings& s = w.system<GameSettings>();
+    s.cameraMovementModeIndex = 2;
+    s.steeringSensitivity = 8;
+    s.inputModeIndex = 1;
+    s.EffectsVolume = 0.3f;
+    s.ShadowsOn = false;
+    s.PostProcessingQualityIndex = 0;
+    s.SpeedLines = false;
+    s.SaveSettings();
+    ASSERT_TRUE(w.system<PlayerInventory>().Save());
+  }
+  w.restart();
+  GameSettings& s = w.system<GameSettings>();
+  EXPECT_EQ(s.cameraMovementModeIndex, 2);
+  EXPECT_EQ(s.steeringSensitivity, 8);
+  EXPECT_EQ(s.InputMode(), CarInputMode::DynamicSlider);
+  EXPECT_EQ(s.EffectsVolume, 0.3f);
+  EXPECT_FALSE(s.ShadowsOn);
+  EXPECT_EQ(s.PostProcessingQualityIndex, 0);
+  EXPECT_TRUE(s.SpeedLines);
+}
+
+TEST(GameSettings, OnlyAStoredOneTurnsShadowsOn) {
+  const std::pair<const char16_t*, bool> rows[] = {{u"1", true}, {u"2", false}, {u"0", false}, {u"x", true}};
+  for (const auto& [text, on] : rows) {
+    SystemsWorld w;
+    w.system<PlayerInventory>().DataStore().Data().SetGameSetting(u"Shadows", text);
+    GameSettings& s = w.system<GameSettings>();
+    s.LoadSettings();
+    EXPECT_EQ(s.ShadowsOn, on);
+  }
+}
+
+TEST(PostProcessingDisablerEnabler, SelectsTheVolumeOfTheChosenIndex) {
+  SystemsWorld w;
+  engine::World& world = w.world();
+  engine::GameObject& camera = world.createObject("Camera");
+  auto& layer = camera.addComponent<engine::PostProcessLayer>();
+  auto& switcher = camera.addComponent<PostProcessingDisablerEnabler>();
+  switcher._postProcessLayer = &layer;
+  std::vector<engine::GameObject*> volumes;
+  for (int index : {1, 2}) {
+    engine::GameObject& v = world.createObject("Volume " + std::to_string(index));
+    v.addComponent<engine::PostProcessVolume>();
+    volumes.push_back(&v);
+    switcher._postProcessingConfigurations.push_back({index, v});
+  }
+  GameSettings& s = w.system<GameSettings>();
+  struct Row {
+    int index;
+    bool layerOn, first, second;
+  };
+  for (const Row& r : {Row{0, false, false, false}, Row{2, true, false, true}, Row{1, true, true, false}}) {
+    s.PostProcessingQualityIndex = r.index;
+    world.frame(1.0f / 60.0f);
+    EXPECT_EQ(layer.enabled(), r.layerOn) << r.index;
+    EXPECT_EQ(volumes[0]->activeSelf(), r.first) << r.index;
+    EXPECT_EQ(volumes[1]->activeSelf(), r.second) << r.index;
+  }
+}
+
+} // namespace
