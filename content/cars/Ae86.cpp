@@ -1,6 +1,7 @@
 #include "content/cars/Ae86.h"
 
 #include "car/CarConfiguration.h"
+#include "content/audio/GameSounds.h"
 #include "content/cars/LowPolyMesh.h"
 #include "content/look/Look.h"
 #include "engine/core/Mesh.h"
@@ -97,8 +98,7 @@ CarConfiguration& ae86(engine::World& world) {
   c->WheelDiameter = 0.6f;
   c->CarRearOffset = 2.1f;
 
-  c->MinPitch = 0.8f;
-  c->MaxPitch = 1.6f;
+  setEngineSound(*c, "ae86");
   c->Colors = {kPaint, kWhite, kBlack};
 
   c->Body = modelTemplate(world, "ae86 Body", bodyMesh());

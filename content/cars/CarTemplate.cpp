@@ -9,6 +9,7 @@
 #include "car/CustomGravity.h"
 #include "car/KeepUpright.h"
 #include "content/GameLayers.h"
+#include "content/audio/GameSounds.h"
 #include "engine/core/Mesh.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -89,6 +90,7 @@ GameObject& makeCarTemplate(engine::World& world, CarConfiguration& c) {
   controller._drivetrain = drivetrain;
   controller._sidewaysFriction = friction;
   suspension.SetCarConfiguration(c); // places the bump stops in the template already
+  addCarSounds(car);
 
   // The visible car: a body container (for roll) and four wheel containers.
   GameObject& bodyContainer = world.createObject("BodyContainer", &car.transform());

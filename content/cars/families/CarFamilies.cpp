@@ -1,6 +1,7 @@
 #include "content/cars/families/CarFamilies.h"
 
 #include "car/CarConfiguration.h"
+#include "content/audio/GameSounds.h"
 #include "content/cars/Ae86.h"
 #include "engine/core/World.h"
 #include "inventory/CarFamily.h"
@@ -143,6 +144,7 @@ std::vector<CarFamily*> carFamilies(engine::World& world) {
 
     CarConfiguration tuned = base; // body and wheel stay today's low-poly models
     row.tune(tuned);
+    setEngineSound(tuned, row.apiName);
     for (std::size_t i = 0; i < row.variants.size(); ++i) {
       const Variant& v = row.variants[i];
       CarConfiguration* record = nullptr;

@@ -1,0 +1,113 @@
+#include "content/audio/GameSounds.h"
+
+#include "audio/CarEngineSounds.h"
+#include "audio/CarSkidSounds.h"
+#include "audio/TrackList.h"
+#include "audio/UISoundProfile.h"
+#include "audio/WindSounds.h"
+#include "car/CarConfiguration.h"
+#include "content/audio/EngineSound.h"
+#include "content/audio/InterfaceSounds.h"
+#include "content/audio/MusicLibrary.h"
+#include "content/audio/TyreSounds.h"
+#include "content/audio/WindSound.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace content {
+
+using velora::SceneClass;
+
+engine::AudioClipPtr engineClip(std::string_view family) {
+  static std::map<std::string, engine::AudioClipPtr, std::less<>> made;
+  synth::EngineCharacter e = synth::engineCharacter(family);
+  auto found = made.find(e.family);
+  if (found != made.end()) return found->second;
+  engine::AudioClipPtr clip = synth::renderEngine(e).toClip(e.family + " engine");
+  made.emplace(e.family, clip);
+  return clip;
+}
+
+engine::AudioClipPtr tyreClip(velora::SurfaceType surface) {
+  static const engine::AudioClipPtr squeal = synth::tyreSqueal().toClip("tyre squeal");
+  static const engine::AudioClipPtr gravel = synth::gravelSlide().toClip("gravel slide");
+  switch (surface) {
+    case velora::SurfaceType::tarmac: return squeal;
+    case velora::SurfaceType::dirt: return gravel;
+    default: return nullptr;
+  }
+}
+
+engine::AudioClipPtr windClip() {
+  static const engine::AudioClipPtr wind = synth::windRush().toClip("wind");
+  return wind;
+}
+
+void setEngineSound(velora::CarConfiguration& car, std::string_view family) {
+  // Each loop is recorded at its own speed (EngineCharacter::rpm); these ranges put
+  // a gear between about 2000 rpm and the family's redline.
+  struct Range {
+    const char* family;
+    float min, max;
+  };
+  static constexpr Range kRanges[] = {{"ae86", 0.6f, 1.85f},  {"kite", 0.6f, 1.9f},    {"boxer", 0.6f, 1.7f},
+                                      {"ronin", 0.6f, 2.0f},  {"tempest", 0.6f, 2.0f}, {"raijin", 0.55f, 1.95f}};
+  car.IdleSound = std::const_pointer_cast<engine::AudioClip>(engineClip(family));
+  car.MinPitch = kRanges[0].min;
+  car.MaxPitch = kRanges[0].max;
+  for (const Range& r : kRanges)
+    if (family == r.family) {
+      car.MinPitch = r.min;
+      car.MaxPitch = r.max;
+    }
+}
+
+void addCarSounds(engine::GameObject& car) {
+  car.addComponent<velora::CarEngineSounds>();
+  auto& skid = car.addComponent<velora::CarSkidSounds>();
+  // Rolling straight on tarmac is silent; on gravel the stones crunch at any speed.
+  skid._skidSounds.push_back({velora::SurfaceType::tarmac, tyreClip(velora::SurfaceType::tarmac), 0.0f, {}});
+  skid._skidSounds.push_back({velora::SurfaceType::dirt, tyreClip(velora::SurfaceType::dirt), 0.3f, {}});
+  car.addComponent<velora::WindSounds>()._windSound = windClip();
+}
+
+velora::UISoundProfile& uiSoundProfile(engine::World& world) {
+  if (auto* existing = world.resources().load<velora::UISoundProfile>("Audio", "UISoundProfile")) return *existing;
+  static const std::vector<engine::AudioClipPtr> clips = [] {
+    std::vector<engine::AudioClipPtr> c;
+    for (velora::UISound u : velora::kAllUISounds)
+      c.push_back(synth::interfaceSound(u).toClip(std::string(velora::ToString(u))));
+    return c;
+  }();
+  auto profile = std::make_unique<velora::UISoundProfile>();
+  profile->name = "UISoundProfile";
+  for (std::size_t i = 0; i < velora::kAllUISounds.size(); ++i)
+    profile->sounds.push_back({velora::kAllUISounds[i], clips[i], 1.0f});
+  return world.resources().add("Audio", "UISoundProfile", std::move(profile));
+}
+
+velora::TrackList& trackList(engine::World& world) {
+  if (auto* existing = world.resources().load<velora::TrackList>("Audio", "TrackList")) return *existing;
+  synth::MusicLibrary& library =
+      world.resources().add("Audio", "MusicLibrary", std::make_unique<synth::MusicLibrary>());
+  auto list = std::make_unique<velora::TrackList>();
+  for (SceneClass c : velora::kAllSceneClasses) {
+    velora::Track t;
+    t.volume = c == SceneClass::gameOver ? 0.9f : 0.8f;
+    t.make = [&library, c] { return library.clip(c); };
+    const bool stage = c != SceneClass::menu && c != SceneClass::gameOver && c != SceneClass::tutorial;
+    t.prepare = [&library, c, stage] {
+      library.prepare(c);
+      if (stage) library.prepare(SceneClass::gameOver);
+    };
+    list->GetTracksForSceneClass(c).push_back(std::move(t));
+  }
+  return world.resources().add("Audio", "TrackList", std::move(list));
+}
+
+} // namespace content
