@@ -23,19 +23,36 @@ namespace content {
 
 using velora::SceneClass;
 
+namespace {
+
+// The mix: the car's sounds and the music all play at full volume at once, so
+// each clip carries its share of the headroom.
+constexpr float kEnginePeak = 0.36f;
+constexpr float kTyrePeak = 0.5f;
+constexpr float kWindPeak = 0.3f;
+constexpr float kMusicVolume = 0.42f;
+constexpr float kInterfaceVolume = 0.7f;
+
+engine::AudioClipPtr clipAt(synth::SoundBuffer s, float peak, std::string name) {
+  s.normalize(peak);
+  return s.toClip(std::move(name));
+}
+
+} // namespace
+
 engine::AudioClipPtr engineClip(std::string_view family) {
   static std::map<std::string, engine::AudioClipPtr, std::less<>> made;
   synth::EngineCharacter e = synth::engineCharacter(family);
   auto found = made.find(e.family);
   if (found != made.end()) return found->second;
-  engine::AudioClipPtr clip = synth::renderEngine(e).toClip(e.family + " engine");
+  engine::AudioClipPtr clip = clipAt(synth::renderEngine(e), kEnginePeak, e.family + " engine");
   made.emplace(e.family, clip);
   return clip;
 }
 
 engine::AudioClipPtr tyreClip(velora::SurfaceType surface) {
-  static const engine::AudioClipPtr squeal = synth::tyreSqueal().toClip("tyre squeal");
-  static const engine::AudioClipPtr gravel = synth::gravelSlide().toClip("gravel slide");
+  static const engine::AudioClipPtr squeal = clipAt(synth::tyreSqueal(), kTyrePeak, "tyre squeal");
+  static const engine::AudioClipPtr gravel = clipAt(synth::gravelSlide(), kTyrePeak, "gravel slide");
   switch (surface) {
     case velora::SurfaceType::tarmac: return squeal;
     case velora::SurfaceType::dirt: return gravel;
@@ -44,7 +61,7 @@ engine::AudioClipPtr tyreClip(velora::SurfaceType surface) {
 }
 
 engine::AudioClipPtr windClip() {
-  static const engine::AudioClipPtr wind = synth::windRush().toClip("wind");
+  static const engine::AudioClipPtr wind = clipAt(synth::windRush(), kWindPeak, "wind");
   return wind;
 }
 
@@ -68,7 +85,8 @@ void setEngineSound(velora::CarConfiguration& car, std::string_view family) {
 }
 
 void addCarSounds(engine::GameObject& car) {
-  car.addComponent<velora::CarEngineSounds>();
+  // The pitch follows a shift within a fraction of a second: heard as a shift, not a click.
+  car.addComponent<velora::CarEngineSounds>()._pitchLerpSpeed = 6.0f;
   auto& skid = car.addComponent<velora::CarSkidSounds>();
   // Rolling straight on tarmac is silent; on gravel the stones crunch at any speed.
   skid._skidSounds.push_back({velora::SurfaceType::tarmac, tyreClip(velora::SurfaceType::tarmac), 0.0f, {}});
@@ -87,7 +105,7 @@ velora::UISoundProfile& uiSoundProfile(engine::World& world) {
   auto profile = std::make_unique<velora::UISoundProfile>();
   profile->name = "UISoundProfile";
   for (std::size_t i = 0; i < velora::kAllUISounds.size(); ++i)
-    profile->sounds.push_back({velora::kAllUISounds[i], clips[i], 1.0f});
+    profile->sounds.push_back({velora::kAllUISounds[i], clips[i], kInterfaceVolume});
   return world.resources().add("Audio", "UISoundProfile", std::move(profile));
 }
 
@@ -98,7 +116,7 @@ velora::TrackList& trackList(engine::World& world) {
   auto list = std::make_unique<velora::TrackList>();
   for (SceneClass c : velora::kAllSceneClasses) {
     velora::Track t;
-    t.volume = c == SceneClass::gameOver ? 0.9f : 0.8f;
+    t.volume = kMusicVolume;
     t.make = [&library, c] { return library.clip(c); };
     const bool stage = c != SceneClass::menu && c != SceneClass::gameOver && c != SceneClass::tutorial;
     t.prepare = [&library, c, stage] {

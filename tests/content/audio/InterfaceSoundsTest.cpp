@@ -2,7 +2,10 @@
 // silence, and no two alike.
 #include "SoundExport.h"
 
+#include "audio/UISoundProfile.h"
+#include "content/audio/GameSounds.h"
 #include "content/audio/InterfaceSounds.h"
+#include "engine/core/World.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,21 @@ TEST(InterfaceSounds, EachIsShortCleanAndItsOwn) {
     for (std::size_t i = 0; i < made.size(); ++i)
       EXPECT_NE(made[i].samples(), s.samples()) << name << " sounds like " << velora::ToString(velora::kAllUISounds[i]);
     made.push_back(std::move(s));
+  }
+}
+
+TEST(InterfaceSounds, TheGamesProfileDefinesEverySoundOnce) {
+  engine::World world;
+  const velora::UISoundProfile& profile = content::uiSoundProfile(world);
+  EXPECT_EQ(&content::uiSoundProfile(world), &profile) << "made once per world";
+  for (velora::UISound u : velora::kAllUISounds) {
+    int found = 0;
+    for (const velora::UISoundInfo& info : profile.sounds)
+      if (info.uiSound == u) {
+        ++found;
+        EXPECT_TRUE(info.clip) << velora::ToString(u);
+      }
+    EXPECT_EQ(found, 1) << velora::ToString(u);
   }
 }
 
