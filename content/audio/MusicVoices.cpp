@@ -2,6 +2,7 @@
 
 #include "content/audio/Envelope.h"
 #include "content/audio/Filter.h"
+#include "content/audio/NoteRendering.h"
 #include "content/audio/Noise.h"
 #include "content/audio/Oscillator.h"
 
@@ -30,13 +31,31 @@ float sine(double cycles) {
   return table[i] + (table[i + 1] - table[i]) * frac;
 }
 
-template <class Fn>
-SoundBuffer render(const NoteEvent& e, double seconds, Fn sample) {
-  SoundBuffer out = SoundBuffer::ofSeconds(seconds, 1, e.sampleRate);
-  const double dt = 1.0 / e.sampleRate;
-  for (std::size_t i = 0; i < out.frames(); ++i) out.at(i) = sample(i, static_cast<double>(i) * dt) * e.velocity;
-  out.fadeOut(std::min(0.005, seconds));
-  return out;
+/// A carrier phase-modulated by one operator at `ratio` times its frequency.
+class FmPair {
+public:
+  FmPair(float hz, double ratio, int rate) : dc_(hz / rate), dm_(ratio * hz / rate) {}
+  float next(float index) {
+    float s = sine(carrier_ + index * 0.16 * sine(modulator_));
+    carrier_ += dc_;
+    modulator_ += dm_;
+    return s;
+  }
+
+private:
+  double carrier_ = 0.0, modulator_ = 0.0;
+  double dc_, dm_;
+};
+
+/// A struck FM tone: the modulation and the level die away, each at its own rate.
+SoundBuffer fmStrike(const NoteEvent& e, double ratio, double seconds, float index, double indexDecay, double attack,
+                     double decay) {
+  FmPair tone(e.hz, ratio, e.sampleRate);
+  return renderNote(e, seconds, [&](std::size_t, double t) {
+    float s = tone.next(index * static_cast<float>(std::exp(-t / indexDecay)));
+    float env = std::min(1.0f, static_cast<float>(t / attack)) * static_cast<float>(std::exp(-t / decay));
+    return 0.6f * s * env;
+  });
 }
 
 std::size_t heldFrames(const NoteEvent& e) { return static_cast<std::size_t>(e.seconds * e.sampleRate); }
@@ -58,7 +77,7 @@ SoundBuffer pluckedString(const NoteEvent& e, float brightness, float sustain, d
   const float c = (1.0f - frac) / (1.0f + frac);
   const std::size_t held = heldFrames(e);
   const std::size_t n = line.size();
-  return render(e, e.seconds + ring, [&](std::size_t i, double) {
+  return renderNote(e, e.seconds + ring, [&](std::size_t i, double) {
     float damp = i < held ? sustain : 0.9f;
     float a = line[at], b = line[(at + 1) % n];
     float avg = (brightness * a + (2.0f - brightness) * b) * 0.5f * damp;
@@ -77,38 +96,25 @@ SoundBuffer electricPiano(const NoteEvent& e) {
   Envelope amp(0.002f, 2.2f, 0.0f, 0.35f, e.sampleRate);
   amp.noteOn();
   const std::size_t held = heldFrames(e);
-  double pc = 0.0, pm = 0.0, pt = 0.0;
-  const double dc = e.hz / e.sampleRate, dt = 14.0 * e.hz / e.sampleRate;
-  return render(e, e.seconds + 0.4, [&](std::size_t i, double t) {
+  FmPair tone(e.hz, 1.0, e.sampleRate);
+  double pt = 0.0;
+  const double dt = 14.0 * e.hz / e.sampleRate;
+  return renderNote(e, e.seconds + 0.4, [&](std::size_t i, double t) {
     if (i == held) amp.noteOff();
     float index = 0.3f + 1.6f * static_cast<float>(std::exp(-t / 0.25)) * e.velocity;
     float tine = 0.25f * static_cast<float>(std::exp(-t / 0.03));
-    float m = sine(pm);
-    float s = sine(pc + index * 0.16 * m) + tine * sine(pt);
-    pc += dc;
-    pm += dc;
+    float s = tone.next(index) + tine * sine(pt);
     pt += dt;
     return 0.6f * s * amp.next();
   });
 }
 
-SoundBuffer bell(const NoteEvent& e) {
-  double pc = 0.0, pm = 0.0;
-  const double dc = e.hz / e.sampleRate, dm = 3.5 * e.hz / e.sampleRate;
-  return render(e, 2.4, [&](std::size_t, double t) {
-    float index = 2.2f * static_cast<float>(std::exp(-t / 0.4));
-    float s = sine(pc + index * 0.16 * sine(pm));
-    pc += dc;
-    pm += dm;
-    float env = std::min(1.0f, static_cast<float>(t / 0.002)) * static_cast<float>(std::exp(-t / 0.7));
-    return 0.6f * s * env;
-  });
-}
+SoundBuffer bell(const NoteEvent& e) { return fmStrike(e, 3.5, 2.4, 2.2f, 0.4, 0.002, 0.7); }
 
 SoundBuffer mallet(const NoteEvent& e) {
   double p1 = 0.0, p2 = 0.0;
   const double d1 = e.hz / e.sampleRate, d2 = 4.0 * e.hz / e.sampleRate;
-  return render(e, 0.8, [&](std::size_t, double t) {
+  return renderNote(e, 0.8, [&](std::size_t, double t) {
     float a = std::min(1.0f, static_cast<float>(t / 0.002));
     float s = sine(p1) * static_cast<float>(std::exp(-t / 0.22)) + 0.35f * sine(p2) * static_cast<float>(std::exp(-t / 0.03));
     p1 += d1;
@@ -123,7 +129,7 @@ SoundBuffer organ(const NoteEvent& e) {
   const std::size_t held = heldFrames(e);
   const float bars[] = {1.0f, 0.7f, 0.45f, 0.3f, 0.0f, 0.2f};
   double phase = 0.0;
-  return render(e, e.seconds + 0.15, [&](std::size_t i, double t) {
+  return renderNote(e, e.seconds + 0.15, [&](std::size_t i, double t) {
     if (i == held) amp.noteOff();
     phase += e.hz * (1.0 + 0.003 * std::sin(kTwoPi * 6.5 * t)) / e.sampleRate;
     float s = 0.0f;
@@ -157,7 +163,7 @@ SoundBuffer supersaw(const NoteEvent& e) {
   low.setCutoff(std::min(9000.0f, 2500.0f + e.hz * 6.0f));
   amp.noteOn();
   const std::size_t held = heldFrames(e);
-  return render(e, e.seconds + 0.3, [&](std::size_t i, double) {
+  return renderNote(e, e.seconds + 0.3, [&](std::size_t i, double) {
     if (i == held) amp.noteOff();
     float s = 0.0f;
     for (auto& o : saws) s += o.next();
@@ -173,7 +179,7 @@ SoundBuffer lead(const NoteEvent& e) {
   low.setResonance(1.2f);
   amp.noteOn();
   const std::size_t held = heldFrames(e);
-  return render(e, e.seconds + 0.2, [&](std::size_t i, double t) {
+  return renderNote(e, e.seconds + 0.2, [&](std::size_t i, double t) {
     if (i == held) amp.noteOff();
     float vib = 1.0f + 0.006f * static_cast<float>(std::min(1.0, t / 0.3) * std::sin(kTwoPi * 5.8 * t)) *
                            (t > 0.15 ? 1.0f : 0.0f);
@@ -192,7 +198,7 @@ SoundBuffer flute(const NoteEvent& e) {
   amp.noteOn();
   const std::size_t held = heldFrames(e);
   double phase = 0.0;
-  return render(e, e.seconds + 0.2, [&](std::size_t i, double t) {
+  return renderNote(e, e.seconds + 0.2, [&](std::size_t i, double t) {
     if (i == held) amp.noteOff();
     float vib = 1.0f + 0.005f * static_cast<float>(std::sin(kTwoPi * 5.0 * t) * std::min(1.0, t / 0.4));
     phase += e.hz * vib / e.sampleRate;
@@ -214,7 +220,7 @@ SoundBuffer strings(const NoteEvent& e) {
   low.setCutoff(std::min(5000.0f, 1200.0f + e.hz * 3.0f));
   amp.noteOn();
   const std::size_t held = heldFrames(e);
-  return render(e, e.seconds + 0.75, [&](std::size_t i, double) {
+  return renderNote(e, e.seconds + 0.75, [&](std::size_t i, double) {
     if (i == held) amp.noteOff();
     float s = o[0].next() + o[1].next() + o[2].next() + 0.35f * o[3].next();
     return 0.3f * low.process(s) * amp.next();
@@ -232,7 +238,7 @@ SoundBuffer brass(const NoteEvent& e) {
   amp.noteOn();
   swell.noteOn();
   const std::size_t held = heldFrames(e);
-  return render(e, e.seconds + 0.2, [&](std::size_t i, double) {
+  return renderNote(e, e.seconds + 0.2, [&](std::size_t i, double) {
     if (i == held) {
       amp.noteOff();
       swell.noteOff();
@@ -253,7 +259,7 @@ SoundBuffer reese(const NoteEvent& e) {
   low.setResonance(1.4f);
   amp.noteOn();
   const std::size_t held = heldFrames(e);
-  return render(e, e.seconds + 0.12, [&](std::size_t i, double t) {
+  return renderNote(e, e.seconds + 0.12, [&](std::size_t i, double t) {
     if (i == held) amp.noteOff();
     low.setCutoff(350.0f + 250.0f * static_cast<float>(std::sin(kTwoPi * 0.7 * t)));
     float s = low.process(0.5f * (a.next() + b.next())) + 0.6f * sub.next();
@@ -271,7 +277,7 @@ SoundBuffer acid(const NoteEvent& e) {
   amp.noteOn();
   sweep.noteOn();
   const std::size_t held = heldFrames(e);
-  return render(e, e.seconds + 0.05, [&](std::size_t i, double) {
+  return renderNote(e, e.seconds + 0.05, [&](std::size_t i, double) {
     if (i == held) amp.noteOff();
     low.setCutoff(e.hz * 1.5f + 2200.0f * sweep.next() * e.velocity * e.velocity);
     return 0.6f * std::tanh(1.8f * low.process(saw.next())) * amp.next();
@@ -281,7 +287,7 @@ SoundBuffer acid(const NoteEvent& e) {
 SoundBuffer sub808(const NoteEvent& e) {
   double phase = 0.0;
   const double length = std::max(0.4, e.seconds + 0.3);
-  return render(e, length, [&](std::size_t, double t) {
+  return renderNote(e, length, [&](std::size_t, double t) {
     phase += e.hz * (1.0 + 0.6 * std::exp(-t / 0.02)) / e.sampleRate;
     float env = std::min(1.0f, static_cast<float>(t / 0.003)) * static_cast<float>(std::exp(-t / (length * 0.5)));
     return 0.9f * std::tanh(1.4f * sine(phase)) * env;
@@ -309,7 +315,7 @@ SoundBuffer clap(const NoteEvent& e) {
   Filter band(FilterMode::bandpass, e.sampleRate);
   band.setCutoff(1300.0f);
   band.setResonance(1.4f);
-  return render(e, 0.3, [&](std::size_t, double t) {
+  return renderNote(e, 0.3, [&](std::size_t, double t) {
     // Three quick hands, then the room.
     double local = t < 0.022 ? std::fmod(t, 0.0075) : t - 0.022;
     float env = static_cast<float>(std::exp(-local / (t < 0.022 ? 0.003 : 0.06)));
@@ -319,7 +325,7 @@ SoundBuffer clap(const NoteEvent& e) {
 
 SoundBuffer tom(const NoteEvent& e) {
   double phase = 0.0;
-  return render(e, 0.45, [&](std::size_t, double t) {
+  return renderNote(e, 0.45, [&](std::size_t, double t) {
     phase += e.hz * (1.0 + 0.5 * std::exp(-t / 0.05)) / e.sampleRate;
     float env = std::min(1.0f, static_cast<float>(t / 0.001)) * static_cast<float>(std::exp(-t / 0.14));
     return 0.9f * sine(phase) * env;
@@ -332,7 +338,7 @@ SoundBuffer rim(const NoteEvent& e) {
   band.setCutoff(1700.0f);
   band.setResonance(4.0f);
   double phase = 0.0;
-  return render(e, 0.08, [&](std::size_t, double t) {
+  return renderNote(e, 0.08, [&](std::size_t, double t) {
     phase += 830.0 / e.sampleRate;
     float env = static_cast<float>(std::exp(-t / 0.012));
     return (0.5f * sine(phase) + 1.5f * band.process(noise.next())) * env;
@@ -345,7 +351,7 @@ SoundBuffer shaker(const NoteEvent& e) {
   band.setCutoff(5200.0f);
   band.setResonance(1.2f);
   const double length = std::clamp(e.seconds, 0.04, 0.2);
-  return render(e, length + 0.02, [&](std::size_t, double t) {
+  return renderNote(e, length + 0.02, [&](std::size_t, double t) {
     float x = static_cast<float>(std::min(1.0, t / length));
     float env = std::sin(3.14159265f * std::sqrt(x)); // quick in, slower out
     return 0.9f * band.process(noise.next()) * env;
@@ -365,7 +371,7 @@ SoundBuffer cymbal(const NoteEvent& e) {
   high.setCutoff(5000.0f);
   soft.setCutoff(11000.0f);
   const double ring = std::clamp(e.seconds, 0.3, 2.5);
-  return render(e, ring + 0.1, [&](std::size_t, double t) {
+  return renderNote(e, ring + 0.1, [&](std::size_t, double t) {
     float metal = 0.0f;
     for (auto& p : partials) metal += p.next();
     float env = std::min(1.0f, static_cast<float>(t / 0.001)) * static_cast<float>(std::exp(-t / (ring * 0.35)));
@@ -373,23 +379,12 @@ SoundBuffer cymbal(const NoteEvent& e) {
   });
 }
 
-SoundBuffer clang(const NoteEvent& e) {
-  double pc = 0.0, pm = 0.0;
-  const double dc = e.hz / e.sampleRate, dm = 1.414 * e.hz / e.sampleRate;
-  return render(e, 0.5, [&](std::size_t, double t) {
-    float index = 4.0f * static_cast<float>(std::exp(-t / 0.08));
-    float s = sine(pc + index * 0.16 * sine(pm));
-    pc += dc;
-    pm += dm;
-    float env = std::min(1.0f, static_cast<float>(t / 0.001)) * static_cast<float>(std::exp(-t / 0.12));
-    return 0.6f * s * env;
-  });
-}
+SoundBuffer clang(const NoteEvent& e) { return fmStrike(e, 1.414, 0.5, 4.0f, 0.08, 0.001, 0.12); }
 
 SoundBuffer hardKick(const NoteEvent& e) {
   double phase = 0.0;
   Noise noise(101);
-  return render(e, 0.4, [&](std::size_t, double t) {
+  return renderNote(e, 0.4, [&](std::size_t, double t) {
     phase += e.hz * (1.0 + 4.0 * std::exp(-t / 0.025)) / e.sampleRate;
     float env = std::min(1.0f, static_cast<float>(t / 0.001)) * static_cast<float>(std::exp(-t / 0.09));
     float click = 0.2f * noise.next() * static_cast<float>(std::exp(-t / 0.0015));
@@ -403,7 +398,7 @@ SoundBuffer gatedSnare(const NoteEvent& e) {
   band.setCutoff(1900.0f);
   band.setResonance(0.8f);
   double phase = 0.0;
-  return render(e, 0.32, [&](std::size_t, double t) {
+  return renderNote(e, 0.32, [&](std::size_t, double t) {
     phase += 185.0 / e.sampleRate;
     // Held open by the gate, then shut.
     float gate = t < 0.22 ? 1.0f : static_cast<float>(std::exp(-(t - 0.22) / 0.015));
