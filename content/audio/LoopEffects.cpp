@@ -15,7 +15,7 @@ public:
   float read() const { return buffer_[at_]; }
   void write(float x) {
     buffer_[at_] = x;
-    at_ = (at_ + 1) % buffer_.size();
+    if (++at_ == buffer_.size()) at_ = 0;
   }
 
 private:
@@ -78,7 +78,9 @@ void loopFilter(SoundBuffer& s, FilterMode mode, float hz, float q) {
     x.setCutoff(hz);
     x.setResonance(q);
   }
-  processAroundLoop(s, [&](float x, int c, std::size_t) { return f[c].process(x); });
+  // A second is far longer than any of these filters rings.
+  processAroundLoop(s, [&](float x, int c, std::size_t) { return f[c].process(x); },
+                    static_cast<std::size_t>(s.sampleRate()));
 }
 
 void loopLowpass(SoundBuffer& s, float hz, int stages) {
@@ -104,8 +106,10 @@ void loopReverb(SoundBuffer& s, const ReverbSettings& r) {
   // The combs add up eight times over; this brings the tail back near the input's level.
   const float gain = 0.015f * r.wet;
   const float w1 = gain * (0.5f + 0.5f * width), w2 = gain * (0.5f - 0.5f * width);
+  // Warmed on the loop's last ten seconds: the longest tail is down 80 dB by then.
+  const std::size_t n = s.frames(), warm = std::min(n, static_cast<std::size_t>(10 * rate));
   for (int pass = 0; pass < 2; ++pass)
-    for (std::size_t i = 0; i < s.frames(); ++i) {
+    for (std::size_t i = pass == 0 ? n - warm : 0; i < n; ++i) {
       float in = pre.read();
       pre.write(s.at(i, 0) + s.at(i, 1));
       float l = left.process(in, feedback, damping), rr = right.process(in, feedback, damping);

@@ -7,20 +7,22 @@
 #include "content/audio/Filter.h"
 #include "content/audio/SoundBuffer.h"
 
+#include <algorithm>
+
 namespace content::synth {
 
-/// Runs `fx(sample, channel, frame)` (returning the new sample) over every frame
-/// twice, keeping the second pass. `fx` keeps its own state per channel; anything
-/// it changes with the frame (a filter sweep) must repeat with the loop.
+/// Runs `fx(sample, channel, frame)` (returning the new sample) over every frame,
+/// after warming it up on the loop's last `warmFrames` (all of it by default, at
+/// least as long as the effect's memory), so the start follows on from the end.
+/// `fx` keeps its own state per channel; anything it changes with the frame (a
+/// filter sweep) must repeat with the loop.
 template <class Fx>
-void processAroundLoop(SoundBuffer& s, Fx&& fx) {
+void processAroundLoop(SoundBuffer& s, Fx&& fx, std::size_t warmFrames = static_cast<std::size_t>(-1)) {
   const std::size_t n = s.frames();
-  for (int pass = 0; pass < 2; ++pass)
-    for (std::size_t i = 0; i < n; ++i)
-      for (int c = 0; c < s.channels(); ++c) {
-        float y = fx(s.at(i, c), c, i);
-        if (pass == 1) s.at(i, c) = y;
-      }
+  for (std::size_t i = n - std::min(n, warmFrames); i < n; ++i)
+    for (int c = 0; c < s.channels(); ++c) fx(s.at(i, c), c, i);
+  for (std::size_t i = 0; i < n; ++i)
+    for (int c = 0; c < s.channels(); ++c) s.at(i, c) = fx(s.at(i, c), c, i);
 }
 
 /// A two-pole filter round the loop, one per channel.
