@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,13 +42,20 @@ engine::AudioClipPtr clipAt(synth::SoundBuffer s, float peak, std::string name) 
 } // namespace
 
 engine::AudioClipPtr engineClip(std::string_view family) {
-  static std::map<std::string, engine::AudioClipPtr, std::less<>> made;
-  synth::EngineCharacter e = synth::engineCharacter(family);
-  auto found = made.find(e.family);
-  if (found != made.end()) return found->second;
-  engine::AudioClipPtr clip = clipAt(synth::renderEngine(e), kEnginePeak, e.family + " engine");
-  made.emplace(e.family, clip);
-  return clip;
+  // Every family at once, each on its own thread: the cars are made together at start-up.
+  static const std::map<std::string, engine::AudioClipPtr, std::less<>> made = [] {
+    std::vector<std::future<synth::SoundBuffer>> renders;
+    for (const std::string& f : synth::engineFamilies())
+      renders.push_back(std::async(std::launch::async, [f] { return synth::renderEngine(synth::engineCharacter(f)); }));
+    std::map<std::string, engine::AudioClipPtr, std::less<>> clips;
+    for (std::size_t i = 0; i < renders.size(); ++i) {
+      const std::string& f = synth::engineFamilies()[i];
+      clips.emplace(f, clipAt(renders[i].get(), kEnginePeak, f + " engine"));
+    }
+    return clips;
+  }();
+  auto found = made.find(synth::engineCharacter(family).family);
+  return found != made.end() ? found->second : nullptr;
 }
 
 engine::AudioClipPtr tyreClip(velora::SurfaceType surface) {
