@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/scenes/CarDriftScene.h"
+#include "content/scenes/CarLineupScene.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/DriveScene.h"
 #include "content/scenes/RenderDemoScene.h"
@@ -14,6 +16,8 @@ void registerScenes(engine::SceneRegistry& registry) {
   registerTestTrackScene(registry);
   registerRoadTestScene(registry);
   registerRenderDemoScene(registry);
+  registerCarDriftScene(registry);
+  registerCarLineupScene(registry);
 }
 
 } // namespace content
