@@ -44,10 +44,14 @@ CarConfiguration& ae86(engine::World& world) {
   c->SuspensionStrengthLongerThanTarget = 2600.0f;
   c->SuspensionDamping = 4500.0f;
   c->SuspensionDampingLongerThanTarget = 2000.0f;
-  c->SuspensionAttachPoint = 0.4f;
-  c->MinSuspensionLength = 0.3f;
-  c->TargetSuspensionLength = 0.55f;
-  c->MaxSuspensionLength = 0.8f;
+  // The attach points sit high enough that a wheel at rest is a good way below
+  // its visible limit (the attach height less the radius), even with the body
+  // rolled into a slide; shifting attach point and lengths together changes none
+  // of the forces.
+  c->SuspensionAttachPoint = 0.55f;
+  c->MinSuspensionLength = 0.45f;
+  c->TargetSuspensionLength = 0.7f;
+  c->MaxSuspensionLength = 0.95f;
   c->FrontAxleDistanceFromCenter = 1.25f;
   c->RearAxleDistanceFromCenter = 1.15f;
   c->FrontWheelsDistance = 1.35f;

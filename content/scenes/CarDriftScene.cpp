@@ -46,10 +46,10 @@ void surface(World& world, const char* name, const Vec3& center, const Vec3& siz
 
 void cones(World& world) {
   MeshBuilder b;
-  const Vec3 centre(18.0f, 0.0f, 42.0f);
+  const Vec3 centre(46.0f, 0.0f, 59.0f);
   for (int i = 0; i < 24; ++i) {
     const float a = 2.0f * math::kPi * static_cast<float>(i) / 24.0f;
-    const Vec3 p = centre + Vec3(std::sin(a), 0.0f, std::cos(a)) * 29.0f;
+    const Vec3 p = centre + Vec3(std::sin(a), 0.0f, std::cos(a)) * 30.0f;
     b.cone(p, 0.22f, 0.6f, 6, i % 2 ? color::hex(0xF26B1D) : color::hex(0xF2F0EA));
   }
   GameObject& o = world.createObject("Cones");
@@ -63,7 +63,7 @@ void build(World& world) {
   surface(world, "Tarmac", Vec3(0.0f, -0.5f, 40.0f), Vec3(120.0f, 1.0f, 140.0f), velora::SurfaceType::tarmac,
           color::hex(0x4A4D53));
   // A thin layer on the tarmac: the wheel rays meet its top first.
-  surface(world, "Dirt", Vec3(46.0f, -0.04f, 42.0f), Vec3(56.0f, 0.1f, 70.0f), velora::SurfaceType::dirt,
+  surface(world, "Dirt", Vec3(65.0f, -0.04f, 56.0f), Vec3(56.0f, 0.1f, 70.0f), velora::SurfaceType::dirt,
           color::hex(0x8A6A45));
   cones(world);
 

@@ -60,7 +60,7 @@ GameObject& smoke(engine::World& world, const char* name, const SmokeLook& look)
   p.shape.angle = look.spread;
   p.sizeOverLifetime = engine::Curve::linear(0.0f, 0.7f, 1.0f, look.growth);
   p.colorOverLifetime.alphaKeys = {{0.0f, 0.0f}, {0.1f, 1.0f}, {1.0f, 0.0f}};
-  p.maxParticles = 200;
+  p.maxParticles = 300;
   p.emissionEnabled = false;
   return o;
 }
@@ -83,21 +83,21 @@ WheelEffectSet make(engine::World& world) {
   CarWheelFX::SurfaceEffectConfiguration tarmac;
   tarmac.Surface = velora::SurfaceType::tarmac;
   tarmac.SmokeParticles = smoke(world, "Tarmac Smoke",
-                                {Color(0.88f, 0.88f, 0.90f, 1.0f), 0.38f, {1.2f, 2.2f}, {0.5f, 1.5f}, {0.5f, 0.9f},
-                                 3.2f, 0.6f, 35.0f});
+                                {Color(0.9f, 0.9f, 0.92f, 1.0f), 0.42f, {1.5f, 2.6f}, {0.5f, 1.5f}, {0.6f, 1.1f},
+                                 3.6f, 0.6f, 35.0f});
   tarmac.SkidMarks = marks(world, "Tarmac Skid Marks", {Color(0.05f, 0.05f, 0.06f, 1.0f), 0.7f, 0.22f});
-  tarmac.MinParticleEmissionRateOverTime = 12;
-  tarmac.MaxParticleEmissionRateOverTime = 70;
+  tarmac.MinParticleEmissionRateOverTime = 30;
+  tarmac.MaxParticleEmissionRateOverTime = 100;
   set.list.push_back(tarmac);
 
   CarWheelFX::SurfaceEffectConfiguration dirt;
   dirt.Surface = velora::SurfaceType::dirt;
   dirt.SmokeParticles = smoke(world, "Dirt Dust",
-                              {Color(0.62f, 0.49f, 0.34f, 1.0f), 0.45f, {1.4f, 2.6f}, {0.8f, 2.2f}, {0.7f, 1.2f}, 3.8f,
+                              {Color(0.86f, 0.74f, 0.58f, 1.0f), 0.55f, {1.4f, 2.6f}, {0.8f, 2.2f}, {0.8f, 1.3f}, 4.0f,
                                0.25f, 45.0f});
   dirt.SkidMarks = marks(world, "Dirt Tracks", {Color(0.27f, 0.2f, 0.13f, 1.0f), 0.45f, 0.26f});
-  dirt.MinParticleEmissionRateOverTime = 20;
-  dirt.MaxParticleEmissionRateOverTime = 80;
+  dirt.MinParticleEmissionRateOverTime = 30;
+  dirt.MaxParticleEmissionRateOverTime = 110;
   set.list.push_back(dirt);
   return set;
 }

@@ -2,6 +2,8 @@
 
 #include "car/CarConfiguration.h"
 
+#include <algorithm>
+
 namespace content {
 
 using engine::Vec3;
@@ -18,14 +20,18 @@ CarModelFit CarModelFit::of(const velora::CarConfiguration& c) {
 }
 
 Vec3 CarModelFit::fromDesign(const CarModelFit& design, const Vec3& p) const {
+  // The arches and the overhangs move with their axles unchanged; only the body
+  // between the arches stretches to the other wheelbase.
+  const float arch = std::max(design.wheelRadius(), wheelRadius()) + 0.12f;
+  const float from0 = -design.rearAxle + arch, from1 = design.frontAxle - arch;
+  const float to0 = -rearAxle + arch, to1 = frontAxle - arch;
   float z = p.z;
-  if (z >= design.frontAxle) {
+  if (z >= from1) {
     z += frontAxle - design.frontAxle;
-  } else if (z <= -design.rearAxle) {
+  } else if (z <= from0) {
     z -= rearAxle - design.rearAxle;
-  } else {
-    const float wheelbase = design.frontAxle + design.rearAxle;
-    z = -rearAxle + (z + design.rearAxle) * (frontAxle + rearAxle) / wheelbase;
+  } else if (from1 > from0) {
+    z = to0 + (z - from0) * (to1 - to0) / (from1 - from0);
   }
   const float x = design.track() > 0.0f ? p.x * track() / design.track() : p.x;
   return {x, p.y + groundY, z};

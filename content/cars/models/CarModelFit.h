@@ -27,8 +27,9 @@ struct CarModelFit {
 
   float wheelRadius() const { return wheelDiameter * 0.5f; }
   float track() const { return (frontTrack + rearTrack) * 0.5f; }
-  /// A point drawn for `design` (y up from the ground) moved onto this car: overhangs
-  /// keep their length, the wheelbase stretches, the width follows the track.
+  /// A point drawn for `design` (y up from the ground) moved onto this car: arches
+  /// and overhangs keep their shape, the body between the arches stretches to the
+  /// wheelbase, the width follows the track.
   engine::Vec3 fromDesign(const CarModelFit& design, const engine::Vec3& p) const;
 };
 

@@ -75,6 +75,12 @@ TEST_P(Screenshot, ShowsSkyAboveAndGroundBelow) {
     GTEST_SKIP() << "velora found no usable display: " << err;
   }
   ASSERT_EQ(status, 0) << err;
+  // Kept for a person to look at when asked (CI keeps them with its logs).
+  if (const char* keep = std::getenv("VELORA_SCREENSHOT_DIR")) {
+    std::filesystem::create_directories(keep);
+    std::filesystem::copy_file(png, std::filesystem::path(keep) / (std::string(c.scene) + "-" + std::to_string(c.frames) + ".png"),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
   int w = 0, h = 0, n = 0;
   unsigned char* px = stbi_load(png.c_str(), &w, &h, &n, 4);
   ASSERT_NE(px, nullptr) << "not a PNG: " << png;
@@ -100,11 +106,14 @@ TEST_P(Screenshot, ShowsSkyAboveAndGroundBelow) {
 INSTANTIATE_TEST_SUITE_P(Scenes, Screenshot,
                          ::testing::Values(ScreenshotCase{"render-demo", 60}, // grass, tarmac and marks below
                                            ScreenshotCase{"road-test", 120},  // the endless road below
-                                           ScreenshotCase{"test-track", 60}), // the car on the tarmac
+                                           ScreenshotCase{"test-track", 60},  // the car on the tarmac
+                                           ScreenshotCase{"car-drift", 520},  // mid-drift: smoke and skid marks
+                                           ScreenshotCase{"car-drift", 900},  // in the dirt: dust and ruts
+                                           ScreenshotCase{"car-lineup", 30}), // every family's model
                          [](const ::testing::TestParamInfo<ScreenshotCase>& p) {
                            std::string name = p.param.scene;
                            std::erase(name, '-');
-                           return name;
+                           return name + std::to_string(p.param.frames);
                          });
 
 } // namespace
