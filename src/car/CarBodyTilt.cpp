@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
+#include <cmath>
+
 namespace velora {
 
 using engine::Vec3;
@@ -26,10 +28,13 @@ void CarBodyTilt::update() {
   const float m = math::lerpAngle(0.0f, _maxRollDegrees, math::clamp01(math::magnitude(sideways) / _maxRollSpeed));
   const float sign = math::dot(sideways, transform().right()) > 0.0f ? 1.0f : -1.0f;
   engine::Transform& t = body->transform();
-  const float roll = math::lerpAngle(t.localEulerAngles().z, -sign * m, math::clamp01(_rollLerpSpeed * time().deltaTime()));
-  // Euler angles read back in [0, 360); keep the roll signed for the wheel placement and readers.
+  // The body only ever rolls about z, so its angle reads straight off the quaternion.
+  const engine::Quat& q = t.localRotation();
+  const float current = 2.0f * std::atan2(q.z, q.w) * math::kRad2Deg;
+  const float roll = math::lerpAngle(current, -sign * m, math::clamp01(_rollLerpSpeed * time().deltaTime()));
+  // Signed, in (-180, 180], for the wheel placement and other readers.
   _lastRoll = math::deltaAngle(0.0f, roll);
-  t.setLocalEulerAngles(Vec3(0.0f, 0.0f, _lastRoll));
+  t.setLocalRotation(math::angleAxis(_lastRoll, math::kForward));
 }
 
 } // namespace velora

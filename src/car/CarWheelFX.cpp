@@ -132,15 +132,18 @@ bool Driving(const CarDrivetrain* drivetrain) { return drivetrain && drivetrain-
 } // namespace
 
 void CarWheelFX::physicsStep() {
-  if (!_carController) return;
-  UpdateEffects();
-  if (Driving(drivetrain.get())) UpdateWheels();
+  const CarController* car = _carController.get();
+  if (!car) return;
+  // The slip angle once a step; the drift is it past the threshold (else 0).
+  const float slip = car->GetVelocityAngleSigned();
+  const float drift = car->ReachesDriftThreshold(slip) ? std::fabs(slip) : 0.0f;
+  UpdateEffects(drift);
+  if (Driving(drivetrain.get())) UpdateWheels(slip, drift);
 }
 
-void CarWheelFX::UpdateEffects() {
+void CarWheelFX::UpdateEffects(float drift) {
   const CarController& car = *_carController;
   const std::array<velora::SurfaceType, 4> surfaces = car.GetWheelSurfaceTypes();
-  const float drift = std::fabs(car.GetSignedDriftAngle());
   const float front = std::max(0.0f, drift - _maxSteeringAngle * math::kDeg2Rad);
   const float throttle = car._acceleration;
   const float speed = math::magnitude(car.GetVelocity());
@@ -167,19 +170,18 @@ void CarWheelFX::UpdateEffects() {
   }
 }
 
-void CarWheelFX::UpdateWheels() {
+void CarWheelFX::UpdateWheels(float slip, float drift) {
   const CarController& car = *_carController;
   const CarConfiguration* c = car.GetCarConfiguration();
   if (!c || c->WheelDiameter <= 0.0f) return;
   const float dt = time().fixedDeltaTime();
-  const float drift = std::fabs(car.GetSignedDriftAngle());
   const float rolling = math::magnitude(car.GetVelocityInLocalDirection(math::kForward)) / (c->WheelDiameter * 0.5f);
   const float driftSpin = std::max(rolling * (1.0f + (_maxWheelSpinSpeedDriftMultiplier - 1.0f) * std::min(1.0f, drift / math::kPi)),
                                    _minDriveWheelSpinSpeed);
   const float rate = car._acceleration <= _minAcceleratorForEffects ? rolling : driftSpin;
   const engine::Quat spin = math::angleAxis(rate * 57.29578f * dt, math::kRight);
   // The front wheels point along the way the car travels.
-  const float target = math::clamp(-car.GetVelocityAngleSigned() * math::kRad2Deg, -_maxSteeringAngle, _maxSteeringAngle);
+  const float target = math::clamp(-slip * math::kRad2Deg, -_maxSteeringAngle, _maxSteeringAngle);
   const float blend = _steeringLerpSpeed * dt;
   for (int i = 0; i < 4; ++i) {
     GameObject* container = WheelContainer(i);
@@ -187,10 +189,15 @@ void CarWheelFX::UpdateWheels() {
     engine::Transform& t = container->transform();
     if (t.childCount() > 1) {
       engine::Transform& wheel = t.child(1);
-      wheel.setLocalRotation(glm::normalize(wheel.localRotation() * spin));
+      wheel.setLocalRotation(wheel.localRotation() * spin);
     }
-    const float steer = math::lerpAngle(t.localEulerAngles().y, i < 2 ? target : 0.0f, blend);
-    t.setLocalEulerAngles(Vec3(0.0f, steer, 0.0f));
+    // A container only ever turns about its y, so its angle reads straight off the quaternion.
+    const engine::Quat& q = t.localRotation();
+    const float current = 2.0f * std::atan2(q.y, q.w) * math::kRad2Deg;
+    const float aim = i < 2 ? target : 0.0f;
+    float steer = math::lerpAngle(current, aim, blend);
+    if (std::fabs(math::deltaAngle(steer, aim)) < 1e-3f) steer = aim; // settles instead of creeping for ever
+    if (steer != current) t.setLocalRotation(math::angleAxis(steer, math::kUp)); // settled wheels stay untouched
   }
 }
 

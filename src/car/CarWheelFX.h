@@ -99,8 +99,9 @@ private:
   WheelEffects& EffectsOf(int wheel);
   void SetUpEffects(engine::GameObject& container, WheelEffects& effects);
   void SetTrailLifetime(float seconds);
-  void UpdateEffects();
-  void UpdateWheels();
+  /// drift: rad, the slip angle past the drift threshold, else 0.
+  void UpdateEffects(float drift);
+  void UpdateWheels(float slip, float drift);
 };
 
 } // namespace velora

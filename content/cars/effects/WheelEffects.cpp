@@ -83,21 +83,21 @@ WheelEffectSet make(engine::World& world) {
   CarWheelFX::SurfaceEffectConfiguration tarmac;
   tarmac.Surface = velora::SurfaceType::tarmac;
   tarmac.SmokeParticles = smoke(world, "Tarmac Smoke",
-                                {Color(0.9f, 0.9f, 0.92f, 1.0f), 0.42f, {1.5f, 2.6f}, {0.5f, 1.5f}, {0.6f, 1.1f},
-                                 3.6f, 0.6f, 35.0f});
+                                {Color(0.9f, 0.9f, 0.92f, 1.0f), 0.42f, {1.5f, 2.6f}, {0.5f, 1.5f}, {0.8f, 1.3f},
+                                 3.8f, 0.6f, 35.0f});
   tarmac.SkidMarks = marks(world, "Tarmac Skid Marks", {Color(0.05f, 0.05f, 0.06f, 1.0f), 0.7f, 0.22f});
-  tarmac.MinParticleEmissionRateOverTime = 30;
-  tarmac.MaxParticleEmissionRateOverTime = 100;
+  tarmac.MinParticleEmissionRateOverTime = 20;
+  tarmac.MaxParticleEmissionRateOverTime = 80;
   set.list.push_back(tarmac);
 
   CarWheelFX::SurfaceEffectConfiguration dirt;
   dirt.Surface = velora::SurfaceType::dirt;
   dirt.SmokeParticles = smoke(world, "Dirt Dust",
-                              {Color(0.86f, 0.74f, 0.58f, 1.0f), 0.55f, {1.4f, 2.6f}, {0.8f, 2.2f}, {0.8f, 1.3f}, 4.0f,
+                              {Color(0.86f, 0.74f, 0.58f, 1.0f), 0.55f, {1.4f, 2.6f}, {0.8f, 2.2f}, {1.0f, 1.5f}, 4.0f,
                                0.25f, 45.0f});
   dirt.SkidMarks = marks(world, "Dirt Tracks", {Color(0.27f, 0.2f, 0.13f, 1.0f), 0.45f, 0.26f});
-  dirt.MinParticleEmissionRateOverTime = 30;
-  dirt.MaxParticleEmissionRateOverTime = 110;
+  dirt.MinParticleEmissionRateOverTime = 20;
+  dirt.MaxParticleEmissionRateOverTime = 90;
   set.list.push_back(dirt);
   return set;
 }
