@@ -164,8 +164,9 @@ void CarWheelFX::UpdateEffects(float drift) {
     for (const WheelEffectContainer& e : EffectsOf(i)) {
       const bool here = driving && e.SurfaceType == surfaces[static_cast<std::size_t>(i)];
       e.SetEmitting(here && marks, here && smoke);
-      const float range = static_cast<float>(e.MaxParticleEmissionRateOverTime - e.MinParticleEmissionRateOverTime);
-      e.SetParticleEmissionCount(math::floorToInt(static_cast<float>(e.MinParticleEmissionRateOverTime) + range * share));
+      const float low = static_cast<float>(e.MinParticleEmissionRateOverTime);
+      const float high = static_cast<float>(e.MaxParticleEmissionRateOverTime);
+      e.SetParticleEmissionCount(math::floorToInt(low + (high - low) * share));
     }
   }
 }
@@ -176,8 +177,8 @@ void CarWheelFX::UpdateWheels(float slip, float drift) {
   if (!c || c->WheelDiameter <= 0.0f) return;
   const float dt = time().fixedDeltaTime();
   const float rolling = math::magnitude(car.GetVelocityInLocalDirection(math::kForward)) / (c->WheelDiameter * 0.5f);
-  const float driftSpin = std::max(rolling * (1.0f + (_maxWheelSpinSpeedDriftMultiplier - 1.0f) * std::min(1.0f, drift / math::kPi)),
-                                   _minDriveWheelSpinSpeed);
+  const float spinUp = 1.0f + (_maxWheelSpinSpeedDriftMultiplier - 1.0f) * std::min(1.0f, drift / math::kPi);
+  const float driftSpin = std::max(rolling * spinUp, _minDriveWheelSpinSpeed);
   const float rate = car._acceleration <= _minAcceleratorForEffects ? rolling : driftSpin;
   const engine::Quat spin = math::angleAxis(rate * 57.29578f * dt, math::kRight);
   // The front wheels point along the way the car travels.

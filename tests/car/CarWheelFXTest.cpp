@@ -48,8 +48,10 @@ struct CarWheelFXTest : ::testing::Test {
       wheels[i] = &world.createObject("Wheel", &containers[i]->transform()); // as the body view puts it
     }
     // Added to the live car: it sets its effects up at once.
-    CarWheelFX::SurfaceEffectConfiguration tarmac{T, effectTemplate("Smoke", true), effectTemplate("Marks", false), 10, 100};
-    CarWheelFX::SurfaceEffectConfiguration dirt{D, effectTemplate("Dust", true), effectTemplate("Ruts", false), 20, 200};
+    const CarWheelFX::SurfaceEffectConfiguration tarmac{T, effectTemplate("Smoke", true),
+                                                        effectTemplate("Marks", false), 10, 100};
+    const CarWheelFX::SurfaceEffectConfiguration dirt{D, effectTemplate("Dust", true), effectTemplate("Ruts", false),
+                                                      20, 200};
     car.object->setActive(false);
     fx = &car.object->addComponent<CarWheelFX>();
     fx->_flWheelContainer = *containers[0];

@@ -3,6 +3,8 @@
 #include "content/cars/models/CarShape.h"
 #include "content/cars/models/FamilyModel.h"
 
+#include <array>
+
 namespace content {
 namespace {
 
@@ -17,15 +19,13 @@ void draw(CarShape& s) {
   s.band(0.20f, 0.46f, p.accent); // the lower tone
   s.band(0.46f, 0.48f, p.trim);
 
-  CarShape::Cabin cabin;
-  cabin.outline = {{0.70f, 0.80f}, {-0.12f, 1.30f}, {-0.80f, 1.33f}, {-1.80f, 0.84f}};
-  cabin.beltHalfWidth = 0.78f;
-  cabin.roofHalfWidth = 0.62f;
-  cabin.edgeColors = {p.glass, p.paint, p.glass, p.paint};
-  cabin.pillars = {-0.32f};
-  cabin.windowFrom = -1.70f;
-  cabin.windowTo = 0.60f;
-  s.cabin(cabin);
+  s.cabin({.outline = {{0.70f, 0.80f}, {-0.12f, 1.30f}, {-0.80f, 1.33f}, {-1.80f, 0.84f}},
+           .beltHalfWidth = 0.78f,
+           .roofHalfWidth = 0.62f,
+           .edgeColors = {p.glass, p.paint, p.glass, p.paint},
+           .pillars = {-0.32f},
+           .windowFrom = -1.70f,
+           .windowTo = 0.60f});
 
   // Pop-up lights, up.
   s.boxPair({0.50f, 0.74f, 1.72f}, {0.36f, 0.14f, 0.22f}, p.paint);
@@ -44,19 +44,11 @@ void draw(CarShape& s) {
 } // namespace
 
 const FamilyModel& ae86Model() {
-  static const FamilyModel model = [] {
-    FamilyModel m;
-    m.name = "ae86";
-    m.fit = {1.25f, 1.15f, 1.35f, 1.35f, 0.60f, -0.15f};
-    m.palette.paint = engine::color::hex(0xF1F1EC);
-    m.palette.accent = engine::color::hex(0x17171A);
-    m.palette.trim = engine::color::hex(0x121214);
-    m.palette.rim = engine::color::hex(0xB8BCC2);
-    m.wheel.spokes = 8;
-    m.wheel.rimRadius = 0.33f;
-    m.drawBody = draw;
-    return m;
-  }();
+  using engine::color::hex;
+  static const FamilyModel model{"ae86", {1.25f, 1.15f, 1.35f, 1.35f, 0.60f, -0.15f},
+                                 CarPalette{}.with(std::array{hex(0xF1F1EC), hex(0x17171A), hex(0x121214),
+                                                               hex(0xB8BCC2)}),
+                                 {.spokes = 8, .rimRadius = 0.33f}, draw};
   return model;
 }
 

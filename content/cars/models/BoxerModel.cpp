@@ -3,6 +3,8 @@
 #include "content/cars/models/CarShape.h"
 #include "content/cars/models/FamilyModel.h"
 
+#include <array>
+
 namespace content {
 namespace {
 
@@ -15,16 +17,14 @@ void draw(CarShape& s) {
   s.band(0.21f, 0.50f, p.accent); // the lower tone
   s.band(0.50f, 0.57f, p.trim);   // rubbing strip
 
-  CarShape::Cabin cabin;
-  cabin.outline = {{0.62f, 0.82f}, {0.05f, 1.40f}, {-1.00f, 1.42f}, {-1.42f, 0.86f}};
-  cabin.beltHalfWidth = 0.80f;
-  cabin.roofHalfWidth = 0.72f;
-  cabin.edgeColors = {p.glass, p.paint, p.glass, p.paint};
-  cabin.pillars = {-0.42f};
-  cabin.windowFrom = -1.18f;
-  cabin.windowTo = 0.55f;
-  cabin.frame = 0.08f;
-  s.cabin(cabin);
+  s.cabin({.outline = {{0.62f, 0.82f}, {0.05f, 1.40f}, {-1.00f, 1.42f}, {-1.42f, 0.86f}},
+           .beltHalfWidth = 0.80f,
+           .roofHalfWidth = 0.72f,
+           .edgeColors = {p.glass, p.paint, p.glass, p.paint},
+           .pillars = {-0.42f},
+           .windowFrom = -1.18f,
+           .windowTo = 0.55f,
+           .frame = 0.08f});
 
   s.detailPair({0.60f, 0.62f, 2.39f}, {0.40f, 0.16f, 0.02f}, p.lamp);
   s.detail({0.0f, 0.62f, 2.39f}, {0.62f, 0.16f, 0.02f}, p.trim); // grille
@@ -40,20 +40,11 @@ void draw(CarShape& s) {
 } // namespace
 
 const FamilyModel& boxerModel() {
-  static const FamilyModel model = [] {
-    FamilyModel m;
-    m.name = "boxer";
-    m.fit = {1.35f, 1.30f, 1.45f, 1.45f, 0.62f, -0.15f};
-    m.palette.paint = engine::color::hex(0x24447A);
-    m.palette.accent = engine::color::hex(0xB9BDC3);
-    m.palette.trim = engine::color::hex(0x17181B);
-    m.palette.rim = engine::color::hex(0xC4C7CC);
-    m.wheel.spokes = 10;
-    m.wheel.hubcap = true;
-    m.wheel.rimRadius = 0.36f;
-    m.drawBody = draw;
-    return m;
-  }();
+  using engine::color::hex;
+  static const FamilyModel model{"boxer", {1.35f, 1.30f, 1.45f, 1.45f, 0.62f, -0.15f},
+                                 CarPalette{}.with(std::array{hex(0x24447A), hex(0xB9BDC3), hex(0x17181B),
+                                                               hex(0xC4C7CC)}),
+                                 {.spokes = 10, .rimRadius = 0.36f, .hubcap = true}, draw};
   return model;
 }
 

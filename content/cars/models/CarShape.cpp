@@ -163,24 +163,27 @@ void CarShape::extrude(const std::vector<Vec2>& given, const std::vector<float>&
   }
 }
 
-std::vector<Vec2> CarShape::arch(float axleZ, float sillY) const {
-  const float r = wheelRadius() + 0.07f; // room for the suspension to work
-  const float cy = wheelRadius();
+float CarShape::archRadius() const { return wheelRadius() + 0.07f; } // room for the suspension to work
+
+void CarShape::arc(std::vector<Vec2>& out, float axleZ, float radius, float from, float to) const {
   const int segments = 7;
-  std::vector<Vec2> pts;
-  float from = math::kPi, to = 0.0f;
-  if (sillY > cy) {
-    const float a = std::asin(math::clamp((sillY - cy) / r, -1.0f, 1.0f));
-    from = math::kPi - a;
-    to = a;
-  } else {
-    pts.emplace_back(axleZ - r, sillY);
-  }
   for (int k = 0; k <= segments; ++k) {
     const float t = from + (to - from) * static_cast<float>(k) / segments;
-    pts.emplace_back(axleZ + r * std::cos(t), cy + r * std::sin(t));
+    out.emplace_back(axleZ + radius * std::cos(t), wheelRadius() + radius * std::sin(t));
   }
-  if (sillY <= cy) pts.emplace_back(axleZ + r, sillY);
+}
+
+std::vector<Vec2> CarShape::arch(float axleZ, float sillY) const {
+  const float r = archRadius(), cy = wheelRadius();
+  std::vector<Vec2> pts;
+  if (sillY > cy) { // the sill cuts the arch above the wheel's centre
+    const float a = std::asin(math::clamp((sillY - cy) / r, -1.0f, 1.0f));
+    arc(pts, axleZ, r, math::kPi - a, a);
+    return pts;
+  }
+  pts.emplace_back(axleZ - r, sillY);
+  arc(pts, axleZ, r, math::kPi, 0.0f);
+  pts.emplace_back(axleZ + r, sillY);
   return pts;
 }
 
@@ -273,19 +276,12 @@ void CarShape::flanks(const std::vector<Vec2>& outline, float xInner, float xOut
 }
 
 void CarShape::flare(float axleZ, float width, float sillY, float xInner, float xOuter, const Color& color) {
-  const float r = wheelRadius() + 0.07f, cy = wheelRadius(), outer = r + width;
-  const int segments = 7;
+  const float r = archRadius(), outer = r + width;
   std::vector<Vec2> outline = {{axleZ - outer, sillY}};
-  for (int k = 0; k <= segments; ++k) {
-    const float t = math::kPi * (1.0f - static_cast<float>(k) / segments);
-    outline.emplace_back(axleZ + outer * std::cos(t), cy + outer * std::sin(t));
-  }
+  arc(outline, axleZ, outer, math::kPi, 0.0f);
   outline.emplace_back(axleZ + outer, sillY);
   outline.emplace_back(axleZ + r, sillY);
-  for (int k = 0; k <= segments; ++k) {
-    const float t = math::kPi * static_cast<float>(k) / segments;
-    outline.emplace_back(axleZ + r * std::cos(t), cy + r * std::sin(t));
-  }
+  arc(outline, axleZ, r, 0.0f, math::kPi);
   outline.emplace_back(axleZ - r, sillY);
   flanks(outline, xInner, xOuter, color);
 }

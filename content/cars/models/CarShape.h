@@ -38,13 +38,13 @@ public:
   /// The glasshouse on the belt: a convex outline narrowing from the belt to the
   /// roof, with side glass from windowFrom to windowTo (z) cut by pillars.
   struct Cabin {
-    std::vector<engine::Vec2> outline;
+    std::vector<engine::Vec2> outline = {};
     float beltHalfWidth = 0.75f;
     float roofHalfWidth = 0.6f;
     /// Colours the faces between outline points, as in lowerBody.
-    std::vector<engine::Color> edgeColors;
+    std::vector<engine::Color> edgeColors = {};
     /// z of the pillars between side windows.
-    std::vector<float> pillars;
+    std::vector<float> pillars = {};
     float windowFrom = -10.0f;
     float windowTo = 10.0f;
     /// m of frame round the side glass.
@@ -91,6 +91,9 @@ private:
   void extrude(const std::vector<engine::Vec2>& outline, const std::vector<float>& innerX,
                const std::vector<float>& outerX, bool throughMiddle, const engine::Color& side,
                const std::vector<engine::Color>& edgeColors, std::vector<Triangle>* caps);
+  float archRadius() const;
+  /// Points round the wheel's centre at rest from angle `from` to `to` (rad).
+  void arc(std::vector<engine::Vec2>& out, float axleZ, float radius, float from, float to) const;
   std::vector<engine::Vec2> arch(float axleZ, float sillY) const;
 
   CarPalette palette_;

@@ -3,6 +3,8 @@
 #include "content/cars/models/CarShape.h"
 #include "content/cars/models/FamilyModel.h"
 
+#include <array>
+
 namespace content {
 namespace {
 
@@ -33,19 +35,11 @@ void draw(CarShape& s) {
 } // namespace
 
 const FamilyModel& kiteModel() {
-  static const FamilyModel model = [] {
-    FamilyModel m;
-    m.name = "kite";
-    m.fit = {1.15f, 1.10f, 1.40f, 1.40f, 0.58f, -0.15f};
-    m.palette.paint = engine::color::hex(0xF2C230);
-    m.palette.accent = engine::color::hex(0x2A2320);
-    m.palette.trim = engine::color::hex(0x141416);
-    m.palette.rim = engine::color::hex(0xC9CCD1);
-    m.wheel.spokes = 6;
-    m.wheel.rimRadius = 0.35f;
-    m.drawBody = draw;
-    return m;
-  }();
+  using engine::color::hex;
+  static const FamilyModel model{"kite", {1.15f, 1.10f, 1.40f, 1.40f, 0.58f, -0.15f},
+                                 CarPalette{}.with(std::array{hex(0xF2C230), hex(0x2A2320), hex(0x141416),
+                                                               hex(0xC9CCD1)}),
+                                 {.spokes = 6, .rimRadius = 0.35f}, draw};
   return model;
 }
 

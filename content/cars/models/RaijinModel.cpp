@@ -4,6 +4,8 @@
 #include "content/cars/models/CarShape.h"
 #include "content/cars/models/FamilyModel.h"
 
+#include <array>
+
 namespace content {
 namespace {
 
@@ -15,14 +17,12 @@ void draw(CarShape& s) {
               {p.trim, p.paint, p.paint, p.paint, p.paint, p.paint, p.paint, p.paint, p.trim});
   s.band(0.42f, 0.46f, p.accent);
 
-  CarShape::Cabin cabin;
-  cabin.outline = {{0.80f, 0.80f}, {-0.15f, 1.10f}, {-0.70f, 1.10f}, {-1.90f, 0.90f}};
-  cabin.beltHalfWidth = 0.82f;
-  cabin.roofHalfWidth = 0.60f;
-  cabin.edgeColors = {p.glass, p.paint, p.paint, p.paint};
-  cabin.windowFrom = -0.75f;
-  cabin.windowTo = 0.70f;
-  s.cabin(cabin);
+  s.cabin({.outline = {{0.80f, 0.80f}, {-0.15f, 1.10f}, {-0.70f, 1.10f}, {-1.90f, 0.90f}},
+           .beltHalfWidth = 0.82f,
+           .roofHalfWidth = 0.60f,
+           .edgeColors = {p.glass, p.paint, p.paint, p.paint},
+           .windowFrom = -0.75f,
+           .windowTo = 0.70f});
 
   // Louvres across the engine cover, which falls 0.2 m over its 1.2 m.
   auto cover = [](float z) { return engine::Vec2(z, 1.10f + (z + 0.70f) * (0.20f / 1.20f)); };
@@ -48,19 +48,11 @@ void draw(CarShape& s) {
 } // namespace
 
 const FamilyModel& raijinModel() {
-  static const FamilyModel model = [] {
-    FamilyModel m;
-    m.name = "raijin";
-    m.fit = {1.30f, 1.20f, 1.60f, 1.60f, 0.64f, -0.15f};
-    m.palette.paint = engine::color::hex(0xF26A1B);
-    m.palette.accent = engine::color::hex(0x16171A);
-    m.palette.trim = engine::color::hex(0x121214);
-    m.palette.rim = engine::color::hex(0xC9A54A);
-    m.wheel.spokes = 5;
-    m.wheel.rimRadius = 0.38f;
-    m.drawBody = draw;
-    return m;
-  }();
+  using engine::color::hex;
+  static const FamilyModel model{"raijin", {1.30f, 1.20f, 1.60f, 1.60f, 0.64f, -0.15f},
+                                 CarPalette{}.with(std::array{hex(0xF26A1B), hex(0x16171A), hex(0x121214),
+                                                               hex(0xC9A54A)}),
+                                 {.spokes = 5, .rimRadius = 0.38f}, draw};
   return model;
 }
 

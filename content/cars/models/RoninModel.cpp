@@ -3,6 +3,8 @@
 #include "content/cars/models/CarShape.h"
 #include "content/cars/models/FamilyModel.h"
 
+#include <array>
+
 namespace content {
 namespace {
 
@@ -14,15 +16,13 @@ void draw(CarShape& s) {
               {p.trim, p.paint, p.paint, p.paint, p.paint, p.paint, p.paint, p.trim});
   s.band(0.20f, 0.28f, p.trim); // skirts
 
-  CarShape::Cabin cabin;
-  cabin.outline = {{0.55f, 0.82f}, {-0.15f, 1.28f}, {-0.62f, 1.29f}, {-1.78f, 0.90f}};
-  cabin.beltHalfWidth = 0.82f;
-  cabin.roofHalfWidth = 0.60f;
-  cabin.edgeColors = {p.glass, p.paint, p.glass, p.paint};
-  cabin.pillars = {-0.55f};
-  cabin.windowFrom = -1.40f;
-  cabin.windowTo = 0.45f;
-  s.cabin(cabin);
+  s.cabin({.outline = {{0.55f, 0.82f}, {-0.15f, 1.28f}, {-0.62f, 1.29f}, {-1.78f, 0.90f}},
+           .beltHalfWidth = 0.82f,
+           .roofHalfWidth = 0.60f,
+           .edgeColors = {p.glass, p.paint, p.glass, p.paint},
+           .pillars = {-0.55f},
+           .windowFrom = -1.40f,
+           .windowTo = 0.45f});
 
   // The wing, in the second tone.
   s.boxPair({0.55f, 1.03f, -2.00f}, {0.06f, 0.28f, 0.10f}, p.trim);
@@ -43,19 +43,11 @@ void draw(CarShape& s) {
 } // namespace
 
 const FamilyModel& roninModel() {
-  static const FamilyModel model = [] {
-    FamilyModel m;
-    m.name = "ronin";
-    m.fit = {1.30f, 1.25f, 1.52f, 1.52f, 0.64f, -0.15f};
-    m.palette.paint = engine::color::hex(0xC01B24);
-    m.palette.accent = engine::color::hex(0x17181B);
-    m.palette.trim = engine::color::hex(0x131315);
-    m.palette.rim = engine::color::hex(0x5C6168);
-    m.wheel.spokes = 5;
-    m.wheel.rimRadius = 0.37f;
-    m.drawBody = draw;
-    return m;
-  }();
+  using engine::color::hex;
+  static const FamilyModel model{"ronin", {1.30f, 1.25f, 1.52f, 1.52f, 0.64f, -0.15f},
+                                 CarPalette{}.with(std::array{hex(0xC01B24), hex(0x17181B), hex(0x131315),
+                                                               hex(0x5C6168)}),
+                                 {.spokes = 5, .rimRadius = 0.37f}, draw};
   return model;
 }
 

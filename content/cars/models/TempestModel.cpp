@@ -3,6 +3,8 @@
 #include "content/cars/models/CarShape.h"
 #include "content/cars/models/FamilyModel.h"
 
+#include <array>
+
 namespace content {
 namespace {
 
@@ -17,15 +19,13 @@ void draw(CarShape& s) {
   s.flare(s.rearAxleZ(), 0.13f, 0.18f, 0.88f, 0.99f, p.paint);
   s.band(0.18f, 0.26f, p.trim);
 
-  CarShape::Cabin cabin;
-  cabin.outline = {{0.00f, 0.88f}, {-0.62f, 1.25f}, {-1.02f, 1.26f}, {-1.62f, 0.93f}};
-  cabin.beltHalfWidth = 0.84f;
-  cabin.roofHalfWidth = 0.60f;
-  cabin.edgeColors = {p.glass, p.paint, p.glass, p.paint};
-  cabin.pillars = {-1.15f};
-  cabin.windowFrom = -1.42f;
-  cabin.windowTo = -0.10f;
-  s.cabin(cabin);
+  s.cabin({.outline = {{0.00f, 0.88f}, {-0.62f, 1.25f}, {-1.02f, 1.26f}, {-1.62f, 0.93f}},
+           .beltHalfWidth = 0.84f,
+           .roofHalfWidth = 0.60f,
+           .edgeColors = {p.glass, p.paint, p.glass, p.paint},
+           .pillars = {-1.15f},
+           .windowFrom = -1.42f,
+           .windowTo = -0.10f});
 
   // Twin stripes from nose to tail, in the second tone.
   for (float side : {1.0f, -1.0f}) {
@@ -49,19 +49,11 @@ void draw(CarShape& s) {
 } // namespace
 
 const FamilyModel& tempestModel() {
-  static const FamilyModel model = [] {
-    FamilyModel m;
-    m.name = "tempest";
-    m.fit = {1.45f, 1.25f, 1.62f, 1.62f, 0.68f, -0.15f};
-    m.palette.paint = engine::color::hex(0x1F5FBF);
-    m.palette.accent = engine::color::hex(0xF2F2EE);
-    m.palette.trim = engine::color::hex(0x141416);
-    m.palette.rim = engine::color::hex(0xB5B9BF);
-    m.wheel.spokes = 10;
-    m.wheel.rimRadius = 0.38f;
-    m.drawBody = draw;
-    return m;
-  }();
+  using engine::color::hex;
+  static const FamilyModel model{"tempest", {1.45f, 1.25f, 1.62f, 1.62f, 0.68f, -0.15f},
+                                 CarPalette{}.with(std::array{hex(0x1F5FBF), hex(0xF2F2EE), hex(0x141416),
+                                                               hex(0xB5B9BF)}),
+                                 {.spokes = 10, .rimRadius = 0.38f}, draw};
   return model;
 }
 

@@ -75,10 +75,11 @@ TEST_P(Screenshot, ShowsSkyAboveAndGroundBelow) {
     GTEST_SKIP() << "velora found no usable display: " << err;
   }
   ASSERT_EQ(status, 0) << err;
-  // Kept for a person to look at when asked (CI keeps them with its logs).
+  // Kept for a person to look at when VELORA_SCREENSHOT_DIR names a folder.
   if (const char* keep = std::getenv("VELORA_SCREENSHOT_DIR")) {
+    const std::string name = std::string(c.scene) + "-" + std::to_string(c.frames) + ".png";
     std::filesystem::create_directories(keep);
-    std::filesystem::copy_file(png, std::filesystem::path(keep) / (std::string(c.scene) + "-" + std::to_string(c.frames) + ".png"),
+    std::filesystem::copy_file(png, std::filesystem::path(keep) / name,
                                std::filesystem::copy_options::overwrite_existing);
   }
   int w = 0, h = 0, n = 0;
