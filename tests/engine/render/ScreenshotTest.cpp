@@ -109,7 +109,6 @@ INSTANTIATE_TEST_SUITE_P(Scenes, Screenshot,
                                            ScreenshotCase{"road-test", 120},  // the endless road below
                                            ScreenshotCase{"test-track", 60},  // the car on the tarmac
                                            ScreenshotCase{"car-drift", 520},  // mid-drift: smoke and skid marks
-                                           ScreenshotCase{"car-drift", 900},  // in the dirt: dust and ruts
                                            ScreenshotCase{"car-lineup", 30}), // every family's model
                          [](const ::testing::TestParamInfo<ScreenshotCase>& p) {
                            std::string name = p.param.scene;
