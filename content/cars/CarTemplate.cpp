@@ -42,7 +42,7 @@ GameObject& makeBumpStop(engine::World& world, GameObject& car, const char* name
 
 } // namespace
 
-GameObject& makeCarTemplate(engine::World& world, CarConfiguration& c) {
+GameObject& makeCarTemplate(engine::World& world, CarConfiguration& c, bool playersCar) {
   GameObject& car = world.createObject("Car");
   car.setActive(false);
   car.setTag("Car");
@@ -67,7 +67,7 @@ GameObject& makeCarTemplate(engine::World& world, CarConfiguration& c) {
   auto& drivetrain = car.addComponent<velora::CarDrivetrain>();
   auto& friction = car.addComponent<velora::CarFriction>();
   auto& controller = car.addComponent<velora::CarController>();
-  car.addComponent<velora::CarConfigurationSetter>();
+  car.addComponent<velora::CarConfigurationSetter>().installSelectedCar = playersCar;
   // Gentle: a strong push would also fight the pitch of ramps and slopes.
   car.addComponent<velora::KeepUpright>()._force = 1000.0f;
   car.addComponent<velora::CustomGravity>();
