@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
 #include "content/scenes/AudioDemoScene.h"
+#include "content/scenes/CarDriftScene.h"
+#include "content/scenes/CarLineupScene.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/DriveScene.h"
 #include "content/scenes/RenderDemoScene.h"
@@ -18,6 +20,8 @@ void registerScenes(engine::SceneRegistry& registry) {
   registerRenderDemoScene(registry);
   registerAudioDemoScene(registry);
   registerUiDemoScene(registry);
+  registerCarDriftScene(registry);
+  registerCarLineupScene(registry);
 }
 
 } // namespace content

@@ -26,7 +26,7 @@ void build(World& world) {
   buildEndlessRoad(world);
 
   // The first piece starts at the origin heading +z.
-  GameObject& carTemplate = makeCarTemplate(world, ae86(world));
+  GameObject& carTemplate = makeCarTemplate(world, ae86(world), true);
   GameObject& car = spawnCar(world, carTemplate, Vec3(0.0f, 0.0f, 4.0f));
   world.destroy(carTemplate);
   auto& tracker = car.addComponent<velora::CarTracker>();
