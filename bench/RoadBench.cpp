@@ -1,13 +1,18 @@
 // The endless road's costs: the footprint overlap test against Box2D's polygon
 // overlap test on the same polygons, search steps per second against the same search
-// rebuilding (and allocating) every candidate footprint on each step, and a scripted
-// run of 10,000 pieces with its memory and its slowest frame of road work.
+// rebuilding (and allocating) every candidate footprint on each step, a scripted
+// run of 10,000 pieces with its memory and its slowest frame of road work, an hour
+// on every stage's road with the search's time budget against one step a frame, and
+// every stage's road driven flat out by the real car against the steep crest the
+// forest road once had.
 #include "bench/BenchWorld.h"
 #include "AllocationCounter.h"
 
 #include "content/road/CenterLineWalker.h"
 #include "content/GameLayers.h"
 #include "content/road/RoadPieces.h"
+#include "content/road/StageRoadStyle.h"
+#include "content/road/TopSpeedTrial.h"
 #include "road/CarTracker.h"
 #include "road/RoadGenerator.h"
 
@@ -21,6 +26,7 @@
 #include <box2d/box2d.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -59,13 +65,14 @@ struct RoadBenchWorld {
   CarTracker* car = nullptr;
   content::CenterLineWalker* walker = nullptr;
 
-  RoadBenchWorld(int seed, bool walk) {
+  RoadBenchWorld(int seed, bool walk, const content::StageRoadStyle& style = content::defaultStageRoadStyle(),
+                 float searchBudget = 0.0005f) {
     engine::log::setEcho(false);
     content::nameGameLayers(world.module<engine::PhysicsWorld>().layers());
     auto& templates = world.createObject("Templates");
-    auto pieces = content::BuildRoadPieceTemplates(world, &templates.transform());
+    auto pieces = content::BuildRoadPieceTemplates(world, &templates.transform(), style);
     auto& container = world.createObject("Road");
-    auto& barrier = content::BuildRearBarrier(world, nullptr);
+    auto& barrier = content::BuildRearBarrier(world, nullptr, style);
     auto& carObject = world.createObject("Car");
     carObject.setTag("Car");
     if (!walk) carObject.transform().setPosition({0, -10000, 0}); // its ray finds nothing
@@ -79,6 +86,7 @@ struct RoadBenchWorld {
     generator->_rearBarriers = {{3, barrier}};
     generator->useCustomSeed = true;
     generator->seed = seed;
+    generator->_searchBudgetPerFrame = searchBudget;
     o.setActive(true);
     if (walker) walker->generator = *generator;
   }
@@ -401,5 +409,109 @@ void BM_Road_ScriptedRun_10000Pieces(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Road_ScriptedRun_10000Pieces)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ------------------------------------------------------------------ an hour a stage
+
+/// An hour of frames on a stage's road, the walker at the ae86's top speed. The
+/// baseline is the road as it was: one search step a frame, and a due piece forcing
+/// its search to finish at once. The game's budget and frames before forcing let the
+/// search finish in the background.
+void OneHourRun(benchmark::State& state, const content::StageRoadStyle* style, float budget, int framesBeforeForcing) {
+  for (auto _ : state) {
+    RoadBenchWorld road(7, true, *style, budget);
+    road.generator->_searchFramesBeforeForcing = framesBeforeForcing;
+    road.walker->speed = 40.0f;
+    road.generator->timing = true;
+    constexpr long kFrames = 60L * 60L * 60L;
+    std::vector<double> frames;
+    frames.reserve(kFrames);
+    double slowestWhole = 0;
+    for (long f = 0; f < kFrames; ++f) {
+      const double before = road.generator->totalUpdate;
+      const auto t0 = Clock::now();
+      road.world.frame(1.0f / 60.0f);
+      slowestWhole = std::max(slowestWhole, std::chrono::duration<double>(Clock::now() - t0).count());
+      frames.push_back(road.generator->totalUpdate - before);
+    }
+    // The first second lays the first pieces, a frame each, as the scene starts.
+    const double slowestAfterStart = *std::max_element(frames.begin() + 60, frames.end());
+    std::sort(frames.begin(), frames.end());
+    const auto& stats = road.generator->ChoiceEngine().GetStatistics();
+    state.counters["road_us_slowest"] = frames.back() * 1e6;
+    state.counters["road_us_slowest_after_1s"] = slowestAfterStart * 1e6;
+    state.counters["road_us_p999"] = frames[frames.size() * 999 / 1000] * 1e6;
+    state.counters["road_us_mean"] = road.generator->totalUpdate / static_cast<double>(kFrames) * 1e6;
+    state.counters["frame_us_slowest"] = slowestWhole * 1e6;
+    state.counters["pieces_laid"] = static_cast<double>(road.generator->PiecesLaid());
+    state.counters["forced_searches"] = static_cast<double>(stats.forcedSearches);
+    state.counters["longest_forced_search"] = static_cast<double>(stats.longestForcedSearch);
+    state.counters["longest_search"] = static_cast<double>(stats.longestSearch);
+    state.counters["no_choice_found"] = static_cast<double>(stats.exhaustedSearches);
+    state.counters["walker_waited_s"] = road.walker->waitedSeconds;
+  }
+}
+
+// ------------------------------------------------------------------ flat out
+
+/// 40 seeds of 40 sections each, the real car at full throttle along the centre line.
+void FlatOut(benchmark::State& state, const content::StageRoadStyle* style, float speedFactor) {
+  for (auto _ : state) {
+    engine::log::setEcho(false);
+    content::TopSpeedTrialResult total;
+    for (int seed = 1; seed <= 40; ++seed) {
+      bench_support::ServicedWorld world;
+      content::accumulate(total, content::runTopSpeedTrial(world, *style, {seed, 40, speedFactor}));
+    }
+    engine::log::setEcho(true);
+    int jumps = 0;
+    float longestJump = 0;
+    for (const auto& p : total.pieces) {
+      jumps += p.jumps;
+      longestJump = std::max(longestJump, p.longestJumpMetres);
+    }
+    state.counters["top_speed_ms"] = total.topSpeed;
+    state.counters["sections"] = total.sections;
+    state.counters["left_road"] = total.leftRoad;
+    state.counters["wall_hits"] = total.wallHits;
+    state.counters["jumps"] = jumps;
+    state.counters["longest_air_s"] = total.longestAirSeconds;
+    state.counters["longest_jump_m"] = longestJump;
+  }
+}
+
+const content::StageRoadStyle& SteepCrestForest() {
+  static const content::StageRoadStyle style = [] {
+    content::StageRoadStyle s = content::defaultStageRoadStyle();
+    s.apiName = "forest-steep-crest";
+    for (content::PieceRecipe& p : s.pieces)
+      if (p.name == "Crest") p.path = content::RoadPath().Straight(50.0f).Hump(5.0f, 45.0f, 3.0f);
+    return s;
+  }();
+  return style;
+}
+
+const bool kRegistered = [] {
+  for (const content::StageRoadStyle& style : content::stageRoadStyles()) {
+    benchmark::RegisterBenchmark(("BM_Road_OneHour/" + style.apiName + "/as_before").c_str(), OneHourRun, &style, 0.0f, 0)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_Road_OneHour/" + style.apiName + "/budgeted").c_str(), OneHourRun, &style,
+                                 velora::RoadGenerator()._searchBudgetPerFrame,
+                                 velora::RoadGenerator()._searchFramesBeforeForcing)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  }
+  for (float factor : {1.0f, 1.15f}) {
+    const std::string speed = factor == 1.0f ? "/ae86" : "/ae86_x1.15";
+    benchmark::RegisterBenchmark(("BM_Road_FlatOut/forest-steep-crest" + speed).c_str(), FlatOut, &SteepCrestForest(), factor)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    for (const content::StageRoadStyle& style : content::stageRoadStyles())
+      benchmark::RegisterBenchmark(("BM_Road_FlatOut/" + style.apiName + speed).c_str(), FlatOut, &style, factor)
+          ->Iterations(1)
+          ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "content/scenes/RenderDemoScene.h"
 #include "content/scenes/RoadTestScene.h"
 #include "content/scenes/TestTrack.h"
+#include "content/scenes/UiDemoScene.h"
 
 namespace content {
 
@@ -16,6 +17,7 @@ void registerScenes(engine::SceneRegistry& registry) {
   registerRoadTestScene(registry);
   registerRenderDemoScene(registry);
   registerAudioDemoScene(registry);
+  registerUiDemoScene(registry);
 }
 
 } // namespace content

@@ -8,6 +8,7 @@ void nameGameLayers(engine::Layers& layers) {
   layers.setName(kLayerRoad, "Road");
   layers.setName(kLayerCar, "Car");
   layers.setName(kLayerWalls, "Walls");
+  layers.setName(kLayerGround, "Ground");
 }
 
 } // namespace content

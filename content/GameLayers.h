@@ -13,8 +13,11 @@ inline constexpr int kLayerRoad = 8;
 inline constexpr int kLayerCar = 9;
 /// Walls along the edges and the rear barriers: touching them ends a run.
 inline constexpr int kLayerWalls = 10;
+/// The field under the road: it catches a car that leaves the road, but no wheel
+/// ray reaches it, so a car on it is airborne for the run's air rule.
+inline constexpr int kLayerGround = 11;
 
-/// Names the game's layers in a physics world: "Road", "Car", "Walls".
+/// Names the game's layers in a physics world: "Road", "Car", "Walls", "Ground".
 void nameGameLayers(engine::Layers& layers);
 
 } // namespace content

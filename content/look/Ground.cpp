@@ -1,9 +1,12 @@
 #include "content/look/Ground.h"
 
+#include "content/GameLayers.h"
 #include "content/look/Look.h"
+#include "content/look/StageLook.h"
 #include "engine/core/Mesh.h"
 #include "engine/core/World.h"
 #include "engine/render/Color.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshBuilder.h"
 
 #include <cmath>
@@ -21,13 +24,15 @@ void GroundFollow::lateUpdate() {
 
 void GroundFollow::remapReferences(const ObjectRemap& r) { r.remap(target); }
 
-GameObject& addGround(World& world, GameObject& target) {
-  // Cells of two greens in a pattern that repeats every `step`, so moving by whole
+GameObject& addGround(World& world, GameObject& target) { return addGround(world, target, daylightLook()); }
+
+GameObject& addGround(World& world, GameObject& target, const StageLook& look) {
+  // Cells of two colours in a pattern that repeats every `step`, so moving by whole
   // steps never shows.
   MeshBuilder b;
   const int n = 24;
   const float cell = 50.0f, half = n * cell * 0.5f;
-  const Color a = color::hex(0x73A34C), c = color::hex(0x66983F);
+  const Color a = look.groundA, c = look.groundB;
   for (int z = 0; z < n; ++z)
     for (int x = 0; x < n; ++x) {
       Vec3 p0(x * cell - half, 0.0f, z * cell - half);
@@ -36,8 +41,10 @@ GameObject& addGround(World& world, GameObject& target) {
       b.triangle(p0, p2, p3, (x + z) % 2 ? c : a);
     }
   GameObject& ground = world.createObject("Ground");
+  ground.setLayer(kLayerGround);
   ground.addComponent<MeshFilter>().mesh = b.build("ground");
   addLitRenderer(ground, false);
+  ground.addComponent<MeshCollider>(); // a static triangle mesh: it follows the field
   ground.addComponent<GroundFollow>().target = target;
   ground.transform().setPosition(Vec3(0.0f, -0.4f, 0.0f));
   return ground;

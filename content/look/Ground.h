@@ -1,10 +1,14 @@
 #pragma once
-// A wide grass field under the scene that keeps itself under a target, so an
-// endless road never runs off its edge. It is only scenery: nothing collides with it.
+// A wide field under the scene that keeps itself under a target, so an endless road
+// never runs off its edge. It also catches a car that leaves the road: its collider
+// lies on the ground layer, which no wheel ray reaches and which carries no surface,
+// so a car on it counts as airborne and scores nothing.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
 namespace content {
+
+struct StageLook;
 
 class GroundFollow : public engine::Component {
 public:
@@ -16,6 +20,8 @@ public:
   void remapReferences(const engine::ObjectRemap& r) override;
 };
 
+/// The field in the daylight look's colours.
 engine::GameObject& addGround(engine::World& world, engine::GameObject& target);
+engine::GameObject& addGround(engine::World& world, engine::GameObject& target, const StageLook& look);
 
 } // namespace content

@@ -9,7 +9,7 @@ class MeshRenderer;
 
 namespace content {
 
-/// Sets the sky, fog and ambient light of the scene and adds the sun.
+/// The daylight look: sky, fog, ambient light and the sun.
 void addDaylight(engine::World& world);
 
 /// Draws the object's MeshFilter mesh with the lit vertex-colour material.

@@ -2,27 +2,27 @@
 #include "content/LaunchOptions.h"
 
 #include "content/road/RoadPieces.h"
+#include "content/road/StageRoadStyle.h"
 #include "road/RoadGenerator.h"
 
 #include "engine/core/World.h"
-
 
 namespace content {
 
 using namespace engine;
 
-velora::RoadGenerator& buildEndlessRoad(World& world) {
+velora::RoadGenerator& buildEndlessRoad(World& world, const StageRoadStyle& style) {
   GameObject& templates = world.createObject("Road Piece Templates");
-  std::vector<velora::VeloraRoadSection*> pieces = BuildRoadPieceTemplates(world, &templates.transform());
+  std::vector<velora::VeloraRoadSection*> pieces = BuildRoadPieceTemplates(world, &templates.transform(), style);
   GameObject& container = world.createObject("Road");
-  GameObject& barrier = BuildRearBarrier(world, nullptr);
 
   GameObject& generatorObject = world.createObject("RoadGenerator");
   generatorObject.setTag("RoadGenerator");
   auto& generator = generatorObject.addComponent<velora::RoadGenerator>();
   for (auto* p : pieces) generator._roadSectionChoices.emplace_back(p);
   generator._roadSectionContainer = container;
-  generator._rearBarriers = {{3, barrier}};
+  for (int behind : style.rearBarrierSectionsBehindCar)
+    generator._rearBarriers.push_back({behind, BuildRearBarrier(world, nullptr, style)});
 
   if (const auto* launch = world.findModule<LaunchOptions>(); launch && launch->seed) {
     generator.useCustomSeed = true;
@@ -30,5 +30,7 @@ velora::RoadGenerator& buildEndlessRoad(World& world) {
   }
   return generator;
 }
+
+velora::RoadGenerator& buildEndlessRoad(World& world) { return buildEndlessRoad(world, defaultStageRoadStyle()); }
 
 } // namespace content

@@ -1,7 +1,7 @@
 #pragma once
-// The endless road of the stage scenes: piece templates, the generator laying
-// them ahead of the object tagged "Car" and removing them behind it, and the rear
-// barrier. The seed comes from the launch options when one was given.
+// The endless road of a stage: its piece templates, the generator laying them ahead
+// of the object tagged "Car" and removing them behind it, and its rear barriers. The
+// seed comes from the launch options when one was given.
 namespace engine {
 class World;
 }
@@ -11,6 +11,10 @@ class RoadGenerator;
 
 namespace content {
 
+struct StageRoadStyle;
+
+velora::RoadGenerator& buildEndlessRoad(engine::World& world, const StageRoadStyle& style);
+/// The default stage's road.
 velora::RoadGenerator& buildEndlessRoad(engine::World& world);
 
 } // namespace content

@@ -4,6 +4,7 @@
 #include "content/look/Look.h"
 #include "content/road/RoadMeshBuilder.h"
 #include "content/road/RoadPath.h"
+#include "content/road/StageRoadStyle.h"
 
 #include "RoadGeneration/MeshGeneratorUtility.h"
 #include "car/RoadProperties.h"
@@ -12,38 +13,45 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 namespace content {
 namespace {
+using engine::Color;
 using engine::GameObject;
-using engine::Vec2;
 using engine::Vec3;
-using engine::Vec4;
 using velora::SurfaceType;
-using D = RoadDimensions;
 
-const Vec4 kAsphalt{0.12f, 0.12f, 0.13f, 1.0f};
-const Vec4 kLine{0.90f, 0.90f, 0.85f, 1.0f};
-const Vec4 kGravel{0.35f, 0.28f, 0.18f, 1.0f};
-const Vec4 kDirt{0.42f, 0.27f, 0.13f, 1.0f};
-const Vec4 kConcrete{0.60f, 0.60f, 0.62f, 1.0f};
-const Vec4 kWallTop{0.75f, 0.10f, 0.08f, 1.0f};
+/// The road surface across its width; painted lines only on tarmac. Equal
+/// neighbouring points make a hard colour edge at each line.
+std::vector<CrossSectionPoint> SurfaceSection(const StageRoadStyle& style, SurfaceType surface) {
+  const RoadCrossSection& x = style.crossSection;
+  const float w = x.roadHalfWidth;
+  const Color base = style.SurfaceColor(surface);
+  if (surface != SurfaceType::tarmac) return {{-w, 0, base}, {w, 0, base}};
+  // Line strips (from, to) across the road, left to right.
+  std::vector<std::pair<float, float>> lines{{-w, -w + x.lineWidth}};
+  std::vector<float> lanes = x.laneLines;
+  std::sort(lanes.begin(), lanes.end());
+  for (float lane : lanes) lines.emplace_back(lane - x.lineWidth * 0.5f, lane + x.lineWidth * 0.5f);
+  lines.emplace_back(w - x.lineWidth, w);
+  std::vector<CrossSectionPoint> section;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto [a, b] = lines[i];
+    if (i > 0) section.push_back({a, 0, base});
+    section.push_back({a, 0, style.colors.line});
+    section.push_back({b, 0, style.colors.line});
+    if (i + 1 < lines.size()) section.push_back({b, 0, base});
+  }
+  return section;
+}
 
-struct PieceRecipe {
-  std::string name;
-  RoadPath path;
-  float dirtFrom = 0.0f, dirtTo = 0.0f; ///< m along the centre line; empty when equal
-  int minNForSpawn = 0;
-  float frequencyWeight = 1.0f;
-  float top = 3.0f; ///< m, the bounding prism's top
-};
-
-/// The tarmac with white edge lines; a hard colour edge at each line.
-std::vector<CrossSectionPoint> TarmacSection() {
-  const float w = D::kRoadHalfWidth, line = 0.25f;
-  return {{-w, 0, kLine}, {-w + line, 0, kLine}, {-w + line, 0, kAsphalt},
-          {w - line, 0, kAsphalt}, {w - line, 0, kLine}, {w, 0, kLine}};
+std::string SurfaceName(SurfaceType surface) {
+  std::string name = velora::ToString(surface);
+  name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  return name;
 }
 
 GameObject& Child(engine::World& world, GameObject& parent, const std::string& name, int layer = 0) {
@@ -53,7 +61,7 @@ GameObject& Child(engine::World& world, GameObject& parent, const std::string& n
 }
 
 GameObject& Surface(engine::World& world, GameObject& root, const std::string& name, engine::MeshPtr mesh,
-                    int layer, SurfaceType* surface) {
+                    int layer, const SurfaceType* surface) {
   GameObject& o = Child(world, root, name, layer);
   o.addComponent<engine::MeshFilter>().mesh = std::move(mesh);
   o.addComponent<engine::MeshCollider>(); // a static triangle mesh of the filter's mesh
@@ -66,60 +74,101 @@ GameObject& Surface(engine::World& world, GameObject& root, const std::string& n
   return o;
 }
 
-velora::VeloraRoadSection& BuildPiece(engine::World& world, engine::Transform* parent, const PieceRecipe& recipe) {
+/// The road surfaces: the stage's surface between the stretches, and one object per
+/// other surface holding its stretches.
+void BuildSurfaces(engine::World& world, GameObject& root, const StageRoadStyle& style, const PieceRecipe& recipe,
+                   const std::vector<PathSample>& samples) {
+  const float length = recipe.path.Length();
+  std::vector<SurfaceStretch> stretches = recipe.stretches;
+  std::sort(stretches.begin(), stretches.end(), [](const auto& a, const auto& b) { return a.from < b.from; });
+  RoadMeshBuilder main("Road");
+  float from = 0.0f;
+  for (const SurfaceStretch& s : stretches) {
+    if (s.from > from) main.Sweep(samples, SurfaceSection(style, style.roadSurface), {0, 1}, from, s.from);
+    from = std::max(from, s.to);
+  }
+  if (from < length) main.Sweep(samples, SurfaceSection(style, style.roadSurface), {0, 1}, from, length);
+  Surface(world, root, "Road", main.Build(), kLayerRoad, &style.roadSurface);
+
+  for (SurfaceType surface : {SurfaceType::tarmac, SurfaceType::dirt, SurfaceType::unspecified}) {
+    if (surface == style.roadSurface) continue;
+    RoadMeshBuilder other(SurfaceName(surface));
+    bool any = false;
+    for (const SurfaceStretch& s : stretches)
+      if (s.surface == surface && s.to > s.from) {
+        other.Sweep(samples, SurfaceSection(style, surface), {0, 1}, s.from, s.to);
+        any = true;
+      }
+    if (any) Surface(world, root, SurfaceName(surface), other.Build(), kLayerRoad, &surface);
+  }
+}
+
+void BuildVergesAndWalls(engine::World& world, GameObject& root, const StageRoadStyle& style,
+                         const std::vector<PathSample>& samples) {
+  const RoadCrossSection& x = style.crossSection;
+  const float w = x.roadHalfWidth, inner = x.wallsInnerHalfWidth(), outer = x.wallsOuterHalfWidth();
+  RoadMeshBuilder verge("Verge");
+  verge.Sweep(samples, {{-inner, 0, style.colors.verge}, {-w, 0, style.colors.verge}}, {0, 1});
+  verge.Sweep(samples, {{w, 0, style.colors.verge}, {inner, 0, style.colors.verge}}, {0, 1});
+  Surface(world, root, "Verge", verge.Build(), kLayerRoad, &style.vergeSurface);
+
+  // Inner face, top and outer face on each side, open at the joints so neighbouring
+  // pieces' walls meet flush.
+  const float h = x.wallHeight, foot = -0.3f;
+  const Color wall = style.colors.wall, top = style.colors.wallTop;
+  RoadMeshBuilder walls("Walls");
+  for (float side : {-1.0f, 1.0f}) {
+    walls.Sweep(samples, {{side * inner, foot, wall}, {side * inner, h, wall}}, {-side, 0});
+    walls.Sweep(samples, {{side * inner, h, top}, {side * outer, h, top}}, {0, 1});
+    walls.Sweep(samples, {{side * outer, h, wall}, {side * outer, foot, wall}}, {side, 0});
+  }
+  Surface(world, root, "Walls", walls.Build(), kLayerWalls, nullptr);
+}
+
+/// Empty poses outside the walls, facing along the road, where scenery may stand.
+void BuildPropAnchors(engine::World& world, GameObject& root, const StageRoadStyle& style, const RoadPath& path) {
+  GameObject& anchors = Child(world, root, "Prop Anchors");
+  const float spacing = std::max(1.0f, style.propAnchorSpacing);
+  const float lateral = style.crossSection.wallsOuterHalfWidth() + 2.0f;
+  int index = 0;
+  for (float d = spacing * 0.5f; d < path.Length(); d += spacing, ++index)
+    for (float side : {-1.0f, 1.0f}) {
+      const PathSample s = path.At(d);
+      GameObject& a = Child(world, anchors, (side < 0 ? "Left " : "Right ") + std::to_string(index));
+      a.transform().setLocalPosition(s.position + s.right() * (side * lateral));
+      a.transform().setLocalRotation(s.rotation());
+    }
+}
+
+} // namespace
+
+velora::VeloraRoadSection& BuildRoadPiece(engine::World& world, engine::Transform* parent,
+                                          const StageRoadStyle& style, const PieceRecipe& recipe) {
   GameObject& root = world.createObject(recipe.name, parent);
   root.setActive(false); // templates never take part in the scene themselves
   const RoadPath& path = recipe.path;
   const float length = path.Length();
-  const bool hasDirt = recipe.dirtTo > recipe.dirtFrom;
   std::vector<float> breaks;
-  if (hasDirt) breaks = {recipe.dirtFrom, recipe.dirtTo};
+  for (const SurfaceStretch& s : recipe.stretches) breaks.insert(breaks.end(), {s.from, s.to});
   const std::vector<PathSample> samples = path.Sample(2.0f, 3.0f, breaks);
 
-  // Surfaces.
-  RoadMeshBuilder tarmac("Road");
-  if (hasDirt) {
-    tarmac.Sweep(samples, TarmacSection(), {0, 1}, 0.0f, recipe.dirtFrom);
-    tarmac.Sweep(samples, TarmacSection(), {0, 1}, recipe.dirtTo, length);
-  } else {
-    tarmac.Sweep(samples, TarmacSection(), {0, 1});
-  }
-  SurfaceType tarmacType = SurfaceType::tarmac, dirtType = SurfaceType::dirt;
-  Surface(world, root, "Road", tarmac.Build(), kLayerRoad, &tarmacType);
-  if (hasDirt) {
-    RoadMeshBuilder dirt("Dirt");
-    dirt.Sweep(samples, {{-D::kRoadHalfWidth, 0, kDirt}, {D::kRoadHalfWidth, 0, kDirt}}, {0, 1}, recipe.dirtFrom,
-               recipe.dirtTo);
-    Surface(world, root, "Dirt", dirt.Build(), kLayerRoad, &dirtType);
-  }
-  const float w = D::kRoadHalfWidth, inner = w + D::kVergeWidth, outer = D::kWallsOuterHalfWidth;
-  RoadMeshBuilder verge("Verge");
-  verge.Sweep(samples, {{-inner, 0, kGravel}, {-w, 0, kGravel}}, {0, 1});
-  verge.Sweep(samples, {{w, 0, kGravel}, {inner, 0, kGravel}}, {0, 1});
-  Surface(world, root, "Verge", verge.Build(), kLayerRoad, &dirtType);
+  BuildSurfaces(world, root, style, recipe, samples);
+  BuildVergesAndWalls(world, root, style, samples);
 
-  // Walls: inner face, top and outer face on each side, open at the joints so
-  // neighbouring pieces' walls meet flush.
-  const float h = D::kWallHeight, foot = -0.3f;
-  RoadMeshBuilder walls("Walls");
-  for (float side : {-1.0f, 1.0f}) {
-    walls.Sweep(samples, {{side * inner, foot, kConcrete}, {side * inner, h, kConcrete}}, {-side, 0});
-    walls.Sweep(samples, {{side * inner, h, kWallTop}, {side * outer, h, kWallTop}}, {0, 1});
-    walls.Sweep(samples, {{side * outer, h, kConcrete}, {side * outer, foot, kConcrete}}, {side, 0});
-  }
-  Surface(world, root, "Walls", walls.Build(), kLayerWalls, nullptr);
-
-  // Joints, footprint, centre-line path and the safe start.
+  // Joints, footprint, centre-line path, the safe start and the prop anchors.
   GameObject& start = Child(world, root, "Start");
   GameObject& end = Child(world, root, "End");
   const PathSample last = path.At(length);
   end.transform().setLocalPosition(last.position);
   end.transform().setLocalRotation(last.rotation());
 
+  float highest = 0.0f;
+  for (const PathSample& s : samples) highest = std::max(highest, s.position.y);
   GameObject& bounds = Child(world, root, "Bounds");
   auto& boundsFilter = bounds.addComponent<engine::MeshFilter>();
-  boundsFilter.mesh = BuildBoundingPrism(path, D::kBoundsJointGap, length - D::kBoundsJointGap, D::kBoundsHalfWidth,
-                                         -1.0f, recipe.top);
+  const float gap = RoadCrossSection::kBoundsJointGap;
+  boundsFilter.mesh = BuildBoundingPrism(path, gap, length - gap, style.crossSection.boundsHalfWidth(), -1.0f,
+                                         highest + style.crossSection.wallHeight + 1.8f);
 
   GameObject& nodes = Child(world, root, "Path");
   int index = 0;
@@ -133,6 +182,8 @@ velora::VeloraRoadSection& BuildPiece(engine::World& world, engine::Transform* p
   safe.transform().setLocalPosition(safeAt.position);
   safe.transform().setLocalRotation(safeAt.rotation());
 
+  BuildPropAnchors(world, root, style, path);
+
   auto& section = root.addComponent<velora::VeloraRoadSection>();
   section._startPoint = start;
   section._endPoint = end;
@@ -145,43 +196,36 @@ velora::VeloraRoadSection& BuildPiece(engine::World& world, engine::Transform* p
   return section;
 }
 
-std::vector<PieceRecipe> Recipes() {
-  std::vector<PieceRecipe> recipes;
-  recipes.push_back({"Straight Short", RoadPath().Straight(20.0f)});
-  recipes.push_back({"Straight Long", RoadPath().Straight(40.0f)});
-  recipes.push_back({"Gentle Curve", RoadPath().Arc(50.0f, 45.0f)});
-  recipes.push_back({"Tight Curve", RoadPath().Arc(24.0f, 90.0f), 0, 0, 1, 0.5f});
-  recipes.push_back({"S-Bend", RoadPath().Arc(40.0f, 30.0f).Arc(40.0f, -30.0f), 0, 0, 1, 1.0f});
-  recipes.push_back({"Hairpin", RoadPath().Arc(14.0f, 180.0f), 0, 0, 8, 0.2f});
-  PieceRecipe crest{"Crest", RoadPath().Straight(50.0f).Hump(5.0f, 45.0f, 3.0f), 0, 0, 4, 0.8f};
-  crest.top = 6.0f;
-  recipes.push_back(crest);
-  recipes.push_back({"Dirt Stretch", RoadPath().Straight(40.0f), 8.0f, 32.0f, 2, 1.0f});
-  return recipes;
-}
-} // namespace
-
-std::vector<velora::VeloraRoadSection*> BuildRoadPieceTemplates(engine::World& world, engine::Transform* parent) {
+std::vector<velora::VeloraRoadSection*> BuildRoadPieceTemplates(engine::World& world, engine::Transform* parent,
+                                                                const StageRoadStyle& style) {
   std::vector<velora::VeloraRoadSection*> templates;
-  for (const PieceRecipe& recipe : Recipes()) templates.push_back(&BuildPiece(world, parent, recipe));
+  for (const PieceRecipe& recipe : style.pieces) templates.push_back(&BuildRoadPiece(world, parent, style, recipe));
   return templates;
 }
 
-engine::GameObject& BuildRearBarrier(engine::World& world, engine::Transform* parent) {
+std::vector<velora::VeloraRoadSection*> BuildRoadPieceTemplates(engine::World& world, engine::Transform* parent) {
+  return BuildRoadPieceTemplates(world, parent, defaultStageRoadStyle());
+}
+
+engine::GameObject& BuildRearBarrier(engine::World& world, engine::Transform* parent, const StageRoadStyle& style) {
   GameObject& root = world.createObject("Rear Barrier", parent);
   root.setLayer(kLayerWalls);
   GameObject& wall = Child(world, root, "Wall", kLayerWalls);
-  const float width = 2.0f * D::kWallsOuterHalfWidth, height = 2.5f, thickness = 0.5f;
+  const float width = 2.0f * style.crossSection.wallsOuterHalfWidth(), height = 2.5f, thickness = 0.5f;
   wall.transform().setLocalPosition({0.0f, height * 0.5f - 0.3f, -thickness * 0.5f});
   wall.transform().setLocalScale({width, height, thickness});
   engine::MeshPtr mesh = velora::MeshGeneratorUtility::GenerateUnitCubeMesh();
   mesh->name = "Rear Barrier";
-  mesh->colors.assign(mesh->vertices.size(), Vec4(0.85f, 0.12f, 0.10f, 1.0f));
-  for (std::size_t i = 4; i < mesh->colors.size(); ++i) mesh->colors[i] = Vec4(0.95f, 0.95f, 0.95f, 1.0f);
+  mesh->colors.assign(mesh->vertices.size(), style.colors.barrier);
+  for (std::size_t i = 4; i < mesh->colors.size(); ++i) mesh->colors[i] = style.colors.barrierStripe;
   wall.addComponent<engine::MeshFilter>().mesh = mesh;
   addLitRenderer(wall);
   wall.addComponent<engine::BoxCollider>(); // the unit box, scaled with the wall
   return root;
+}
+
+engine::GameObject& BuildRearBarrier(engine::World& world, engine::Transform* parent) {
+  return BuildRearBarrier(world, parent, defaultStageRoadStyle());
 }
 
 } // namespace content

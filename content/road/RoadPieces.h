@@ -1,7 +1,6 @@
 #pragma once
-// The road piece templates, built in code: straights of two lengths, a gentle and a
-// tight right curve, an S-bend, a hairpin, a crest and a straight with a dirt
-// stretch (the generator mirrors them for the other side), and a rear barrier.
+// The road piece templates of a stage, built in code from its recipes (the generator
+// mirrors them for the other side), and its rear barrier.
 #include "road/VeloraRoadSection.h"
 
 #include <vector>
@@ -14,24 +13,22 @@ class GameObject;
 
 namespace content {
 
-/// Cross-section sizes shared by every piece, in m.
-struct RoadDimensions {
-  static constexpr float kRoadHalfWidth = 5.0f;  ///< tarmac from -5 to 5
-  static constexpr float kVergeWidth = 1.0f;     ///< walls' inner faces at +-6
-  static constexpr float kWallThickness = 0.5f;
-  static constexpr float kWallHeight = 1.2f;
-  static constexpr float kWallsOuterHalfWidth = kRoadHalfWidth + kVergeWidth + kWallThickness;
-  /// The footprint's half width, a little beyond the walls.
-  static constexpr float kBoundsHalfWidth = 7.0f;
-  /// The footprint stops this far short of each joint, so neighbours never touch.
-  static constexpr float kBoundsJointGap = 0.5f;
-};
+struct StageRoadStyle;
+struct PieceRecipe;
 
-/// Every template, inactive, under `parent`, in template order.
+/// Every template of the stage, inactive, under `parent`, in recipe order.
+std::vector<velora::VeloraRoadSection*> BuildRoadPieceTemplates(engine::World& world, engine::Transform* parent,
+                                                                const StageRoadStyle& style);
+/// The default stage's templates.
 std::vector<velora::VeloraRoadSection*> BuildRoadPieceTemplates(engine::World& world, engine::Transform* parent);
+
+/// One template from a recipe, in the stage's cross-section, surfaces and colours.
+velora::VeloraRoadSection& BuildRoadPiece(engine::World& world, engine::Transform* parent,
+                                          const StageRoadStyle& style, const PieceRecipe& recipe);
 
 /// A wall across the whole road just behind its origin; placed at a piece's start it
 /// closes the road behind that piece.
+engine::GameObject& BuildRearBarrier(engine::World& world, engine::Transform* parent, const StageRoadStyle& style);
 engine::GameObject& BuildRearBarrier(engine::World& world, engine::Transform* parent);
 
 } // namespace content

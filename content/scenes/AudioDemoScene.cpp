@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
-#include "engine/render/TextDrawer.h"
+#include "engine/render/Font.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +53,7 @@ public:
   void start() override {
     if (auto* r = world().findModule<Rendering>()) {
       rendering_ = r;
-      text_ = TextDrawer::loadDefault(20.0f);
+      text_ = Font::loadDefault(std::make_shared<TextureAtlas>(256));
       overlay_ = r->addOverlayDrawer([this](ScreenDrawList& l, int w, int h) { draw(l, w, h); });
     }
   }
@@ -105,8 +105,8 @@ private:
                    lit ? color::hex(0xF2C14E) : color::hex(0x46618F));
     }
     if (text_) {
-      text_->draw(list, "audio-demo", {pad, static_cast<float>(h) - pad - 20.0f}, color::white);
-      text_->draw(list, playing_, {pad, static_cast<float>(h) - pad - 50.0f}, color::hex(0xF2C14E));
+      text_->draw(list, "audio-demo", {pad, static_cast<float>(h) - pad - 20.0f}, 20, color::white);
+      text_->draw(list, playing_, {pad, static_cast<float>(h) - pad - 50.0f}, 20, color::hex(0xF2C14E));
     }
   }
 
@@ -116,7 +116,7 @@ private:
   std::string playing_ = "...";
   Rendering* rendering_ = nullptr;
   int overlay_ = 0;
-  std::unique_ptr<TextDrawer> text_;
+  std::shared_ptr<Font> text_;
 };
 
 void build(World& world) {

@@ -6,7 +6,8 @@
 #include "content/road/EndlessRoad.h"
 #include "content/look/FollowCamera.h"
 #include "content/look/Ground.h"
-#include "content/look/Look.h"
+#include "content/look/StageLook.h"
+#include "content/road/StageRoadStyle.h"
 #include "road/CarTracker.h"
 #include "road/DebugPopupPopulate.h"
 #include "road/RoadGenerator.h"
@@ -17,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <cstdio>
 #include <iostream>
 #include <string>
 
@@ -43,16 +46,29 @@ public:
   }
 
 private:
+  // Only figures that the same seed repeats: how the search's steps fell on frames
+  // depends on the machine's speed, so it has no place here.
   struct Figures {
-    long laid = 0, removed = 0, forced = 0, longestForced = 0, exhausted = 0;
+    long laid = 0, removed = 0, longestSearch = 0, exhausted = 0;
     int maxSection = -1;
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a of the laid pieces' types, in order
+    int hashedN = -1;
   };
 
   void Snapshot() {
     if (generator) {
       const auto& stats = generator->ChoiceEngine().GetStatistics();
-      _figures = {generator->PiecesLaid(), generator->PiecesRemoved(), stats.forcedSearches,
-                  stats.longestForcedSearch, stats.exhaustedSearches, _figures.maxSection};
+      _figures.laid = generator->PiecesLaid();
+      _figures.removed = generator->PiecesRemoved();
+      _figures.longestSearch = stats.longestSearch;
+      _figures.exhausted = stats.exhaustedSearches;
+      for (const auto& h : generator->currentPieces) {
+        auto* piece = dynamic_cast<velora::VeloraRoadSection*>(h.get());
+        if (!piece || piece->N <= _figures.hashedN) continue;
+        _figures.hashedN = piece->N;
+        for (int v : {piece->PieceTypeId, piece->IsFlipped ? 1 : 0})
+          _figures.hash = (_figures.hash ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
+      }
     }
     if (car) _figures.maxSection = car->GetMaxRoadSectionN();
   }
@@ -64,10 +80,12 @@ private:
     nlohmann::ordered_json line;
     line["pieces_laid"] = _figures.laid;
     line["pieces_removed"] = _figures.removed;
-    line["forced_searches"] = _figures.forced;
-    line["longest_forced_search_steps"] = _figures.longestForced;
+    line["longest_search_steps"] = _figures.longestSearch;
     line["road_waited"] = _figures.exhausted > 0; // "No Choice Found!" was logged
     line["max_section"] = _figures.maxSection;
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(_figures.hash));
+    line["road_hash"] = hash;
     const auto* launch = world().findModule<LaunchOptions>();
     *(launch ? launch->output : &std::cout) << line.dump() << "\n";
   }
@@ -76,10 +94,10 @@ private:
   bool _reported = false;
 };
 
-void build(World& world) {
+void build(World& world, const StageRoadStyle& style) {
   nameGameLayers(world.module<PhysicsWorld>().layers());
-  addDaylight(world);
-  velora::RoadGenerator& generator = buildEndlessRoad(world);
+  applyStageLook(world, style.look);
+  velora::RoadGenerator& generator = buildEndlessRoad(world, style);
 
   GameObject& carObject = world.createObject("Car");
   carObject.setTag("Car");
@@ -91,14 +109,22 @@ void build(World& world) {
   reporter.generator = generator;
   reporter.car = tracker;
 
-  addGround(world, carObject);
+  addGround(world, carObject, style.look);
   addFollowCamera(world, carObject);
 }
 
 } // namespace
 
 void registerRoadTestScene(SceneRegistry& registry) {
-  registry.add("road-test", build, "a scripted point walks the endless road; prints the road's work as JSON");
+  registry.add(
+      "road-test", [](World& world) { build(world, defaultStageRoadStyle()); },
+      "a scripted point walks the endless road; prints the road's work as JSON");
+  for (const StageRoadStyle& style : stageRoadStyles()) {
+    const StageRoadStyle* s = &style;
+    registry.add(
+        "road-test-" + style.apiName, [s](World& world) { build(world, *s); },
+        "road-test on the " + style.apiName + " road");
+  }
 }
 
 } // namespace content

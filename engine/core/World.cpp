@@ -521,6 +521,7 @@ void World::frame(float realDeltaTime) {
   time_.unscaledTime_ += unscaled;
   ++time_.frameCount_;
   if (inputBackend_) inputBackend_->sample(input_, time_.frameCount_, unscaled);
+  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->afterInput();
 
   time_.accumulator_ += time_.deltaTime_;
   int steps = 0;

@@ -2,7 +2,7 @@
 // The world: owns scene objects, scenes, clocks, routines and modules, and runs
 // the frame in a fixed order:
 //   1. pending scene loads and unloads
-//   2. input sampling
+//   2. input sampling (then modules' afterInput: pointer events)
 //   3. physics steps: physicsStep callbacks, simulation, contacts, routines
 //      waiting for a step (at most 20 steps: the frame time is capped at 1/3 s)
 //   4. start callbacks

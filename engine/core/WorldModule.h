@@ -7,6 +7,8 @@ namespace engine {
 class WorldModule {
 public:
   virtual ~WorldModule() = default;
+  /// Frame phase 2, right after input is sampled (the interface routes pointers here).
+  virtual void afterInput() {}
   /// After every component's physicsStep: advance the simulation by dt.
   virtual void stepSimulation(float /*dt*/) {}
   /// After stepSimulation: deliver what the step collected (contacts).

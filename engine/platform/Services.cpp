@@ -10,6 +10,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Rendering.h"
+#include "engine/ui/Interface.h"
 
 namespace engine {
 
@@ -35,6 +36,8 @@ void addEngineServices(World& world, const ServiceOptions& options) {
   world.addModule(std::make_unique<PhysicsWorld>(world));
   world.addModule(std::make_unique<Rendering>(world));
   world.addModule(std::make_unique<Audio>(world)); // silent until the program gives it a device
+  // After rendering: the interface draws through it.
+  world.addModule(std::make_unique<ui::Interface>(world));
 }
 
 } // namespace engine

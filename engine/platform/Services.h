@@ -1,8 +1,8 @@
 #pragma once
 // The services a world offers every scene, made once, on purpose, at start-up:
 // the data folder (with its lock), the preferences store, the device id, the
-// screen, physics, rendering and audio (with the null back ends until a window
-// and a sound device give them real ones).
+// screen, physics, rendering, the interface and audio (with the null back ends
+// until a window and a sound device give them real ones).
 #include <filesystem>
 
 namespace engine {

@@ -8,7 +8,7 @@
 namespace engine {
 
 FrameTimeReadout::FrameTimeReadout(Rendering& rendering) : rendering_(rendering) {
-  font_ = TextDrawer::loadDefault(15.0f);
+  font_ = Font::loadDefault(std::make_shared<TextureAtlas>(256));
   if (font_)
     drawer_ = rendering_.addOverlayDrawer([this](ScreenDrawList& l, int w, int h) { draw(l, w, h); });
 }
@@ -38,11 +38,12 @@ void FrameTimeReadout::addFrame(float seconds) {
 void FrameTimeReadout::draw(ScreenDrawList& list, int /*width*/, int height) {
   if (text_.empty()) return;
   float pad = 6.0f;
-  float w = font_->measure(text_) + pad * 2.0f;
-  float h = font_->lineHeight() + pad;
+  const int px = 15;
+  float w = font_->measure(text_, px) + pad * 2.0f;
+  float h = font_->lineHeight(px) + pad;
   float top = static_cast<float>(height) - 4.0f;
   list.addQuad({4.0f, top - h, w, h}, Color(0.0f, 0.0f, 0.0f, 0.45f));
-  font_->draw(list, text_, {4.0f + pad, top - pad * 0.5f - font_->ascent()}, color::white);
+  font_->draw(list, text_, {4.0f + pad, top - pad * 0.5f - font_->ascent(px)}, px, color::white);
 }
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // Development builds: the frame time in a corner of the screen, smoothed and
 // refreshed a few times a second. Without the font it draws nothing.
-#include "engine/render/TextDrawer.h"
+#include "engine/render/Font.h"
 
 #include <memory>
 #include <string>
@@ -25,7 +25,7 @@ private:
   void draw(ScreenDrawList& list, int width, int height);
   Rendering& rendering_;
   int drawer_ = 0;
-  std::unique_ptr<TextDrawer> font_;
+  FontPtr font_;
   float worst_ = 0.0f;
   int frames_ = 0;
   float sinceUpdate_ = 0.0f;

@@ -13,6 +13,8 @@ void ViewPacket::reset() {
   particleBatches.clear();
   trailVertices.clear();
   trailBatches.clear();
+  interfaceVertices.clear();
+  interfaceBatches.clear();
   postProcessing = false;
   post = {};
 }

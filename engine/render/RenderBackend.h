@@ -55,6 +55,13 @@ struct TrailBatch {
   std::uint32_t count = 0;
 };
 
+/// World-space interface triangles (three vertices each) from one texture.
+struct InterfaceBatch {
+  TexturePtr texture; // null: white
+  std::uint32_t first = 0;
+  std::uint32_t count = 0;
+};
+
 struct ShadowView {
   bool enabled = false;
   bool soft = true;
@@ -93,6 +100,10 @@ struct ViewPacket {
   std::vector<ParticleBatch> particleBatches; // back to front
   std::vector<TrailVertex> trailVertices;
   std::vector<TrailBatch> trailBatches;
+  /// World-space canvases: drawn after everything transparent, depth-tested
+  /// against the scene without writing depth, in the order given.
+  std::vector<TrailVertex> interfaceVertices;
+  std::vector<InterfaceBatch> interfaceBatches;
 
   bool postProcessing = false;
   PostProcessProfile post;

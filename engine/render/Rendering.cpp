@@ -143,6 +143,15 @@ void Rendering::removeOverlayDrawer(int id) {
   std::erase_if(overlays_, [id](const Overlay& o) { return o.id == id; });
 }
 
+int Rendering::addViewContributor(ViewContributor contributor) {
+  contributors_.push_back({nextOverlayId_, std::move(contributor)});
+  return nextOverlayId_++;
+}
+
+void Rendering::removeViewContributor(int id) {
+  std::erase_if(contributors_, [id](const Contributor& c) { return c.id == id; });
+}
+
 void Rendering::remove(Camera& c) { eraseOne(cameras_, &c); }
 void Rendering::remove(Light& l) { eraseOne(lights_, &l); }
 void Rendering::remove(MeshRenderer& r) {
@@ -341,6 +350,9 @@ void Rendering::buildView(const Camera& camera, ViewPacket& v) {
     markSeen(*t);
     addTrail(*t, v);
   }
+
+  for (std::size_t i = 0; i < contributors_.size(); ++i) contributors_[i].add(camera, v);
+  stats_.interfaceVertices += static_cast<int>(v.interfaceVertices.size());
 
   v.postProcessing = postProcessingFor(camera, v.post);
 }

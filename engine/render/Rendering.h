@@ -46,6 +46,7 @@ struct RenderStats {
   int shadowCasters = 0;
   int particles = 0;
   int trailVertices = 0;
+  int interfaceVertices = 0; // world-space canvases
 };
 
 class Rendering : public WorldModule {
@@ -89,6 +90,10 @@ public:
   using OverlayDrawer = std::function<void(ScreenDrawList& list, int screenWidth, int screenHeight)>;
   int addOverlayDrawer(OverlayDrawer drawer);
   void removeOverlayDrawer(int id);
+  /// Adds to every camera view as it is built (world-space interface canvases).
+  using ViewContributor = std::function<void(const Camera& camera, ViewPacket& view)>;
+  int addViewContributor(ViewContributor contributor);
+  void removeViewContributor(int id);
 
   void render() override;
   /// One view now, e.g. a thumbnail into a camera's render texture.
@@ -145,6 +150,11 @@ private:
     OverlayDrawer draw;
   };
   std::vector<Overlay> overlays_;
+  struct Contributor {
+    int id;
+    ViewContributor add;
+  };
+  std::vector<Contributor> contributors_;
   int nextOverlayId_ = 1;
   ScreenDrawList overlayList_;
 

@@ -9,6 +9,8 @@ void ScreenDrawList::clear() {
   indices_.clear();
   commands_.clear();
   clips_.clear();
+  effect_ = {};
+  usesStencil_ = false;
 }
 
 ScreenDrawList::Command& ScreenDrawList::commandFor(const TexturePtr& texture) {
@@ -19,13 +21,15 @@ ScreenDrawList::Command& ScreenDrawList::commandFor(const TexturePtr& texture) {
     bool sameClip = last.clipped == clipped && (!clipped || (last.clip.x == clip.x && last.clip.y == clip.y &&
                                                              last.clip.width == clip.width &&
                                                              last.clip.height == clip.height));
-    if (last.texture == texture && sameClip) return last;
+    if (last.texture == texture && sameClip && last.effect == effect_) return last;
   }
   Command c;
   c.texture = texture;
   c.firstIndex = static_cast<std::uint32_t>(indices_.size());
   c.clipped = clipped;
   c.clip = clip;
+  c.effect = effect_;
+  usesStencil_ = usesStencil_ || effect_.usesStencil();
   commands_.push_back(std::move(c));
   return commands_.back();
 }
@@ -52,6 +56,20 @@ void ScreenDrawList::addTriangles(const ScreenVertex* vertices, std::size_t vert
   for (std::size_t i = 0; i < indexCount; ++i)
     indices_.push_back(base + std::min<std::uint32_t>(indices[i], static_cast<std::uint32_t>(vertexCount - 1)));
   cmd.indexCount += static_cast<std::uint32_t>(indexCount);
+}
+
+std::uint32_t ScreenDrawList::addVertices(const ScreenVertex* vertices, std::size_t count) {
+  auto base = static_cast<std::uint32_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), vertices, vertices + count);
+  return base;
+}
+
+void ScreenDrawList::addIndices(const std::uint32_t* indices, std::size_t count, std::uint32_t base,
+                                const TexturePtr& texture) {
+  if (count == 0) return;
+  Command& cmd = commandFor(texture);
+  for (std::size_t i = 0; i < count; ++i) indices_.push_back(base + indices[i]);
+  cmd.indexCount += static_cast<std::uint32_t>(count);
 }
 
 void ScreenDrawList::pushClip(const ScreenRect& r) {

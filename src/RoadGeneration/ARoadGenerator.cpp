@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -17,7 +19,9 @@ ARoadGenerator::ARoadGenerator(const ARoadGenerator& other)
       _roadSectionContainer(other._roadSectionContainer),
       _autoHorizontalFlipPieces(other._autoHorizontalFlipPieces),
       placeAllPresetPiecesOnStart(other.placeAllPresetPiecesOnStart),
-      piecesToPlaceFirst(other.piecesToPlaceFirst) {}
+      piecesToPlaceFirst(other.piecesToPlaceFirst),
+      _searchBudgetPerFrame(other._searchBudgetPerFrame),
+      _searchFramesBeforeForcing(other._searchFramesBeforeForcing) {}
 
 void ARoadGenerator::remapReferences(const engine::ObjectRemap& remap) {
   for (auto& t : _roadSectionChoices) remap.remap(t);
@@ -154,6 +158,7 @@ void ARoadGenerator::ResetEngine() {
   _orderScratch.clear();
   GetPiecesInPreferenceOrder(_prototypeScratch, _orderScratch);
   _choiceEngine.Reset(currentPieces, _orderScratch, _choiceEngineCheckDepth);
+  _framesSinceReset = 0;
 }
 
 TransformData ARoadGenerator::GetNextPieceStartPosition() const {
@@ -173,11 +178,18 @@ RoadSection* ARoadGenerator::Oldest() const {
   return nullptr;
 }
 
+std::chrono::nanoseconds ARoadGenerator::SearchBudget() const {
+  // Up to a second: more could only ever stall a frame.
+  const double seconds = _searchBudgetPerFrame > 0.0f ? std::min(1.0, static_cast<double>(_searchBudgetPerFrame)) : 0.0;
+  return std::chrono::nanoseconds(static_cast<long long>(seconds * 1e9));
+}
+
 void ARoadGenerator::update() {
   Guarded("stopped", [this] {
     if (AllPresetPiecesPlaced()) {
-      _choiceEngine.Step();
-      if (ShouldPlaceNewPiece()) {
+      _choiceEngine.StepWithin(SearchBudget());
+      ++_framesSinceReset;
+      if (ShouldPlaceNewPiece() && (_framesSinceReset > _searchFramesBeforeForcing || MustPlaceNewPieceNow())) {
         _choiceEngine.StepUntilChoiceIsFound();
         if (_choiceEngine.HasFoundChoice()) {
           PlaceNewPiece();

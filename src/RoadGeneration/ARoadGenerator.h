@@ -2,12 +2,14 @@
 // The abstract road generator: turns its templates into hidden prototypes (each also
 // mirrored), lays pieces at the road's end and removes the oldest, asking its subclass
 // when to place and remove and in which order to try the prototypes. The choice
-// engine searches a step each frame and is forced to finish when a piece is due.
+// engine searches in the background within a small time budget each frame and is
+// forced to finish when a piece is due.
 #include "RoadGeneration/RoadGeneratorChoiceEngine.h"
 #include "RoadGeneration/RoadSection.h"
 
 #include "engine/core/GameObject.h"
 
+#include <chrono>
 #include <vector>
 
 namespace velora {
@@ -32,6 +34,14 @@ public:
   bool placeAllPresetPiecesOnStart = true;
   /// Laid in order before any searched piece.
   std::vector<PresetPiece> piecesToPlaceFirst;
+  /// s of steady-clock time the background search may take each frame; it takes at
+  /// least one step. It changes how many steps run in a frame, never which pieces are
+  /// laid: a piece that is due finishes its search at once, whatever is left of it.
+  float _searchBudgetPerFrame = 0.0005f;
+  /// Frames a search runs in the background before a piece that is due forces it to
+  /// finish; 0 forces it at once. Counted from the search's start, so it, too, never
+  /// depends on the clock. A piece the subclass needs now is forced at once.
+  int _searchFramesBeforeForcing = 0;
 
   /// Laid pieces, oldest first; the engine reads the same list.
   std::vector<engine::Handle<RoadSection>> currentPieces;
@@ -64,6 +74,8 @@ protected:
   virtual void OnPieceRemoved() {}
   virtual bool ShouldPlaceNewPiece() = 0;
   virtual bool ShouldRemoveLastPiece() = 0;
+  /// A due piece that cannot wait for the background search (see _searchFramesBeforeForcing).
+  virtual bool MustPlaceNewPieceNow() { return true; }
   /// Fills `order` with the prototypes to try, most wanted first. Called after every
   /// placement and removal; reuse buffers, it runs on the frame.
   virtual void GetPiecesInPreferenceOrder(const std::vector<RoadSection*>& sectionPrototypes,
@@ -79,6 +91,7 @@ protected:
   TransformData GetNextPieceStartPosition() const;
 
 private:
+  std::chrono::nanoseconds SearchBudget() const;
   void CreatePrototypes();
   RoadSection& CreatePrototype(RoadSection& roadSectionTemplate, int index);
   void Flip(RoadSection& prototype);
@@ -90,6 +103,7 @@ private:
   std::vector<RoadSection*> _prototypeScratch;
   std::vector<RoadSection*> _orderScratch;
   bool _broken = false; // bad content stopped the road
+  int _framesSinceReset = 0;
   long _piecesLaid = 0;
   long _piecesRemoved = 0;
 };

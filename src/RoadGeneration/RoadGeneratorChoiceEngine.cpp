@@ -22,6 +22,7 @@ void RoadGeneratorChoiceEngine::Reset(const std::vector<engine::Handle<RoadSecti
     _alignedBranch.resize(static_cast<std::size_t>(checkDepth));
   }
   std::fill(_alignedBranch.begin(), _alignedBranch.end(), -1);
+  _stepsSinceReset = 0;
   _impossible = false;
 }
 
@@ -54,6 +55,7 @@ bool RoadGeneratorChoiceEngine::AlignCandidates(int depth) {
 void RoadGeneratorChoiceEngine::Step() {
   if (!IsSearching()) return;
   ++_statistics.steps;
+  ++_stepsSinceReset;
   const int depth = std::max(0, _combinationGenerator.GetCurrentDepth());
   bool overlaps = !AlignCandidates(depth);
   const RoadSectionShape& newest = _aligned[static_cast<std::size_t>(depth)];
@@ -81,6 +83,19 @@ void RoadGeneratorChoiceEngine::Step() {
   }
 }
 
+long RoadGeneratorChoiceEngine::StepWithin(std::chrono::nanoseconds budget) {
+  if (!IsSearching()) return 0;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point until = Clock::now() + budget;
+  long steps = 0;
+  do {
+    Step();
+    ++steps;
+  } while (IsSearching() && Clock::now() < until);
+  _statistics.backgroundSteps += steps;
+  return steps;
+}
+
 void RoadGeneratorChoiceEngine::StepUntilChoiceIsFound() {
   long steps = 0;
   while (IsSearching() && steps < MAX_ITERATIONS) {
@@ -93,6 +108,7 @@ void RoadGeneratorChoiceEngine::StepUntilChoiceIsFound() {
     if (engine::AppInfo::isDevelopmentBuild())
       engine::log::info("RoadGeneratorChoiceEngine force stepped " + std::to_string(steps) + " times.");
   }
+  if (HasFoundChoice()) _statistics.longestSearch = std::max(_statistics.longestSearch, _stepsSinceReset);
 }
 
 bool RoadGeneratorChoiceEngine::HasFoundChoice() const {

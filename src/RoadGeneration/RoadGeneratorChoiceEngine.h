@@ -2,12 +2,15 @@
 // Picks the next road piece by a depth-first search over chains of candidates: a
 // candidate is accepted only if `checkDepth` pieces can follow the road end without
 // any footprint overlapping the laid road or an earlier piece of the chain. One
-// Step() is one judgement, so the search can run in the background, a step a frame.
+// Step() is one judgement, so the search can run in the background, as many steps a
+// frame as a small time budget allows. Its outcome depends only on the road and the
+// order of the candidates, never on how its steps are spread over frames.
 #include "RoadGeneration/DFSCombinationGenerator.h"
 #include "RoadGeneration/RoadSectionShape.h"
 
 #include "engine/core/Handle.h"
 
+#include <chrono>
 #include <exception>
 #include <vector>
 
@@ -27,8 +30,12 @@ public:
   /// What the searches cost so far, for reports and benchmarks.
   struct Statistics {
     long steps = 0;                ///< every judgement, background or forced
+    long backgroundSteps = 0;      ///< those taken by StepWithin
     long forcedSearches = 0;       ///< forced searches that had to take at least one step
     long longestForcedSearch = 0;  ///< steps of the longest of them
+    /// Steps of the longest search that ended in a choice, background and forced
+    /// together: unlike the forced figures, the same whatever the time budget.
+    long longestSearch = 0;
     long exhaustedSearches = 0;    ///< searches that ran out of candidates ("No Choice Found!")
   };
 
@@ -39,6 +46,9 @@ public:
   void Reset(const std::vector<engine::Handle<RoadSection>>& currentPiecesInWorld,
              const std::vector<RoadSection*>& possibleChoicesInPreferenceOrder, int checkDepth);
   void Step();
+  /// Background progress: steps while the search goes on, at least one, until
+  /// `budget` of steady-clock time has passed. Returns the steps taken.
+  long StepWithin(std::chrono::nanoseconds budget);
   /// Steps until a choice is found or the search is exhausted (at most MAX_ITERATIONS).
   void StepUntilChoiceIsFound();
   bool HasFoundChoice() const;
@@ -60,6 +70,7 @@ private:
   std::vector<engine::Handle<RoadSection>> _candidatePrototypes;
   bool _impossible = true;
   Statistics _statistics;
+  long _stepsSinceReset = 0;
 
   // Aligned candidate footprints by depth, and the branch each was built for (-1:
   // stale). A step only rebuilds from the first depth whose branch changed.

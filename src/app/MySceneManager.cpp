@@ -3,6 +3,8 @@
 #include "inventory/PlayerInventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/Elements.h"
+#include "engine/ui/Image.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,8 +25,38 @@ void MySceneManager::AwakeSystem() {
   t = 0.0f;
   _panelPosition = -1.0f;
   previousScene = ActiveSceneName();
+  BuildTransitionCanvas();
   // A retried start-up subscribes afresh; the token drops the earlier listener.
   _sceneLoadedListener = world().sceneLoaded.connect([this](engine::Scene&, engine::LoadMode) { OnSceneLoaded(); });
+}
+
+void MySceneManager::BuildTransitionCanvas() {
+  if (engine::GameObject* old = _transitionCanvas.get()) world().destroy(*old); // a retried start-up
+  // Under the manager's own object, so it persists with the Systems object; the
+  // scaler's reference width is the panel's travel, so 800 units cross the screen.
+  engine::GameObject& canvas = engine::ui::createCanvas(world(), "SceneTransitionCanvas", orderInLayer,
+                                                        engine::Vec2(kPanelTravel, 600.0f), 0.0f);
+  canvas.transform().setParent(&transform(), false);
+  canvas.getComponent<engine::ui::Canvas>()->renderMode = engine::ui::RenderMode::screenSpaceCamera;
+  engine::GameObject& panel = engine::ui::createElement(world(), "SceneTransistionPanel", canvas.transform());
+  engine::ui::RectTransform& rect = engine::ui::rectOf(panel);
+  rect.setAnchors(engine::Vec2(0.0f), engine::Vec2(1.0f));
+  rect.setAnchoredPosition(engine::Vec2(0.0f));
+  rect.setSizeDelta(engine::Vec2(0.0f));
+  auto& image = panel.addComponent<engine::ui::Image>();
+  image.setColor(engine::Color(color.x, color.y, color.z, color.w));
+  _transitionCanvas = canvas;
+  panelImage = image;
+  panelRect = rect;
+  ShowPanel();
+}
+
+void MySceneManager::ShowPanel() {
+  engine::ui::RectTransform* rect = panelRect.get();
+  if (!rect) return;
+  rect->setAnchoredPosition(PanelAnchoredPosition());
+  // Off screen it neither draws nor takes touches.
+  if (engine::ui::Image* image = panelImage.get()) image->setEnabled(std::fabs(_panelPosition) < 1.0f);
 }
 
 engine::Scene* MySceneManager::GetActiveScene() const {
@@ -83,6 +115,7 @@ void MySceneManager::StartUncovering() {
   _panelPosition = 0.0f;
   animateDirection = 1;
   t = 0.0f;
+  ShowPanel();
 }
 
 void MySceneManager::OnSceneLoaded() {
@@ -97,6 +130,7 @@ void MySceneManager::update() {
   t = transitionTime > 0.0f ? std::min(1.0f, t + d / transitionTime) : 1.0f;
   if (t > 1.0f - 1e-5f) t = 1.0f; // six frames of 1/60 s make 0.1 s, whatever the rounding
   _panelPosition = animateDirection < 0 ? t - 1.0f : t;
+  ShowPanel();
   if (t < 1.0f) return;
   const int direction = animateDirection;
   animateDirection = 0;

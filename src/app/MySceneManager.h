@@ -4,8 +4,9 @@
 // scene replaces everything or loads on top; the top one can be unloaded again.
 // After each change the player record is saved and the listeners are told.
 //
-// The panel itself is drawn by the interface layer: it reads PanelPosition (or
-// PanelAnchoredPosition, in canvas units of an 800-unit-wide reference canvas).
+// The panel is an interface image on its own canvas (sorting order 999) under
+// the manager's object; its x position, in canvas units of an 800-unit-wide
+// reference canvas, is PanelAnchoredPosition.
 #include "app/GameSystem.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -13,6 +14,11 @@
 
 #include <string>
 #include <string_view>
+
+namespace engine::ui {
+class Image;
+class RectTransform;
+} // namespace engine::ui
 
 namespace velora {
 
@@ -41,6 +47,9 @@ public:
   bool unloading = false;
   std::string nextScene;
   engine::Vec4 color{0.05f, 0.05f, 0.05f, 1.0f};
+  /// The sliding panel, made at start-up on a canvas above every game canvas.
+  engine::Handle<engine::ui::Image> panelImage;
+  engine::Handle<engine::ui::RectTransform> panelRect;
 
   /// Called at the next change only.
   engine::Event<> onSceneChangeOneShot;
@@ -72,12 +81,16 @@ protected:
   void AwakeSystem() override;
 
 private:
+  void BuildTransitionCanvas();
+  /// Puts the panel where _panelPosition says.
+  void ShowPanel();
   void OnSceneLoaded();
   void StartUncovering();
   void InvokeListeners();
 
   float _panelPosition = -1.0f;
   engine::Connection _sceneLoadedListener;
+  engine::Handle<engine::GameObject> _transitionCanvas;
 };
 
 } // namespace velora

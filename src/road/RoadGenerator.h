@@ -33,7 +33,7 @@ public:
   /// Pieces numbered so far: the next piece's N.
   int piecesPlaced = 0;
 
-  RoadGenerator() = default;
+  RoadGenerator() { _searchFramesBeforeForcing = 8; }
   RoadGenerator(const RoadGenerator& other);
 
   int GetSeed() override;
@@ -58,6 +58,8 @@ protected:
   void OnPieceRemoved() override;
   bool ShouldPlaceNewPiece() override { return NewestN() < CarSectionN() + _forwardBufferSections; }
   bool ShouldRemoveLastPiece() override { return OldestN() < CarSectionN() - _rearBufferSections; }
+  /// The car is on the last piece but one: the road cannot wait.
+  bool MustPlaceNewPieceNow() override { return NewestN() < CarSectionN() + 2; }
   void GetPiecesInPreferenceOrder(const std::vector<RoadSection*>& sectionPrototypes,
                                   std::vector<RoadSection*>& order) override;
 

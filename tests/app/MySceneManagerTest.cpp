@@ -1,9 +1,14 @@
 // Scene changes behind the sliding panel: timing in unscaled time, long frames,
 // scenes on top, the notifications, and a scene name that does not exist.
+#include "app/ChangeScene.h"
 #include "app/MySceneManager.h"
 #include "app/SystemsFixture.h"
 #include "engine/core/Log.h"
 #include "inventory/PlayerInventory.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +69,39 @@ TEST_F(MySceneManagerTest, SlidesTakeATenthOfASecondOfUnscaledTime) {
   world.time().setTimeScale(0.0f);
   manager->ChangeScene("menu", true);
   EXPECT_EQ(world.time().timeScale(), 1.0f);
+}
+
+TEST_F(MySceneManagerTest, ThePanelIsAnImageAboveEverythingThatCoversTheScreenWhileLoading) {
+  auto& ui = world.module<engine::ui::Interface>();
+  engine::ui::Image* panel = manager->panelImage.get();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->gameObject().name(), "SceneTransistionPanel");
+  const engine::Vec2 middle(world.input().screenWidth * 0.5f, world.input().screenHeight * 0.5f);
+  EXPECT_FALSE(panel->enabled()) << "off screen while idle";
+  EXPECT_EQ(ui.raycast(middle), nullptr);
+  manager->ChangeScene("menu");
+  framesUntil(-1);
+  EXPECT_EQ(manager->panelRect->anchoredPosition().x, 0.0f);
+  EXPECT_TRUE(panel->enabled());
+  ui.layout();
+  EXPECT_EQ(ui.raycast(middle), &panel->gameObject()) << "it takes the touches while it covers the screen";
+  settle();
+  EXPECT_EQ(manager->panelRect->anchoredPosition().x, 800.0f);
+  EXPECT_FALSE(panel->enabled());
+}
+
+TEST_F(MySceneManagerTest, CompletingTheTutorialPaysOnceAndGoesToTheMenu) {
+  auto& inventory = w.system<PlayerInventory>();
+  for (int pass = 0; pass < 2; ++pass) {
+    manager->ChangeScene("forest");
+    settle();
+    // The tutorial's button belongs to its scene.
+    world.createObject("Buttons").addComponent<ChangeScene>().CompleteTutorial(100);
+    settle();
+    EXPECT_EQ(manager->ActiveSceneName(), "menu") << pass;
+    EXPECT_TRUE(inventory.HasCompletedTutorial());
+    EXPECT_EQ(inventory.Coins().GetValue(), 100) << "the bonus is paid the first time only";
+  }
 }
 
 TEST_F(MySceneManagerTest, PanelEasesBetweenTheEdges) {

@@ -25,12 +25,18 @@ inline content::SystemsConfig testSystemsConfig() {
 
 class SystemsWorld {
 public:
+  struct Options {
+    content::SystemsConfig config = testSystemsConfig();
+    /// Empty: a temporary folder of its own.
+    std::filesystem::path folder;
+  };
   explicit SystemsWorld(content::SystemsConfig config = testSystemsConfig()) : config_(config) { start(); }
+  explicit SystemsWorld(const Options& options) : config_(options.config), folderOverride_(options.folder) { start(); }
   ~SystemsWorld() { world_.reset(); }
 
   engine::World& world() { return *world_; }
   engine::Preferences& preferences() { return world_->module<engine::Preferences>(); }
-  const std::filesystem::path& folder() const { return folder_.path(); }
+  const std::filesystem::path& folder() const { return folderOverride_.empty() ? folder_.path() : folderOverride_; }
   const std::string& deviceId() { return world_->module<engine::DeviceId>().value(); }
 
   /// The started system; fails the test when it is not there.
@@ -51,12 +57,13 @@ public:
 private:
   void start() {
     world_ = std::make_unique<engine::World>();
-    engine::addEngineServices(*world_, {folder_.path()});
+    engine::addEngineServices(*world_, {folder()});
     content::installGameSystems(*world_, config_);
   }
 
   TempFolder folder_;
   content::SystemsConfig config_;
+  std::filesystem::path folderOverride_;
   std::unique_ptr<engine::World> world_;
 };
 

@@ -59,7 +59,7 @@ TEST_F(StageFixture, BeforeTheCarArrivesTheRoadReachesSectionNine) {
   VeloraRoadSection& a = Piece("A");
   RoadGenerator& g = Generator({&a}, [](auto&) {});
   EXPECT_EQ(g._car.get(), &car);
-  Frames(30);
+  Frames(120);
   EXPECT_EQ(car.GetCurrentSectionN(), -1);
   ASSERT_EQ(g.currentPieces.size(), 10u);
   EXPECT_EQ(g.OldestN(), 0);
@@ -71,13 +71,30 @@ TEST_F(StageFixture, TheRoadRunsFromFourBehindToTenAheadOfTheCar) {
   VeloraRoadSection& a = Piece("A");
   RoadGenerator& g = Generator({&a}, [](auto&) {});
   DriveTo(g, 20);
-  Frames(30);
+  Frames(120);
   EXPECT_EQ(g.OldestN(), 16);
   EXPECT_EQ(g.NewestN(), 30);
   EXPECT_EQ(g.currentPieces.size(), 15u);
   // Numbers grow by one along the road.
   for (std::size_t i = 0; i < g.currentPieces.size(); ++i)
     EXPECT_EQ(dynamic_cast<VeloraRoadSection&>(*g.currentPieces[i]).N, 16 + static_cast<int>(i));
+}
+
+TEST_F(StageFixture, ADuePieceGivesItsSearchSomeFramesUnlessTheCarNeedsItNow) {
+  VeloraRoadSection& a = Piece("A");
+  RoadGenerator& g = Generator({&a}, [](auto&) {});
+  // Until the road reaches a piece past the car's next, each piece is laid at once.
+  Frames(2);
+  EXPECT_EQ(g.currentPieces.size(), 2u);
+  // Then each search runs in the background for its frames first.
+  Frames(g._searchFramesBeforeForcing);
+  EXPECT_EQ(g.currentPieces.size(), 2u);
+  Frames(1);
+  EXPECT_EQ(g.currentPieces.size(), 3u);
+  // The car reaching the last piece but one makes the next piece urgent again.
+  car.SetCurrentSection(WithN(g, 2), nullptr);
+  Frames(1);
+  EXPECT_EQ(g.NewestN(), 3);
 }
 
 TEST_F(StageFixture, WeightsFavourTheTypesTheRoadHasLeastOf) {
@@ -147,8 +164,15 @@ TEST_F(StageFixture, SafeStartFallsBackToThePieceStart) {
   EXPECT_EQ(second.GetT({0, 0, 15}), 0.0f); // no direction tracker
 }
 
-/// The piece types of the first `count` pieces of a stage with the game's templates.
-std::vector<std::pair<int, bool>> LaidSequence(int seed, int count) {
+struct LaidRoad {
+  std::vector<std::pair<int, bool>> pieces; ///< type and mirroring, in section order
+  long longestSearch = 0;
+  bool operator==(const LaidRoad&) const = default;
+};
+
+/// The first `count` pieces of a stage with the game's templates, the car moving on a
+/// section every `framesPerSection` frames.
+LaidRoad Lay(int seed, int count, float searchBudget = 0.0005f, int framesPerSection = 1) {
   RoadWorld road;
   engine::GameObject& carObject = road.world.createObject("Car");
   carObject.setTag("Car");
@@ -158,31 +182,48 @@ std::vector<std::pair<int, bool>> LaidSequence(int seed, int count) {
   RoadGenerator& g = road.MakeGenerator<RoadGenerator>({templates.begin(), templates.end()}, [&](RoadGenerator& gen) {
     gen.useCustomSeed = true;
     gen.seed = seed;
+    gen._searchBudgetPerFrame = searchBudget;
   });
   EXPECT_EQ(g.GetSeed(), seed);
-  std::vector<std::pair<int, bool>> sequence;
-  for (int guard = 0; guard < 20 * count && static_cast<int>(sequence.size()) < count; ++guard) {
-    // The car keeps two sections behind the road's end.
+  LaidRoad laid;
+  for (int frame = 0; frame < 20 * count * framesPerSection && static_cast<int>(laid.pieces.size()) < count; ++frame) {
     for (auto& h : g.currentPieces) {
       auto& s = dynamic_cast<VeloraRoadSection&>(*h);
-      if (s.N == static_cast<int>(sequence.size())) {
-        sequence.emplace_back(s.PieceTypeId, s.IsFlipped);
+      if (s.N == static_cast<int>(laid.pieces.size())) {
+        laid.pieces.emplace_back(s.PieceTypeId, s.IsFlipped);
         break;
       }
     }
-    int target = std::max(-1, g.NewestN() - 8);
-    for (auto& h : g.currentPieces)
-      if (auto& s = dynamic_cast<VeloraRoadSection&>(*h); s.N == target) car.SetCurrentSection(&s, nullptr);
+    // The car keeps eight sections behind the road's end.
+    if (frame % framesPerSection == 0) {
+      const int target = std::max(-1, g.NewestN() - 8);
+      for (auto& h : g.currentPieces)
+        if (auto& s = dynamic_cast<VeloraRoadSection&>(*h); s.N == target) car.SetCurrentSection(&s, nullptr);
+    }
     road.Frames(1);
   }
-  return sequence;
+  laid.longestSearch = g.ChoiceEngine().GetStatistics().longestSearch;
+  return laid;
 }
 
 TEST(RoadGeneratorSeed, SameSeedLaysTheSameRoad) {
-  auto first = LaidSequence(7, 60), again = LaidSequence(7, 60), other = LaidSequence(8, 60);
-  ASSERT_EQ(first.size(), 60u);
+  LaidRoad first = Lay(7, 60), again = Lay(7, 60), other = Lay(8, 60);
+  ASSERT_EQ(first.pieces.size(), 60u);
   EXPECT_EQ(first, again);
-  EXPECT_NE(first, other);
+  EXPECT_NE(first.pieces, other.pieces);
+}
+
+TEST(RoadGeneratorSeed, TheTimeBudgetChangesWhenTheSearchStepsNotWhatIsLaid) {
+  // One step a frame leaves most of each search to the forced finish; a second a
+  // frame finishes every search in the background. The car gives the background
+  // a few frames between pieces, as a car on the road does.
+  for (int seed : {7, 21}) {
+    SCOPED_TRACE(seed);
+    LaidRoad oneStep = Lay(seed, 80, 0.0f, 3), large = Lay(seed, 80, 1.0f, 3);
+    ASSERT_EQ(oneStep.pieces.size(), 80u);
+    EXPECT_EQ(oneStep, large);
+    EXPECT_GT(oneStep.longestSearch, 0);
+  }
 }
 
 TEST(RoadGeneratorSeed, WithoutCustomSeedTheSeedIsFresh) {

@@ -1,11 +1,13 @@
-// The game's road piece templates: what every piece carries, how pieces join, and
-// that mirrored pieces still face outward.
+// The road piece templates of every stage: what every piece carries, how pieces
+// join, that mirrored pieces still face outward, and how a stage's road is looked up.
 #include "RoadGeneration/TestRoadPieces.h"
 
 #include "car/RoadProperties.h"
 #include "content/GameLayers.h"
 #include "content/road/RoadPieces.h"
+#include "content/road/StageRoadStyle.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -15,12 +17,14 @@
 
 using namespace velora;
 using namespace roadtest;
-using content::RoadDimensions;
 
 namespace {
 
-struct PiecesFixture : ::testing::Test, RoadWorld {
-  std::vector<VeloraRoadSection*> pieces = content::BuildRoadPieceTemplates(world, &templates.transform());
+struct StageRoad : RoadWorld {
+  const content::StageRoadStyle& style;
+  std::vector<VeloraRoadSection*> pieces;
+  explicit StageRoad(const content::StageRoadStyle& s)
+      : style(s), pieces(content::BuildRoadPieceTemplates(world, &templates.transform(), s)) {}
 
   /// Lays the prototypes named by index, in order, as preset pieces.
   ScriptedRoadGenerator& Lay(const std::vector<int>& prototypeIndices) {
@@ -34,34 +38,68 @@ struct PiecesFixture : ::testing::Test, RoadWorld {
   }
 };
 
-TEST_F(PiecesFixture, EveryTemplateCarriesWhatTheRoadNeeds) {
-  ASSERT_EQ(pieces.size(), 8u);
-  for (VeloraRoadSection* t : pieces) {
+struct PiecesFixture : ::testing::Test, StageRoad {
+  PiecesFixture() : StageRoad(content::defaultStageRoadStyle()) {}
+};
+
+struct EveryStage : ::testing::TestWithParam<std::string> {
+  StageRoad road{*content::findStageRoadStyle(GetParam())};
+};
+
+std::vector<std::string> StageNames() {
+  std::vector<std::string> names;
+  for (const auto& s : content::stageRoadStyles()) names.push_back(s.apiName);
+  return names;
+}
+
+TEST_P(EveryStage, EveryTemplateCarriesWhatTheRoadNeeds) {
+  const content::StageRoadStyle& style = road.style;
+  ASSERT_EQ(road.pieces.size(), style.pieces.size());
+  for (std::size_t i = 0; i < road.pieces.size(); ++i) {
+    VeloraRoadSection* t = road.pieces[i];
+    const content::PieceRecipe& recipe = style.pieces[i];
     SCOPED_TRACE(t->gameObject().name());
     EXPECT_FALSE(t->gameObject().activeSelf());
     ASSERT_TRUE(t->_startPoint && t->_endPoint && t->_boundingMesh && t->_directionTracker && t->safeStartPosition);
     EXPECT_GE(t->_directionTracker->PointContainer->transform().childCount(), 2u);
     for (const char* name : {"Road", "Verge", "Walls"}) {
-      engine::GameObject* part = ChildNamed(*t, name);
+      engine::GameObject* part = StageRoad::ChildNamed(*t, name);
       ASSERT_NE(part, nullptr) << name;
       EXPECT_NE(part->getComponent<engine::MeshCollider>(), nullptr) << name;
       const auto* mesh = part->getComponent<engine::MeshFilter>()->mesh.get();
       EXPECT_EQ(mesh->colors.size(), mesh->vertices.size()) << name;
       EXPECT_EQ(mesh->normals.size(), mesh->vertices.size()) << name;
     }
-    EXPECT_EQ(ChildNamed(*t, "Road")->getComponent<RoadProperties>()->surfaceType, SurfaceType::tarmac);
-    EXPECT_EQ(ChildNamed(*t, "Road")->layer(), content::kLayerRoad);
-    EXPECT_NE(ChildNamed(*t, "Verge")->getComponent<RoadProperties>(), nullptr);
-    EXPECT_EQ(ChildNamed(*t, "Walls")->layer(), content::kLayerWalls);
-    EXPECT_EQ(ChildNamed(*t, "Walls")->getComponent<RoadProperties>(), nullptr);
+    EXPECT_EQ(StageRoad::ChildNamed(*t, "Road")->getComponent<RoadProperties>()->surfaceType, style.roadSurface);
+    EXPECT_EQ(StageRoad::ChildNamed(*t, "Road")->layer(), content::kLayerRoad);
+    EXPECT_EQ(StageRoad::ChildNamed(*t, "Verge")->getComponent<RoadProperties>()->surfaceType, style.vergeSurface);
+    EXPECT_EQ(StageRoad::ChildNamed(*t, "Walls")->layer(), content::kLayerWalls);
+    EXPECT_EQ(StageRoad::ChildNamed(*t, "Walls")->getComponent<RoadProperties>(), nullptr);
+    // A stretch of another surface is its own collider, marked with that surface.
+    for (const content::SurfaceStretch& stretch : recipe.stretches) {
+      engine::GameObject* part = StageRoad::ChildNamed(*t, stretch.surface == SurfaceType::dirt ? "Dirt" : "Tarmac");
+      ASSERT_NE(part, nullptr);
+      EXPECT_EQ(part->getComponent<RoadProperties>()->surfaceType, stretch.surface);
+    }
+    EXPECT_EQ(t->MinNForSpawn, recipe.minNForSpawn);
+    EXPECT_EQ(t->FrequencyWeight, recipe.frequencyWeight);
+    // Room for scenery: anchors on both sides, clear of the walls.
+    engine::GameObject* anchors = StageRoad::ChildNamed(*t, "Prop Anchors");
+    ASSERT_NE(anchors, nullptr);
+    EXPECT_GE(anchors->transform().childCount(), 2u);
+    for (engine::Transform* a : anchors->transform().children()) {
+      float nearest = 1e9f;
+      for (const content::PathSample& q : recipe.path.Sample(1.0f, 1.0f))
+        nearest = std::min(nearest, glm::distance(a->localPosition(), q.position));
+      EXPECT_GT(nearest, style.crossSection.wallsOuterHalfWidth()) << a->gameObject().name();
+    }
   }
-  EXPECT_EQ(ChildNamed(*pieces[7], "Dirt")->getComponent<RoadProperties>()->surfaceType, SurfaceType::dirt);
   // Some type may always be chosen.
-  EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [](auto* t) { return t->MinNForSpawn == 0; }));
+  EXPECT_TRUE(std::any_of(road.pieces.begin(), road.pieces.end(), [](auto* t) { return t->MinNForSpawn == 0; }));
 }
 
-TEST_F(PiecesFixture, FootprintsAreSmallConvexShapesThatNeverReachTheJoints) {
-  auto& g = Lay({});
+TEST_P(EveryStage, FootprintsAreSmallConvexShapesThatNeverReachTheJoints) {
+  auto& g = road.Lay({});
   for (auto& p : g.prototypes) {
     SCOPED_TRACE(p->gameObject().name());
     const RoadSectionShape& a = p->GetShape();
@@ -78,30 +116,38 @@ TEST_F(PiecesFixture, FootprintsAreSmallConvexShapesThatNeverReachTheJoints) {
   }
 }
 
-TEST_F(PiecesFixture, ConsecutivePiecesJoinWithoutSeamsOrSteps) {
-  // Every ordered pair of the sixteen prototypes (plain and mirrored), end to end.
+TEST_P(EveryStage, ConsecutivePiecesJoinWithoutSeamsOrSteps) {
+  // Every prototype (plain and mirrored) after and before others: the prototypes in
+  // order, then in reverse. The forest road tries every ordered pair.
+  const int n = static_cast<int>(road.pieces.size()) * 2;
   std::vector<int> order;
-  for (int i = 0; i < 16; ++i)
-    for (int j = 0; j < 16; ++j) order.insert(order.end(), {i, j});
-  auto& g = Lay(order);
+  if (road.style.apiName == "forest") {
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) order.insert(order.end(), {i, j});
+  } else {
+    for (int i = 0; i < n; ++i) order.push_back(i);
+    for (int i = n - 1; i >= 0; --i) order.push_back(i);
+  }
+  auto& g = road.Lay(order);
   ASSERT_EQ(g.currentPieces.size(), order.size());
-  auto worldVertices = [](RoadSection& piece, const char* part, const TransformData& joint) {
+  const float across = road.style.crossSection.wallsOuterHalfWidth() + 1.0f;
+  auto worldVertices = [across](RoadSection& piece, const char* part, const TransformData& joint) {
     std::vector<engine::Vec3> out;
-    engine::GameObject* o = ChildNamed(piece, part);
+    engine::GameObject* o = StageRoad::ChildNamed(piece, part);
     const auto& m = *o->getComponent<engine::MeshFilter>()->mesh;
     const engine::Vec3 forward = joint.Rotation * engine::Vec3(0, 0, 1);
     for (const engine::Vec3& v : m.vertices) {
       engine::Vec3 w = o->transform().transformPoint(v);
       // On the joint's plane and across the road from it (a hairpin's far end shares the plane).
-      if (std::abs(glm::dot(w - joint.Position, forward)) < 1e-3f && glm::distance(w, joint.Position) < 8.0f)
+      if (std::abs(glm::dot(w - joint.Position, forward)) < 1e-3f && glm::distance(w, joint.Position) < across)
         out.push_back(w);
     }
     return out;
   };
   float worst = 0.0f;
   for (std::size_t i = 1; i < g.currentPieces.size(); ++i) {
-    RoadSection& a = Laid(g, i - 1);
-    RoadSection& b = Laid(g, i);
+    RoadSection& a = road.Laid(g, i - 1);
+    RoadSection& b = road.Laid(g, i);
     const TransformData& joint = b.GetShape().Start;
     ASSERT_LT(glm::distance(a.GetShape().End.Position, joint.Position), 1e-3f);
     for (const char* part : {"Road", "Verge", "Walls"}) {
@@ -121,13 +167,54 @@ TEST_F(PiecesFixture, ConsecutivePiecesJoinWithoutSeamsOrSteps) {
   EXPECT_LT(worst, 2e-3f) << "largest gap at a joint, m";
 }
 
+TEST_P(EveryStage, RearBarrierClosesTheRoad) {
+  engine::GameObject& barrier = content::BuildRearBarrier(road.world, nullptr, road.style);
+  auto& physics = road.world.module<engine::PhysicsWorld>();
+  engine::RaycastHit hit;
+  // Across the whole width between the walls, just behind the origin.
+  const float inner = road.style.crossSection.wallsInnerHalfWidth();
+  for (float x : {-inner, 0.0f, inner}) {
+    ASSERT_TRUE(physics.raycast({x, 1, -5}, {0, 0, 1}, hit, 10.0f)) << x;
+    EXPECT_EQ(hit.collider->gameObject().layer(), content::kLayerWalls);
+    EXPECT_TRUE(hit.collider->transform().isChildOf(barrier.transform()));
+    EXPECT_LE(hit.point.z, 0.0f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, EveryStage, ::testing::ValuesIn(StageNames()),
+                         [](const auto& stage) { return stage.param; });
+
+TEST(StageRoadStyles, EveryStageHasItsOwnRoadFoundByNameInAnyCase) {
+  for (const char* name : {"forest", "wangan", "grassrally", "industrial", "dock", "vaporwave", "canyon", "tokyo2",
+                           "raceway", "tutorial"})
+    ASSERT_NE(content::findStageRoadStyle(name), nullptr) << name;
+  EXPECT_EQ(content::findStageRoadStyle("Tokyo2"), content::findStageRoadStyle("tokyo2"));
+  EXPECT_EQ(&content::defaultStageRoadStyle(), content::findStageRoadStyle("forest"));
+  // They differ to drive, not only in name: no two share a piece set.
+  const auto styles = content::stageRoadStyles();
+  for (std::size_t i = 0; i < styles.size(); ++i)
+    for (std::size_t j = i + 1; j < styles.size(); ++j) {
+      std::vector<std::string> a, b;
+      for (const auto& p : styles[i].pieces) a.push_back(p.name + std::to_string(p.path.Length()));
+      for (const auto& p : styles[j].pieces) b.push_back(p.name + std::to_string(p.path.Length()));
+      EXPECT_NE(a, b) << styles[i].apiName << " and " << styles[j].apiName;
+    }
+}
+
+TEST(StageRoadStyles, AnUnknownStageGetsTheDefaultRoadAndAnError) {
+  engine::LogCapture log;
+  EXPECT_EQ(content::findStageRoadStyle("nowhere"), nullptr);
+  EXPECT_EQ(&content::stageRoadStyle("nowhere"), &content::defaultStageRoadStyle());
+  EXPECT_TRUE(log.contains("no road for stage \"nowhere\"", engine::LogLevel::error));
+}
+
 TEST_F(PiecesFixture, MirroredPiecesFaceOutward) {
   auto& g = Lay({7, 9, 11}); // mirrored tight curve, S-bend and hairpin
   for (std::size_t i = 0; i < g.currentPieces.size(); ++i) {
     RoadSection& piece = Laid(g, i);
     SCOPED_TRACE(piece.gameObject().name());
     ASSERT_TRUE(piece.IsFlipped);
-    engine::GameObject* road = ChildNamed(piece, "Road");
+    engine::GameObject* road = StageRoad::ChildNamed(piece, "Road");
     const engine::Mat4& m = road->transform().localToWorldMatrix();
     ASSERT_LT(glm::determinant(glm::mat3(m)), 0.0f);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
@@ -167,19 +254,6 @@ TEST_F(PiecesFixture, PathRunsFromJointToJointAndSafeStartIsOnTheRoad) {
     // Heading along the road there, even on a mirrored piece.
     const engine::Vec3 along = piece.GetSafeStartRotation() * engine::Vec3(0, 0, 1);
     EXPECT_TRUE(piece.IsGoingForward(safe, along));
-  }
-}
-
-TEST_F(PiecesFixture, RearBarrierClosesTheRoad) {
-  engine::GameObject& barrier = content::BuildRearBarrier(world, nullptr);
-  auto& physics = world.module<engine::PhysicsWorld>();
-  engine::RaycastHit hit;
-  // Across the whole width between the walls, just behind the origin.
-  for (float x : {-6.0f, 0.0f, 6.0f}) {
-    ASSERT_TRUE(physics.raycast({x, 1, -5}, {0, 0, 1}, hit, 10.0f)) << x;
-    EXPECT_EQ(hit.collider->gameObject().layer(), content::kLayerWalls);
-    EXPECT_TRUE(hit.collider->transform().isChildOf(barrier.transform()));
-    EXPECT_LE(hit.point.z, 0.0f);
   }
 }
 

@@ -32,9 +32,10 @@ TEST(RoadTestScene, ReportsTheRoadsWorkOnceAndTheSameForTheSameSeed) {
   const std::string first = RunScene(7, 120);
   ASSERT_EQ(std::count(first.begin(), first.end(), '\n'), 1) << first;
   nlohmann::json report = nlohmann::json::parse(first);
-  for (const char* key : {"pieces_laid", "pieces_removed", "forced_searches", "longest_forced_search_steps"})
+  for (const char* key : {"pieces_laid", "pieces_removed", "longest_search_steps", "max_section"})
     EXPECT_TRUE(report[key].is_number_integer()) << key;
   EXPECT_TRUE(report["road_waited"].is_boolean());
+  EXPECT_EQ(report["road_hash"].get<std::string>().size(), 16u);
   // Two minutes at 35 m/s walk a hundred-odd pieces; the road stays fifteen long.
   EXPECT_GT(report["pieces_laid"].get<int>(), 80);
   EXPECT_EQ(report["pieces_laid"].get<int>() - report["pieces_removed"].get<int>(), 15);

@@ -165,17 +165,22 @@ private:
   void drawTrails(const ViewPacket& v);
   void drawParticles(const ViewPacket& v, const ParticleBatch& b);
   void drawTransparent(const ViewPacket& v);
+  void drawWorldInterface(const ViewPacket& v);
+  void applyEffect(const DrawEffect& e, int w, int h);
   void postProcess(SceneTarget& s, GLuint targetFbo, int w, int h, const PostProcessProfile& p, bool fxaa);
   void fullscreen() { glBindVertexArray(emptyVao_); glDrawArrays(GL_TRIANGLES, 0, 3); }
   const Program& meshProgram(const Material& m, bool shadows) const;
 
-  Program lit_, litShadow_, unlit_, depth_, sky_, particle_, overlay_, copy_, prefilter_, down_, up_, composite_;
+  Program lit_, litShadow_, unlit_, depth_, sky_, particle_, overlay_, overlayBlur_, worldUi_, copy_, prefilter_, down_, up_, composite_;
   GLuint emptyVao_ = 0, white_ = 0;
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
   int shadowSize_ = 0;
   GLuint particleVao_ = 0, quadVbo_ = 0, instanceVbo_ = 0;
   GLuint trailVao_ = 0, trailVbo_ = 0;
   GLuint overlayVao_ = 0, overlayVbo_ = 0, overlayIbo_ = 0;
+  GLuint worldUiVao_ = 0, worldUiVbo_ = 0;
+  GLuint backdrop_ = 0; // a copy of the screen for blurred backdrops
+  int backdropW_ = 0, backdropH_ = 0;
   int maxSamples_ = 1;
   bool halfFloatTargets_ = true;
   bool ready_ = false; // the context was good enough to create anything
@@ -218,6 +223,8 @@ bool Backend::init(std::string& error) {
             sky_.build("sky", {kFullscreenVertex}, {kSkyFragment}, "", error) &&
             particle_.build("particles", {kParticleVertex}, {kFog, kParticleFragment}, "", error) &&
             overlay_.build("overlay", {kOverlayVertex}, {kOverlayFragment}, "", error) &&
+            overlayBlur_.build("overlay blur", {kOverlayVertex}, {kOverlayBlurFragment}, "", error) &&
+            worldUi_.build("world interface", {kInterfaceWorldVertex}, {kOverlayFragment}, "", error) &&
             copy_.build("copy", {kFullscreenVertex}, {kCopyFragment}, "", error) &&
             prefilter_.build("bloom prefilter", {kFullscreenVertex}, {kBloomPrefilterFragment}, "", error) &&
             down_.build("bloom down", {kFullscreenVertex}, {kBloomDownFragment}, "", error) &&
@@ -246,16 +253,19 @@ bool Backend::init(std::string& error) {
     glVertexAttribDivisor(a, 1);
   }
 
-  glGenVertexArrays(1, &trailVao_);
-  glBindVertexArray(trailVao_);
-  glGenBuffers(1, &trailVbo_);
-  glBindBuffer(GL_ARRAY_BUFFER, trailVbo_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TrailVertex), reinterpret_cast<void*>(offsetof(TrailVertex, position)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TrailVertex), reinterpret_cast<void*>(offsetof(TrailVertex, color)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(TrailVertex), reinterpret_cast<void*>(offsetof(TrailVertex, uv)));
+  // Trails and world-space interface canvases: positions, colours and uvs in world space.
+  for (auto [vao, vbo] : {std::pair{&trailVao_, &trailVbo_}, std::pair{&worldUiVao_, &worldUiVbo_}}) {
+    glGenVertexArrays(1, vao);
+    glBindVertexArray(*vao);
+    glGenBuffers(1, vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, *vbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TrailVertex), reinterpret_cast<void*>(offsetof(TrailVertex, position)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TrailVertex), reinterpret_cast<void*>(offsetof(TrailVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(TrailVertex), reinterpret_cast<void*>(offsetof(TrailVertex, uv)));
+  }
 
   glGenVertexArrays(1, &overlayVao_);
   glBindVertexArray(overlayVao_);
@@ -303,10 +313,11 @@ Backend::~Backend() {
   for (SceneTarget& s : scenes_) deleteScene(s);
   if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
   if (shadowTex_) glDeleteTextures(1, &shadowTex_);
-  GLuint vaos[] = {emptyVao_, particleVao_, trailVao_, overlayVao_};
-  glDeleteVertexArrays(4, vaos);
-  GLuint buffers[] = {quadVbo_, instanceVbo_, trailVbo_, overlayVbo_, overlayIbo_};
-  glDeleteBuffers(5, buffers);
+  GLuint vaos[] = {emptyVao_, particleVao_, trailVao_, overlayVao_, worldUiVao_};
+  glDeleteVertexArrays(5, vaos);
+  GLuint buffers[] = {quadVbo_, instanceVbo_, trailVbo_, overlayVbo_, overlayIbo_, worldUiVbo_};
+  glDeleteBuffers(6, buffers);
+  if (backdrop_) glDeleteTextures(1, &backdrop_);
   glDeleteTextures(1, &white_);
 }
 
@@ -875,6 +886,7 @@ void Backend::renderView(const ViewPacket& v) {
   if (v.clearFlags == ClearFlags::sky) drawSky(v);
   drawTrails(v);
   drawTransparent(v);
+  drawWorldInterface(v);
   glBindVertexArray(0);
 
   if (scene) {
@@ -967,8 +979,12 @@ void Backend::drawOverlay(const ScreenDrawList& list, int w, int h) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  overlay_.use();
-  if (overlay_[uScreenSize] >= 0) glUniform2f(overlay_[uScreenSize], static_cast<float>(w), static_cast<float>(h));
+  if (list.usesStencil()) {
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  }
   glBindVertexArray(overlayVao_);
   glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(ScreenVertex)),
@@ -978,6 +994,7 @@ void Backend::drawOverlay(const ScreenDrawList& list, int w, int h) {
   glActiveTexture(GL_TEXTURE0);
   for (const ScreenDrawList::Command& c : list.commands()) {
     if (c.indexCount == 0) continue;
+    applyEffect(c.effect, w, h);
     if (c.clipped) {
       glEnable(GL_SCISSOR_TEST);
       glScissor(static_cast<GLint>(std::floor(c.clip.x)), static_cast<GLint>(std::floor(c.clip.y)),
@@ -985,14 +1002,76 @@ void Backend::drawOverlay(const ScreenDrawList& list, int w, int h) {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture(c.texture));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<std::size_t>(c.firstIndex) * 4));
   }
+  applyEffect({}, w, h);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glBindVertexArray(0);
+}
+
+void Backend::applyEffect(const DrawEffect& e, int w, int h) {
+  static constexpr GLenum kCompare[] = {GL_ALWAYS, GL_NEVER,   GL_LESS,   GL_EQUAL, GL_LEQUAL,
+                                        GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+  if (e.usesStencil()) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(kCompare[std::clamp(static_cast<int>(e.compare), 0, 8)], std::clamp(e.reference, 0, 255), 0xFF);
+    GLenum pass = e.op == StencilOp::increment ? GL_INCR : e.op == StencilOp::decrement ? GL_DECR : GL_KEEP;
+    glStencilOp(GL_KEEP, GL_KEEP, pass);
+    glStencilMask(e.op == StencilOp::keep ? 0x00 : 0xFF);
+  } else {
+    glDisable(GL_STENCIL_TEST);
+  }
+  bool colour = e.colorWrite;
+  glColorMask(colour, colour, colour, colour);
+  const Program& p = e.blurRadius > 0 ? overlayBlur_ : overlay_;
+  if (e.blurRadius > 0) {
+    // The picture so far, to blur behind this run.
+    if (!backdrop_ || backdropW_ != w || backdropH_ != h) {
+      if (backdrop_) glDeleteTextures(1, &backdrop_);
+      backdrop_ = makeTexture(w, h, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR);
+      backdropW_ = w;
+      backdropH_ = h;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, backdrop_);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, w, h);
+    glActiveTexture(GL_TEXTURE0);
+  }
+  p.use();
+  if (p[uScreenSize] >= 0) glUniform2f(p[uScreenSize], static_cast<float>(w), static_cast<float>(h));
+  setFloat(p[uAlphaClip], e.op == StencilOp::keep ? -1.0f : 0.01f);
+  if (p[uBlur] >= 0) {
+    float r = static_cast<float>(std::min(e.blurRadius, 64));
+    glUniform2f(p[uBlur], r, std::min(r, 3.0f));
+  }
+}
+
+void Backend::drawWorldInterface(const ViewPacket& v) {
+  if (v.interfaceBatches.empty()) return;
+  glBindVertexArray(worldUiVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, worldUiVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.interfaceVertices.size() * sizeof(TrailVertex)),
+               v.interfaceVertices.data(), GL_STREAM_DRAW);
+  worldUi_.use();
+  setMat4(worldUi_[uViewProj], v.viewProjection);
+  setFloat(worldUi_[uAlphaClip], -1.0f);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glActiveTexture(GL_TEXTURE0);
+  for (const InterfaceBatch& b : v.interfaceBatches) {
+    glBindTexture(GL_TEXTURE_2D, texture(b.texture));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
 }
 
 bool Backend::captureScreen(Image& out) {

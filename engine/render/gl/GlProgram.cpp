@@ -9,7 +9,7 @@ const char* const kUniformNames[kUniformCount] = {
     "uAmbientSky", "uAmbientGround", "uSpecular", "uFlat", "uFog", "uFogColor", "uInvViewProj", "uSkyTop",
     "uSkyHorizon", "uSkyGround", "uSkyParams", "uSunDir", "uSunColor", "uFogOn", "uSkyFogColor", "uCamRight",
     "uCamUp", "uSoftness", "uScreenSize", "uSource", "uTexel", "uThreshold", "uBloom", "uBloomParams",
-    "uBloomTint", "uGrade", "uColorFilter", "uVignette", "uVignetteColor",
+    "uBloomTint", "uGrade", "uColorFilter", "uVignette", "uVignetteColor", "uAlphaClip", "uBackdrop", "uBlur",
 };
 
 // Desktop GLSL 330 core; the same bodies compile as GLSL ES 300 with its own header.
@@ -82,6 +82,7 @@ bool Program::build(const std::string& name, const std::vector<const char*>& ver
   if (loc_[uSource] >= 0) glUniform1i(loc_[uSource], 0);
   if (loc_[uShadowMap] >= 0) glUniform1i(loc_[uShadowMap], 1);
   if (loc_[uBloom] >= 0) glUniform1i(loc_[uBloom], 1);
+  if (loc_[uBackdrop] >= 0) glUniform1i(loc_[uBackdrop], 1);
   glUseProgram(0);
   return true;
 }

@@ -14,7 +14,8 @@ enum Uniform {
   uReceive, uColor, uTexture, uEmission, uCameraPos, uLightDir, uLightColor, uAmbientSky, uAmbientGround,
   uSpecular, uFlat, uFog, uFogColor, uInvViewProj, uSkyTop, uSkyHorizon, uSkyGround, uSkyParams, uSunDir,
   uSunColor, uFogOn, uSkyFogColor, uCamRight, uCamUp, uSoftness, uScreenSize, uSource, uTexel, uThreshold,
-  uBloom, uBloomParams, uBloomTint, uGrade, uColorFilter, uVignette, uVignetteColor,
+  uBloom, uBloomParams, uBloomTint, uGrade, uColorFilter, uVignette, uVignetteColor, uAlphaClip, uBackdrop,
+  uBlur,
   kUniformCount
 };
 

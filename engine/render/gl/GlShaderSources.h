@@ -246,7 +246,52 @@ in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 uniform sampler2D uTexture;
-void main() { fragColor = vColor * texture(uTexture, vUv); }
+uniform float uAlphaClip; // runs that write the stencil skip nearly transparent texels
+void main() {
+  fragColor = vColor * texture(uTexture, vUv);
+  if (fragColor.a < uAlphaClip) discard;
+}
+)";
+
+// The picture behind an interface element, blurred, tinted by the element.
+inline constexpr const char* kOverlayBlurFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+uniform sampler2D uBackdrop;
+uniform vec2 uScreenSize;
+uniform vec2 uBlur; // radius in pixels, taps to each side
+void main() {
+  vec2 at = gl_FragCoord.xy / uScreenSize;
+  vec2 step = vec2(uBlur.x / max(uBlur.y, 1.0)) / uScreenSize;
+  int n = int(uBlur.y);
+  vec3 sum = vec3(0.0);
+  float total = 0.0;
+  for (int y = -n; y <= n; ++y)
+    for (int x = -n; x <= n; ++x) {
+      vec2 o = vec2(float(x), float(y));
+      float w = exp(-dot(o, o) / max(1.0, uBlur.y * uBlur.y));
+      sum += w * texture(uBackdrop, at + o * step).rgb;
+      total += w;
+    }
+  fragColor = vec4(sum / total * vColor.rgb, vColor.a * texture(uTexture, vUv).a);
+}
+)";
+
+// World-space interface canvases: textured, coloured triangles in the scene.
+inline constexpr const char* kInterfaceWorldVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
 )";
 
 inline constexpr const char* kCopyFragment = R"(

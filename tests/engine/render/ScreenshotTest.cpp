@@ -1,20 +1,13 @@
 // The whole program in a window: velora draws a scene under a (virtual) display
 // with Mesa's software renderer and writes a screenshot, which must show sky above
 // and ground or road below. Skips without a display.
-#include "support/TempFolder.h"
+#include "support/Screenshot.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <cmath>
 #include <string>
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
 
 namespace {
 
@@ -44,13 +37,6 @@ Band band(const unsigned char* px, int w, int y0, int y1) {
   return m;
 }
 
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 struct ScreenshotCase {
   const char* scene;
   int frames;
@@ -61,30 +47,19 @@ void PrintTo(const ScreenshotCase& c, std::ostream* os) { *os << c.scene; }
 class Screenshot : public ::testing::TestWithParam<ScreenshotCase> {};
 
 TEST_P(Screenshot, ShowsSkyAboveAndGroundBelow) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (DISPLAY unset); scripts/test runs this under xvfb-run";
   const ScreenshotCase& c = GetParam();
-  testing_support::TempFolder dir;
-  auto png = dir / "shot.png";
-  auto log = dir / "stderr.txt";
-  std::string cmd = std::string("env -u SDL_VIDEODRIVER LIBGL_ALWAYS_SOFTWARE=1 '") + VELORA_BINARY + "' --scene " +
-                    c.scene + " --frames " + std::to_string(c.frames) + " --width 270 --height 480 --data-dir '" +
-                    dir.path().string() + "' --screenshot '" + png.string() + "' >/dev/null 2>'" + log.string() + "'";
-  int status = std::system(cmd.c_str());
-  std::string err = slurp(log);
-  if (!std::filesystem::exists(png) && err.find("without a window") != std::string::npos) {
-    GTEST_SKIP() << "velora found no usable display: " << err;
-  }
-  ASSERT_EQ(status, 0) << err;
-  int w = 0, h = 0, n = 0;
-  unsigned char* px = stbi_load(png.c_str(), &w, &h, &n, 4);
-  ASSERT_NE(px, nullptr) << "not a PNG: " << png;
+  auto shot = testing_support::takeScreenshot(VELORA_BINARY, c.scene, c.frames, 270, 480);
+  if (!shot.skipReason.empty()) GTEST_SKIP() << shot.skipReason;
+  ASSERT_EQ(shot.status, 0) << shot.log;
+  ASSERT_TRUE(shot.taken) << "no PNG: " << shot.log;
+  int w = shot.width, h = shot.height;
   EXPECT_EQ(w, 270);
   EXPECT_EQ(h, 480);
+  const unsigned char* px = shot.rgba.data();
 
   Band sky = band(px, w, 0, h / 10);
   Band ground = band(px, w, h * 9 / 10, h);
   Band all = band(px, w, 0, h);
-  stbi_image_free(px);
 
   EXPECT_GT(all.spread, 0.05) << "a blank picture";
   // Sky: bright and blue.

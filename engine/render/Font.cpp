@@ -1,0 +1,179 @@
+#include "engine/render/Font.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb/stb_truetype.h>
+
+namespace engine {
+namespace {
+constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr char32_t kReplacement = 0xFFFD;
+} // namespace
+
+char32_t decodeUtf8(std::string_view s, std::size_t& i) {
+  auto b = static_cast<unsigned char>(s[i++]);
+  if (b < 0x80) return b;
+  int extra = (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+  if (extra < 0) return kReplacement;
+  char32_t cp = b & (0x3Fu >> extra);
+  for (int k = 0; k < extra; ++k) {
+    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return kReplacement;
+    cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+  }
+  return cp > 0x10FFFF ? kReplacement : cp;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+std::size_t dropLastCodePoint(std::string_view s) {
+  std::size_t n = s.size();
+  if (n == 0) return 0;
+  --n;
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  return n;
+}
+
+struct Font::Impl {
+  std::vector<unsigned char> ttf;
+  stbtt_fontinfo info{};
+  int ascent = 0, descent = 0, gap = 0; // font units
+};
+
+Font::~Font() = default;
+
+std::shared_ptr<Font> Font::load(const std::string& path, std::shared_ptr<TextureAtlas> atlas) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    log::error("ui: no font at '" + path + "'; text will not show");
+    return nullptr;
+  }
+  auto impl = std::make_unique<Impl>();
+  impl->ttf.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  int offset = impl->ttf.empty() ? -1 : stbtt_GetFontOffsetForIndex(impl->ttf.data(), 0);
+  if (offset < 0 || !stbtt_InitFont(&impl->info, impl->ttf.data(), offset)) {
+    log::error("ui: '" + path + "' is not a TrueType font; text will not show");
+    return nullptr;
+  }
+  stbtt_GetFontVMetrics(&impl->info, &impl->ascent, &impl->descent, &impl->gap);
+  auto f = std::shared_ptr<Font>(new Font());
+  f->impl_ = std::move(impl);
+  f->atlas_ = atlas ? std::move(atlas) : std::make_shared<TextureAtlas>();
+  return f;
+}
+
+std::shared_ptr<Font> Font::loadDefault(std::shared_ptr<TextureAtlas> atlas, bool bold) {
+  return load(bold ? kBold : kRegular, std::move(atlas));
+}
+
+int Font::clampPixelSize(float size) {
+  if (!(size > 0.0f)) return 1;
+  return static_cast<int>(std::clamp(std::lround(size), 1L, 512L));
+}
+
+float Font::ascent(int px) const {
+  return static_cast<float>(impl_->ascent) * stbtt_ScaleForPixelHeight(&impl_->info, static_cast<float>(px));
+}
+float Font::descent(int px) const {
+  return static_cast<float>(impl_->descent) * stbtt_ScaleForPixelHeight(&impl_->info, static_cast<float>(px));
+}
+float Font::lineHeight(int px) const {
+  return static_cast<float>(impl_->ascent - impl_->descent + impl_->gap) *
+         stbtt_ScaleForPixelHeight(&impl_->info, static_cast<float>(px));
+}
+
+bool Font::covers(char32_t cp) const { return stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(cp)) != 0; }
+
+const Font::Glyph& Font::glyph(char32_t cp, int px) {
+  px = std::clamp(px, 1, 512);
+  std::uint64_t key = (static_cast<std::uint64_t>(cp) << 10) | static_cast<std::uint64_t>(px);
+  auto it = glyphs_.find(key);
+  if (it != glyphs_.end()) return it->second;
+
+  Glyph g;
+  const stbtt_fontinfo& info = impl_->info;
+  int index = stbtt_FindGlyphIndex(&info, static_cast<int>(cp)); // 0: the missing-glyph box
+  float scale = stbtt_ScaleForPixelHeight(&info, static_cast<float>(px));
+  int advance = 0, bearing = 0;
+  stbtt_GetGlyphHMetrics(&info, index, &advance, &bearing);
+  g.advance = static_cast<float>(advance) * scale;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  stbtt_GetGlyphBitmapBox(&info, index, scale, scale, &x0, &y0, &x1, &y1);
+  int w = x1 - x0, h = y1 - y0;
+  if (w > 0 && h > 0 && !stbtt_IsGlyphEmpty(&info, index)) {
+    scratch_.assign(static_cast<std::size_t>(w) * h, 0);
+    stbtt_MakeGlyphBitmap(&info, scratch_.data(), w, h, w, scale, scale, index);
+    AtlasRegion r = atlas_->addAlpha(w, h, scratch_.data());
+    if (r.texture) {
+      g.texture = r.texture;
+      g.uv = r.uv;
+      g.left = static_cast<float>(x0);
+      g.bottom = static_cast<float>(-y1); // stb's boxes run y down from the baseline
+      g.width = static_cast<float>(w);
+      g.height = static_cast<float>(h);
+    }
+  }
+  return glyphs_.emplace(key, g).first->second;
+}
+
+float Font::kerning(char32_t a, char32_t b, int px) {
+  std::uint64_t key = (static_cast<std::uint64_t>(a) << 32) | static_cast<std::uint64_t>(b);
+  auto it = kerning_.find(key);
+  int units = 0;
+  if (it != kerning_.end()) {
+    units = it->second;
+  } else {
+    units = stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(a), static_cast<int>(b));
+    kerning_.emplace(key, units);
+  }
+  return static_cast<float>(units) * stbtt_ScaleForPixelHeight(&impl_->info, static_cast<float>(px));
+}
+
+float Font::measure(std::string_view s, int px) {
+  float w = 0;
+  char32_t prev = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    char32_t cp = decodeUtf8(s, i);
+    if (prev) w += kerning(prev, cp, px);
+    w += glyph(cp, px).advance;
+    prev = cp;
+  }
+  return w;
+}
+
+void Font::draw(ScreenDrawList& list, std::string_view s, Vec2 baseline, int px, const Color& c) {
+  float x = std::round(baseline.x), y = std::round(baseline.y);
+  char32_t prev = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    char32_t cp = decodeUtf8(s, i);
+    if (prev) x += kerning(prev, cp, px);
+    const Glyph& g = glyph(cp, px);
+    if (g.texture) list.addQuad({std::round(x + g.left), y + g.bottom, g.width, g.height}, c, g.texture, g.uv);
+    x += g.advance;
+    prev = cp;
+  }
+}
+
+} // namespace engine

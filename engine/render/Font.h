@@ -1,0 +1,72 @@
+#pragma once
+// TrueType fonts through stb_truetype: glyphs are rasterised on demand at the
+// pixel size they are drawn at (so text is sharp at every window size) into a
+// shared texture atlas. UTF-8 in; characters the font lacks draw as its
+// missing-glyph box. The interface's text and the development readouts both
+// draw with it.
+#include "engine/render/ScreenDrawList.h"
+#include "engine/render/TextureAtlas.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+/// Next code point of a UTF-8 text from byte i (which it advances); malformed
+/// bytes read as U+FFFD.
+char32_t decodeUtf8(std::string_view text, std::size_t& i);
+/// Appends a code point as UTF-8.
+void appendUtf8(std::string& out, char32_t cp);
+/// Byte length of the text without its last code point.
+std::size_t dropLastCodePoint(std::string_view text);
+
+class Font {
+public:
+  struct Glyph {
+    float advance = 0;           // pixels
+    float left = 0, bottom = 0;  // pixels from the pen on the baseline to the bitmap's bottom-left, y up
+    float width = 0, height = 0; // pixels
+    TexturePtr texture;          // null: nothing to draw (a space)
+    ScreenRect uv;
+  };
+  /// Null (with a logged reason) when the file is missing or no font.
+  static std::shared_ptr<Font> load(const std::string& path, std::shared_ptr<TextureAtlas> atlas);
+  /// DejaVu Sans (bold: DejaVu Sans Bold) from the system's fonts, or null.
+  static std::shared_ptr<Font> loadDefault(std::shared_ptr<TextureAtlas> atlas, bool bold = false);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  /// Pixel sizes are whole numbers in [1, 512].
+  static int clampPixelSize(float size);
+  const Glyph& glyph(char32_t cp, int pixelSize);
+  /// Pixels to add between two neighbours (negative: closer).
+  float kerning(char32_t left, char32_t right, int pixelSize);
+  bool covers(char32_t cp) const;
+  float ascent(int pixelSize) const;
+  float descent(int pixelSize) const; // negative: below the baseline
+  float lineHeight(int pixelSize) const;
+
+  /// Width in pixels of one line.
+  float measure(std::string_view utf8, int pixelSize);
+  /// One line with its baseline starting at `baseline` (pixels, origin bottom-left).
+  void draw(ScreenDrawList& list, std::string_view utf8, Vec2 baseline, int pixelSize, const Color& c);
+  TextureAtlas& atlas() { return *atlas_; }
+
+private:
+  Font() = default;
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  std::shared_ptr<TextureAtlas> atlas_;
+  std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  std::unordered_map<std::uint64_t, int> kerning_; // font units
+  std::vector<std::uint8_t> scratch_;
+};
+
+using FontPtr = std::shared_ptr<Font>;
+
+} // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// Interactive elements (buttons, sliders, toggles, text fields): interactable
+// or not (by themselves or through a canvas group above), and tinting their
+// target graphic by state.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Color.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/UiTypes.h"
+
+namespace engine::ui {
+
+class Graphic;
+class RectTransform;
+
+struct ColorBlock {
+  Color normal = color::white;
+  Color highlighted{0.96f, 0.96f, 0.96f, 1.0f};
+  Color pressed{0.78f, 0.78f, 0.78f, 1.0f};
+  Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
+};
+
+class Selectable : public Component,
+                   public PointerEnterHandler,
+                   public PointerExitHandler,
+                   public PointerDownHandler,
+                   public PointerUpHandler {
+public:
+  Selectable() = default;
+  Selectable(const Selectable& o);
+
+  /// The graphic tinted by state (defaults to the one on this object).
+  Handle<Graphic> targetGraphic;
+  ColorBlock colors;
+
+  bool interactable() const { return interactable_; }
+  void setInteractable(bool on);
+  /// Interactable itself and under no canvas group that forbids it.
+  bool isInteractable() const;
+  bool isPressed() const { return pointerDown_ && pointerInside_; }
+  bool isHighlighted() const { return pointerInside_; }
+
+  void onPointerEnter(PointerEventData& e) override;
+  void onPointerExit(PointerEventData& e) override;
+  void onPointerDown(PointerEventData& e) override;
+  void onPointerUp(PointerEventData& e) override;
+
+  void awake() override;
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
+  void remapReferences(const ObjectRemap& r) override;
+
+  /// The interface passes down what the canvas groups above allow, as it draws.
+  void setGroupsInteractable(bool allowed);
+
+protected:
+  /// Tints the target graphic for the current state.
+  void refreshTint();
+  RectTransform* rect() const { return rect_; }
+
+private:
+  bool interactable_ = true;
+  bool groupsAllow_ = true;
+  bool pointerInside_ = false;
+  bool pointerDown_ = false;
+  Unshared<RectTransform*> rect_;
+};
+
+} // namespace engine::ui
