@@ -117,6 +117,8 @@ public:
   const InputState& input() const { return input_; }
   void setInputBackend(std::unique_ptr<InputBackend> backend) { inputBackend_ = std::move(backend); }
   InputBackend* inputBackend() const { return inputBackend_.get(); }
+  /// Hands the back end over (to wrap it), leaving none.
+  std::unique_ptr<InputBackend> takeInputBackend() { return std::move(inputBackend_); }
   /// Raises onApplicationFocus on every component that declares it.
   void setApplicationFocus(bool focused);
   bool applicationFocused() const { return focused_; }

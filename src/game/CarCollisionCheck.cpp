@@ -17,7 +17,8 @@ void CarCollisionCheck::start() {
     _stateController = game->getComponent<GameStateController>();
 }
 
-void CarCollisionCheck::GameOver() {
+void CarCollisionCheck::GameOver(RunEndCause cause) {
+  lastCause = cause;
   OnGameOver.invoke();
   if (GameStateController* state = _stateController.get()) state->SetState(GameState::postGame);
 }
@@ -34,7 +35,7 @@ void CarCollisionCheck::onCollisionEnter(const engine::Collision& collision) {
 }
 
 void CarCollisionCheck::physicsStep() {
-  if (glm::dot(transform().up(), engine::Vec3(0.0f, 1.0f, 0.0f)) < 0.0f) GameOver();
+  if (glm::dot(transform().up(), engine::Vec3(0.0f, 1.0f, 0.0f)) < 0.0f) GameOver(RunEndCause::roll);
 }
 
 } // namespace velora

@@ -14,6 +14,9 @@ namespace velora {
 
 class GameStateController;
 
+/// Why a run ended.
+enum class RunEndCause { none, wall, roll, air };
+
 class CarCollisionCheck : public engine::Component {
 public:
   CarCollisionCheck() = default;
@@ -26,8 +29,11 @@ public:
   float _minImpulse = 0.0f;
   engine::Event<> OnGameOver;
 
+  /// What the latest game-over signal was for.
+  RunEndCause lastCause = RunEndCause::none;
+
   /// Raises OnGameOver and ends the run when there is one.
-  void GameOver();
+  void GameOver(RunEndCause cause = RunEndCause::wall);
 
   void start() override;
   void physicsStep() override;

@@ -27,6 +27,10 @@ GameController::GameController(const GameController& o)
       _maxMusicVolume(o._maxMusicVolume), maxTimeInAir(o.maxTimeInAir),
       runResumeDelaySeconds(o.runResumeDelaySeconds), maxRunRetries(o.maxRunRetries) {}
 
+GameStateController* GameController::StateController() const { return stateController.get(); }
+
+CarGameStateManager* GameController::CarManager() const { return carManager.get(); }
+
 void GameController::awake() {
   stateController = getComponent<GameStateController>();
   const std::string scene = ActiveSceneName(world());
@@ -43,7 +47,10 @@ void GameController::awake() {
 }
 
 void GameController::start() {
-  if (engine::GameObject* car = world().findWithTag("Car")) carManager = car->getComponent<CarGameStateManager>();
+  if (engine::GameObject* car = world().findWithTag("Car")) {
+    carManager = car->getComponent<CarGameStateManager>();
+    _crashCheck = car->getComponent<CarCollisionCheck>();
+  }
   if (CarGameStateManager* car = carManager.get()) car->RestoreCarMovementAndEffects();
   if (GameStateController* state = stateController.get()) state->SetState(GameState::inGame);
   world().time().setTimeScale(1.0f);
@@ -61,7 +68,10 @@ void GameController::physicsStep() {
   timeInAir += dt;
   if (car && car->IsGrounded()) timeInAir = 0.0f;
   if (timeInAir > maxTimeInAir)
-    if (GameStateController* state = stateController.get()) state->SetState(GameState::postGame);
+    if (GameStateController* state = stateController.get()) {
+      if (state->State() == GameState::inGame) _endCause = RunEndCause::air;
+      state->SetState(GameState::postGame);
+    }
 
   _grip = frictionMultiplierByTime.evaluate(_timeInRun * _difficultyScaling);
   const float stageAcceleration = _stageConfig ? _stageConfig->CarAccelerationMultiplier : 1.0f;
@@ -92,12 +102,15 @@ void GameController::OnStateChanged(GameState previous, GameState current) {
   RoadGenerator* road = roadGenerator.get();
   CarGameStateManager* car = carManager.get();
   if (current == GameState::postGame) {
+    if (_endCause == RunEndCause::none)
+      _endCause = _crashCheck ? _crashCheck->lastCause : RunEndCause::wall;
     if (car) car->BringCarToHaltWhileGameOver();
     RunAudio::SetGameOverMusic(world(), true);
     if (score) score->setEnabled(false);
     if (road) road->setEnabled(false);
     return;
   }
+  _endCause = RunEndCause::none;
   RunAudio::SetGameOverMusic(world(), false);
   if (score) score->setEnabled(true);
   if (road) road->setEnabled(true);

@@ -4,6 +4,7 @@
 // loudness from the car's speed, hands the run summary to the player inventory at
 // game over, continues a crashed run when asked, and commits the run's coins and
 // high score when the scene ends.
+#include "game/CarCollisionCheck.h"
 #include "game/GameState.h"
 #include "game/RunSummarizer.h"
 
@@ -55,9 +56,11 @@ public:
   void Restart();
   void RestoreCarMovement();
 
-  GameStateController* StateController() const { return stateController.get(); }
-  CarGameStateManager* CarManager() const { return carManager.get(); }
+  GameStateController* StateController() const;
+  CarGameStateManager* CarManager() const;
   const StageConfig* Stage() const { return _stageConfig; }
+  /// Why the run is over; none while it goes on.
+  RunEndCause EndCause() const { return _endCause; }
   /// The grip multiplier of the latest physics step, [0, 1].
   float Grip() const { return _grip; }
 
@@ -76,6 +79,8 @@ private:
   std::optional<RunSummarizer> _runSummarizer;
   const StageConfig* _stageConfig = nullptr;
   engine::Handle<CarGameStateManager> carManager;
+  engine::Handle<CarCollisionCheck> _crashCheck;
+  RunEndCause _endCause = RunEndCause::none;
   float _difficultyScaling = 1.0f;
   float _grip = 1.0f;
 };
