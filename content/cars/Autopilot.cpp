@@ -16,8 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace content {
 
@@ -32,7 +30,8 @@ constexpr float kCurveTurn = 0.15f;
 Autopilot::Autopilot(const Autopilot& o)
     : engine::Component(o), generator(o.generator), car(o.car), tracker(o.tracker), input(o.input), state(o.state),
       skill(o.skill), seed(o.seed), lookAhead(o.lookAhead), lookAheadTime(o.lookAheadTime), maxLead(o.maxLead),
-      leadGain(o.leadGain), headingGain(o.headingGain), quitAfterRunSeconds(o.quitAfterRunSeconds) {}
+      styleSlip(o.styleSlip), headingGain(o.headingGain), previewTime(o.previewTime), offsetGain(o.offsetGain),
+      directionGain(o.directionGain), quitAfterRunSeconds(o.quitAfterRunSeconds) {}
 
 void Autopilot::remapReferences(const engine::ObjectRemap& remap) {
   remap.remap(generator);
@@ -79,15 +78,22 @@ float Autopilot::Wanted(const velora::CarController& c) {
   _line.Locate(p, lookAhead + lookAheadTime * speed);
   engine::Vec3 toAim = _line.Aim() - p;
   toAim.y = 0.0f;
-  const float distance = std::max(glm::length(toAim), 1.0f);
 
   if (speed < 3.0f) { // pulling away: point the nose at the line
     const float error = engine::math::signedAngle(forward, toAim, engine::math::kUp) * engine::math::kDeg2Rad;
     return std::clamp(headingGain * error / maxYaw, -1.0f, 1.0f);
   }
-  // Pure pursuit: the rate the velocity must turn at to reach the aim.
-  const float alpha = engine::math::signedAngle(v, toAim, engine::math::kUp) * engine::math::kDeg2Rad;
-  const float turn = 2.0f * speed * std::sin(alpha) / distance;
+  // The way the velocity should point: along the line a moment ahead, turned
+  // back towards the line by how far off it the car is.
+  const float preview = previewTime * speed;
+  const engine::Vec3 lineAhead = _line.DirectionAhead(preview);
+  const float wantedDirection = std::atan(offsetGain * _line.Offset() / (speed + 1.0f));
+  const float directionError =
+      engine::math::signedAngle(v, lineAhead, engine::math::kUp) * engine::math::kDeg2Rad - wantedDirection;
+  const float curvature = _line.TurnBetween(preview, preview + 10.0f) / 10.0f;
+  // A slow hand steers gently, or it would swing itself off the road.
+  const float calm = std::min(1.0f, calmDelay / (skill.reactionDelay + 0.03f));
+  const float turn = speed * curvature + calm * directionGain * directionError;
   // The slip that lets the tyres (and the drive, pushing along the nose) turn the
   // velocity that fast; a drifting driver holds at least some slip in a curve.
   const float grip = c.GetGripMultiplier() * config.FrictionMultiplier;
@@ -96,33 +102,16 @@ float Autopilot::Wanted(const velora::CarController& c) {
   auto turnRate = [&](float m) {
     return (velora::CarForces::FrictionLevel(config, m) * grip * std::cos(m) + drive * std::sin(m)) / speed;
   };
-  // Too fast for the sharpest bend coming (the nose cannot turn faster than its
-  // steering allows): throw the car sideways into it, where the tyres scrub speed.
-  float way = 1.0f;
-  const float sharpest = _line.SharpestCurvatureAhead(brakeTime * speed + 10.0f, 8.0f, &way);
-  const bool tooFast = sharpest > 1e-4f && speed > speedMargin * maxYaw / sharpest;
-  float slip = 0.0f;
-  if (tooFast) {
-    slip = brakeSlip;
-    for (float m = brakeSlip; m >= 0.0f; m -= 0.02f)
-      if (turnRate(m) >= std::abs(turn)) {
-        slip = m;
-        break;
-      }
-  } else {
-    slip = maxLead;
-    for (float m = 0.0f; m <= maxLead; m += 0.02f)
-      if (turnRate(m) >= std::abs(turn)) {
-        slip = m;
-        break;
-      }
-    slip = std::max(slip, styleSlip * std::min(1.0f, std::abs(turn) / 0.4f));
-  }
-  if (std::getenv("AP_DEBUG2")) std::fprintf(stderr, "  t=%.2f sharp=%.4f allow=%.1f v=%.1f tooFast=%d turn=%.2f slip*=%.2f cur=%.2f\n", world().time().time(), sharpest, speedMargin * maxYaw / std::max(sharpest, 1e-4f), speed, tooFast, turn, slip, engine::math::signedAngle(v, forward, engine::math::kUp) * engine::math::kDeg2Rad);
-  const float side = tooFast ? way : (turn >= 0.0f ? 1.0f : -1.0f);
-  const float targetSlip = side * slip;
+  float slip = maxLead;
+  for (float m = 0.0f; m <= maxLead; m += 0.02f)
+    if (turnRate(m) >= std::abs(turn)) {
+      slip = m;
+      break;
+    }
+  slip = std::max(slip, styleSlip * std::min(1.0f, std::abs(turn) / 0.4f));
+  const float targetSlip = turn >= 0.0f ? slip : -slip;
   const float currentSlip = engine::math::signedAngle(v, forward, engine::math::kUp) * engine::math::kDeg2Rad;
-  const float yaw = turn + headingGain * (targetSlip - currentSlip);
+  const float yaw = turn + calm * headingGain * (targetSlip - currentSlip);
   return std::clamp(yaw / maxYaw, -1.0f, 1.0f);
 }
 
@@ -189,24 +178,7 @@ void Autopilot::update() {
   velora::CarController* c = car.get();
   if (!c || !c->GetCarConfiguration() || dt <= 0.0f) return;
   _wanted = Wanted(*c);
-  const float handv = Hand(_wanted, dt);
-  PlaceFinger(handv);
-  if (std::getenv("AP_PERFECT")) { skill.reactionDelay = 0; skill.steeringNoise = 0; skill.lapsesPerMinute = 0; }
-  if (std::getenv("AP_HG")) headingGain = std::atof(std::getenv("AP_HG"));
-  if (std::getenv("AP_LG")) leadGain = std::atof(std::getenv("AP_LG"));
-  if (std::getenv("AP_ML")) maxLead = std::atof(std::getenv("AP_ML"));
-  if (std::getenv("AP_LAT")) lookAheadTime = std::atof(std::getenv("AP_LAT"));
-  if (std::getenv("AP_BS")) brakeSlip = std::atof(std::getenv("AP_BS"));
-  if (std::getenv("AP_BT")) brakeTime = std::atof(std::getenv("AP_BT"));
-  if (std::getenv("AP_SM")) speedMargin = std::atof(std::getenv("AP_SM"));
-  if (std::getenv("AP_SS")) styleSlip = std::atof(std::getenv("AP_SS"));
-  if (std::getenv("AP_LA")) lookAhead = std::atof(std::getenv("AP_LA"));
-  if (std::getenv("AP_DEBUG") && world().time().frameCount() % std::atoi(std::getenv("AP_DEBUG")) == 0) {
-    const auto p = c->transform().position();
-    std::fprintf(stderr, "t=%.2f n=%d pos=(%.1f,%.1f,%.1f) v=%.1f off=%.2f want=%.2f hand=%.2f steerIn=%.2f slip=%.1f drift=%d grounded=%d\n",
-      world().time().time(), tracker ? tracker->GetCurrentSectionN() : -9, p.x, p.y, p.z, glm::length(c->GetVelocity()), _line.Offset(), _wanted, handv,
-      input ? input->GetSteeringValue() : -9.f, c->GetVelocityAngleSigned() * 57.3f, c->IsDrifting(), c->IsGrounded());
-  }
+  PlaceFinger(Hand(_wanted, dt));
   if (!s || s->State() == velora::GameState::inGame) Measure(*c, dt);
 }
 

@@ -39,15 +39,17 @@ public:
   engine::Handle<velora::GameStateController> state;
   AutopilotSkill skill;
   std::uint32_t seed = 0;
-  float lookAhead = 6.0f;      ///< m, plus lookAheadTime at the current speed
+  /// m, plus lookAheadTime at the current speed: where it points the nose when pulling away.
+  float lookAhead = 6.0f;
   float lookAheadTime = 0.35f; ///< s
   float maxLead = 1.0f;        ///< rad of slip it will hold at most
-  float styleSlip = 0.4f;      ///< rad of slip it likes to hold in a curve
-  float brakeSlip = 1.2f;      ///< rad of slip it scrubs speed with before a bend too fast
-  float brakeTime = 1.2f;      ///< s ahead at its speed it looks for bends
-  float speedMargin = 0.85f;   ///< of the speed the steering could just turn through a bend
-  float leadGain = 2.0f;       ///< unused
-  float headingGain = 5.0f;    ///< rad/s of yaw per rad of slip error
+  float styleSlip = 0.3f;      ///< rad of slip it likes to hold in a curve
+  float headingGain = 8.0f;    ///< rad/s of yaw per rad of slip error
+  float previewTime = 0.3f;    ///< s ahead at its speed it reads the road's direction
+  float offsetGain = 2.0f;     ///< m/s of sideways correction per m off the line
+  float directionGain = 6.0f;  ///< rad/s of velocity turn per rad of direction error
+  /// s: a reaction slower than this (and the screen's frame) scales the two gains down.
+  float calmDelay = 0.1f;
   /// Ask the program to end this long after the run is over (scripted runs); < 0 never.
   float quitAfterRunSeconds = -1.0f;
 

@@ -77,6 +77,29 @@ float CenterLine::TurnAhead(float distance) const {
   return math::signedAngle(here, Flat(there), math::kUp) * math::kDeg2Rad;
 }
 
+float CenterLine::TurnBetween(float from, float to) const {
+  if (_line.size() < 2) return 0.0f;
+  Vec3 a, b;
+  PointAhead(std::max(0.0f, from), &a);
+  PointAhead(std::max(0.0f, to), &b);
+  return math::signedAngle(Flat(a), Flat(b), math::kUp) * math::kDeg2Rad;
+}
+
+Vec3 CenterLine::DirectionAhead(float distance) const {
+  if (_line.size() < 2) return {0.0f, 0.0f, 1.0f};
+  Vec3 dir;
+  PointAhead(std::max(0.0f, distance), &dir);
+  return math::normalize(Flat(dir));
+}
+
+Vec3 CenterLine::OffsetPointAhead(float distance, float lateral) const {
+  if (_line.size() < 2) return _nearest;
+  Vec3 dir;
+  const Vec3 at = PointAhead(distance, &dir);
+  const Vec3 right = math::normalize(Vec3(dir.z, 0.0f, -dir.x));
+  return at + right * lateral;
+}
+
 float CenterLine::SharpestCurvatureAhead(float distance, float window, float* sharpestTurn) const {
   float sharpest = 0.0f, way = 1.0f;
   if (_line.size() < 2 || window <= 0.0f) return 0.0f;

@@ -22,6 +22,12 @@ public:
   /// rad the line turns between the nearest point and `distance` m beyond it,
   /// positive to the right (clockwise seen from above).
   float TurnAhead(float distance) const;
+  /// rad the line turns from `from` to `to` m beyond the nearest point, + right.
+  float TurnBetween(float from, float to) const;
+  /// The line's direction (ground plane, unit) `distance` m beyond the nearest point.
+  engine::Vec3 DirectionAhead(float distance) const;
+  /// The point `distance` m beyond the nearest point, moved `lateral` m to the right.
+  engine::Vec3 OffsetPointAhead(float distance, float lateral) const;
   /// 1/m: the sharpest bend within `distance` m beyond the nearest point, over
   /// windows of `window` m, and (in sharpestTurn) the way it turns (+1 right, -1 left).
   float SharpestCurvatureAhead(float distance, float window, float* sharpestTurn = nullptr) const;
