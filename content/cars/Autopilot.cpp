@@ -60,7 +60,14 @@ float Autopilot::Wanted(const velora::CarController& c) {
   int n = tracker ? tracker->GetCurrentSectionN() : -1;
   if (n < 0 && generator)
     if (auto* oldest = dynamic_cast<velora::VeloraRoadSection*>(generator->Oldest())) n = oldest->N;
-  if (!generator || !_line.Gather(*generator, n)) return 0.0f;
+  if (!generator) return 0.0f;
+  // The pieces around the car change only when it reaches another or one is laid.
+  if (n != _gatheredN || generator->PiecesLaid() != _gatheredLaid) {
+    _gatheredN = n;
+    _gatheredLaid = generator->PiecesLaid();
+    _lineReady = _line.Gather(*generator, n);
+  }
+  if (!_lineReady) return 0.0f;
   const velora::CarConfiguration& config = *c.GetCarConfiguration();
   const float maxYaw = config.MaxSteeringSpeed * config.SteeringSpeedMultiplier;
   if (maxYaw <= 0.0f) return 0.0f;

@@ -79,6 +79,9 @@ private:
   void Measure(const velora::CarController& c, float dt);
 
   CenterLine _line;
+  int _gatheredN = -2;
+  long _gatheredLaid = -1;
+  bool _lineReady = false;
   velora::RandomUtil _random{0};
   static constexpr int kDelayFrames = 64; // 1 s of reactions at 60 frames a second
   std::array<float, kDelayFrames> _delay{};

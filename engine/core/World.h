@@ -53,6 +53,8 @@ private:
   std::vector<std::pair<const Object*, Object*>> pairs_;
 };
 
+class FrameProfiler;
+
 class World {
 public:
   World();
@@ -126,6 +128,9 @@ public:
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   Event<> quitting;
+
+  /// Times the frame's phases and component types into `profiler` (null: stop).
+  void setProfiler(FrameProfiler* profiler) { profiler_ = profiler; }
 
   Random& random() { return random_; }
   Resources& resources() { return resources_; }
@@ -248,6 +253,7 @@ private:
   Random random_;
   Resources resources_;
   std::vector<ModuleEntry> modules_;
+  FrameProfiler* profiler_ = nullptr;
   bool focused_ = true;
   bool quitRequested_ = false;
   bool tearingDown_ = false;
