@@ -5,77 +5,30 @@
 // Baselines in the same program: the stage's road alone (a scripted walker, no car)
 // and the drive scene. Also an hour of a stage run, with the slowest frame of road
 // work in it.
-#include "bench/BenchWorld.h"
 #include "AllocationCounter.h"
+#include "bench/StageRunWorld.h"
 
-#include "app/GameSystems.h"
-#include "content/Content.h"
-#include "content/LaunchOptions.h"
-#include "content/systems/SystemsTemplate.h"
-#include "game/GameController.h"
 #include "car/CarSuspension.h"
-#include "car/CarFriction.h"
-#include "car/CarDrivetrain.h"
-#include "car/CarController.h"
-#include "car/CarInputController.h"
-#include "car/TouchInput.h"
-#include "game/CarCollisionCheck.h"
 #include "content/cars/Autopilot.h"
-#include "road/CarTracker.h"
-#include "game/GameStateController.h"
 #include "game/ScoreController.h"
+#include "game/StageConfig.h"
+#include "road/CarTracker.h"
 #include "road/RoadGenerator.h"
 
 #include "engine/core/FrameProfiler.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
-#include <ostream>
 #include <string>
 
 namespace {
 
+using bench_support::StageRunWorld;
 using Clock = std::chrono::steady_clock;
 using Phase = engine::FrameProfiler::Phase;
-constexpr float kFrame = 1.0f / 60.0f;
-
-/// A stage scene with the game's systems and the autopilot; continues after every crash.
-struct StageRunWorld {
-  bench_support::ServicedWorld world;
-  velora::GameController* game = nullptr;
-  int afterCrash = 0;
-
-  explicit StageRunWorld(const std::string& scene, bool autopilot = true) {
-    engine::log::setEcho(false);
-    content::registerScenes(world.sceneRegistry());
-    auto& launch = world.addModule(std::make_unique<content::LaunchOptions>());
-    launch.seed = 7;
-    static std::ostream nowhere(nullptr); // the scenes' reports are not the figures here
-    launch.output = &nowhere;
-    if (autopilot) launch.autopilot = content::AutopilotSkill::skilled();
-    content::SystemsConfig config;
-    config.developmentCoins = false;
-    content::installGameSystems(world, config).CreateSystems();
-    world.loadScene(scene);
-    world.frame(kFrame);
-    game = world.findObjectOfType<velora::GameController>();
-    if (game) game->maxRunRetries = INT_MAX;
-    engine::log::setEcho(true);
-  }
-  void Frame() {
-    world.frame(kFrame);
-    if (!game || game->StateController()->State() == velora::GameState::inGame) {
-      afterCrash = 0;
-    } else if (++afterCrash == 120) { // two seconds of the crash, then a continue
-      game->RestartCurrentRun();
-    }
-  }
-};
+constexpr float kFrame = bench_support::kStageFrame;
 
 void Report(benchmark::State& state, const engine::FrameProfiler& p, double wallSeconds, long frames) {
   const double simulated = static_cast<double>(frames) * kFrame;
@@ -89,24 +42,17 @@ void Report(benchmark::State& state, const engine::FrameProfiler& p, double wall
   state.counters["road_us"] = road * perFrame;
   state.counters["score_us"] = score * perFrame;
   state.counters["rest_us"] = (p.frameSeconds() - physics - road - score) * perFrame;
-  state.counters["sim_us"] = p.seconds(Phase::simulation) * perFrame;
-  state.counters["x_susp"] = p.secondsOf<velora::CarSuspension>(Phase::physicsStep) * perFrame;
-  state.counters["x_track"] = p.secondsOf<velora::CarTracker>(Phase::physicsStep) * perFrame;
-  state.counters["x_fric"] = p.secondsOf<velora::CarFriction>(Phase::physicsStep) * perFrame;
-  state.counters["x_drive"] = p.secondsOf<velora::CarDrivetrain>(Phase::physicsStep) * perFrame;
-  state.counters["x_ctrl"] = (p.secondsOf<velora::CarController>(Phase::physicsStep) + p.secondsOf<velora::CarController>(Phase::update)) * perFrame;
-  state.counters["x_game"] = p.secondsOf<velora::GameController>(Phase::physicsStep) * perFrame;
-  state.counters["x_crash"] = p.secondsOf<velora::CarCollisionCheck>(Phase::physicsStep) * perFrame;
-  state.counters["x_pilot"] = p.secondsOf<content::Autopilot>(Phase::update) * perFrame;
-  state.counters["x_input"] = (p.secondsOf<velora::CarInputController>(Phase::update) + p.secondsOf<velora::TouchInput>(Phase::update)) * perFrame;
-  state.counters["x_late"] = p.seconds(Phase::lateUpdate) * perFrame;
-  state.counters["x_update"] = p.seconds(Phase::update) * perFrame;
-  state.counters["x_routines"] = p.seconds(Phase::routines) * perFrame;
-  state.counters["x_render"] = p.seconds(Phase::render) * perFrame;
+  // What dominates: inside physics, the simulation and the rays (four wheels, the
+  // tracker); outside it, the null renderer's culling and the autopilot.
+  state.counters["physics_simulation_us"] = p.seconds(Phase::simulation) * perFrame;
+  state.counters["physics_wheel_rays_us"] = p.secondsOf<velora::CarSuspension>(Phase::physicsStep) * perFrame;
+  state.counters["physics_tracker_us"] = p.secondsOf<velora::CarTracker>(Phase::physicsStep) * perFrame;
+  state.counters["rest_render_us"] = p.seconds(Phase::render) * perFrame;
+  state.counters["rest_autopilot_us"] = p.secondsOf<content::Autopilot>(Phase::update) * perFrame;
 }
 
 void StageRun(benchmark::State& state, const char* scene, bool autopilot) {
-  StageRunWorld run(scene, autopilot);
+  StageRunWorld run(scene, autopilot ? std::optional(content::AutopilotSkill::skilled()) : std::nullopt);
   for (int i = 0; i < 120; ++i) run.Frame(); // the first pieces, warm buffers
   // Untimed first: the frame rate alone; then the same length again with the split.
   long frames = 0, quietFrames = 0;
@@ -134,21 +80,25 @@ void StageRun(benchmark::State& state, const char* scene, bool autopilot) {
   Report(state, profiler, wall, frames);
 }
 
-void StageRunHour(benchmark::State& state, const char* scene) {
+/// An hour of a run. At the stage's own top speed the autopilot meets a bend it
+/// cannot take, crashes, is put back before it and crashes there again, so the road
+/// stops growing; topSpeed below 1 slows the car until it drives the hour through.
+void StageRunHour(benchmark::State& state, const char* scene, float topSpeed) {
   for (auto _ : state) {
-    StageRunWorld run(scene);
+    StageRunWorld run(scene, content::AutopilotSkill::skilled());
+    if (auto* stage = const_cast<velora::StageConfig*>(run.game->Stage())) stage->CarTopSpeedMultiplier *= topSpeed;
     engine::FrameProfiler profiler;
     run.world.setProfiler(&profiler);
     double slowestRoad = 0.0, before = 0.0;
     long crashes = 0;
     const auto t0 = Clock::now();
     for (long frame = 0; frame < 60L * 3600; ++frame) {
-      const bool wasIn = run.game->StateController()->State() == velora::GameState::inGame;
+      const bool wasIn = run.InGame();
       run.Frame();
       const double road = profiler.secondsOf<velora::RoadGenerator>(Phase::update);
       slowestRoad = std::max(slowestRoad, road - before);
       before = road;
-      if (wasIn && run.game->StateController()->State() != velora::GameState::inGame) ++crashes;
+      if (wasIn && !run.InGame()) ++crashes;
     }
     const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
     run.world.setProfiler(nullptr);
@@ -157,6 +107,7 @@ void StageRunHour(benchmark::State& state, const char* scene) {
     state.counters["crashes"] = static_cast<double>(crashes);
     if (auto* road = run.world.findObjectOfType<velora::RoadGenerator>())
       state.counters["pieces_laid"] = static_cast<double>(road->PiecesLaid());
+    if (auto* stage = const_cast<velora::StageConfig*>(run.game->Stage())) stage->CarTopSpeedMultiplier /= topSpeed;
   }
 }
 
@@ -166,4 +117,8 @@ BENCHMARK_CAPTURE(StageRun, forest, "forest", true)->Name("BM_StageRun/forest")-
 BENCHMARK_CAPTURE(StageRun, canyon, "canyon", true)->Name("BM_StageRun/canyon")->Iterations(36000);
 BENCHMARK_CAPTURE(StageRun, road_alone, "road-test-forest", false)->Name("BM_StageRun/road_alone")->Iterations(36000);
 BENCHMARK_CAPTURE(StageRun, drive_scene, "drive", false)->Name("BM_StageRun/drive_scene")->Iterations(36000);
-BENCHMARK_CAPTURE(StageRunHour, forest, "forest")->Name("BM_StageRun_OneHour/forest")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StageRunHour, forest, "forest", 1.0f)->Name("BM_StageRun_OneHour/forest")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StageRunHour, forest_slower, "forest", 0.6f)
+    ->Name("BM_StageRun_OneHour/forest_top_speed_0.6")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
