@@ -9,6 +9,7 @@
 #include "car/CarController.h"
 #include "content/cars/Autopilot.h"
 #include "game/ScoreController.h"
+#include "game/StageConfig.h"
 
 #include "engine/core/SyntheticTouchInput.h"
 
@@ -30,9 +31,14 @@ struct RunFigures {
 /// y below which a car has fallen out of the world.
 constexpr float kFallen = -20.0f;
 
-RunFigures Play(const char* stage, const content::AutopilotSkill& skill, std::uint64_t seed, float cap) {
+/// One run until its crash or the cap; topSpeed scales the stage's top speed for the run.
+RunFigures Play(const char* stage, const content::AutopilotSkill& skill, std::uint64_t seed, float cap,
+                float topSpeed = 1.0f) {
   StageRunWorld run(stage, skill, seed);
   run.continues = false;
+  auto* record = const_cast<velora::StageConfig*>(run.game->Stage());
+  const float ownTopSpeed = record ? record->CarTopSpeedMultiplier : 1.0f;
+  if (record) record->CarTopSpeedMultiplier = ownTopSpeed * topSpeed;
   auto* car = run.world.findObjectOfType<velora::CarController>();
   RunFigures f;
   int frames = 0;
@@ -44,6 +50,7 @@ RunFigures Play(const char* stage, const content::AutopilotSkill& skill, std::ui
   f.score = run.world.findObjectOfType<velora::ScoreController>()->GetRunScore();
   f.curveDrift = run.world.findObjectOfType<content::Autopilot>()->figures().MeanCurveDriftDegrees();
   f.end = run.game->EndCause();
+  if (record) record->CarTopSpeedMultiplier = ownTopSpeed;
   return f;
 }
 
@@ -71,11 +78,12 @@ void Autopilot(benchmark::State& state, const char* stage) {
   }
 }
 
-void Novice(benchmark::State& state) {
+/// The beginner on the forest; topSpeed below 1 shows what a slower car would do.
+void Novice(benchmark::State& state, float topSpeed) {
   for (auto _ : state) {
     std::vector<double> seconds;
     for (std::uint64_t seed = 1; seed <= 20; ++seed)
-      seconds.push_back(Play("forest", content::AutopilotSkill::novice(), seed, 600.0f).seconds);
+      seconds.push_back(Play("forest", content::AutopilotSkill::novice(), seed, 600.0f, topSpeed).seconds);
     state.counters["survival_s_median"] = Percentile(seconds, 0.5);
     state.counters["survival_s_p10"] = Percentile(seconds, 0.1);
     state.counters["survival_s_p90"] = Percentile(seconds, 0.9);
@@ -129,5 +137,9 @@ void RandomInput(benchmark::State& state) {
 BENCHMARK_CAPTURE(Autopilot, forest, "forest")->Name("BM_GameFeel_Autopilot/forest")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Autopilot, wangan, "wangan")->Name("BM_GameFeel_Autopilot/wangan")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Autopilot, canyon, "canyon")->Name("BM_GameFeel_Autopilot/canyon")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Novice)->Name("BM_GameFeel_Novice/forest")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Novice, forest, 1.0f)->Name("BM_GameFeel_Novice/forest")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Novice, forest_slower, 0.6f)
+    ->Name("BM_GameFeel_Novice/forest_top_speed_0.6")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(RandomInput)->Name("BM_GameFeel_RandomInput/1000_runs")->Iterations(1)->Unit(benchmark::kMillisecond);
