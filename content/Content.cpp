@@ -7,6 +7,7 @@
 #include "content/scenes/DriveScene.h"
 #include "content/scenes/RenderDemoScene.h"
 #include "content/scenes/RoadTestScene.h"
+#include "content/scenes/StageScene.h"
 #include "content/scenes/TestTrack.h"
 #include "content/scenes/UiDemoScene.h"
 
@@ -17,6 +18,7 @@ void registerScenes(engine::SceneRegistry& registry) {
   registerDriveScene(registry);
   registerTestTrackScene(registry);
   registerRoadTestScene(registry);
+  registerStageScenes(registry);
   registerRenderDemoScene(registry);
   registerAudioDemoScene(registry);
   registerUiDemoScene(registry);

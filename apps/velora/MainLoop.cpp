@@ -37,7 +37,8 @@ int runWindowed(engine::World& world, engine::Window& window, const Options& o, 
   auto& rendering = world.module<engine::Rendering>();
   auto& screen = world.module<engine::Screen>();
   bool wantShot = !o.screenshot.empty();
-  bool fixed = wantShot;
+  // The autopilot's run is the same as headless: fixed frames.
+  bool fixed = wantShot || o.autopilot;
   auto focus = window.focusChanged.connect([&world](bool f) { world.setApplicationFocus(f); });
 #ifdef VELORA_DEBUG_BUILD
   engine::FrameTimeReadout readout(rendering);
