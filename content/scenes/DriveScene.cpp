@@ -12,6 +12,7 @@
 #include "content/road/CenterLineDriver.h"
 #include "content/road/EndlessRoad.h"
 #include "content/road/StageRoadStyle.h"
+#include "content/scenery/StageScenery.h"
 #include "road/CarTracker.h"
 
 #include "engine/core/World.h"
@@ -32,6 +33,7 @@ void build(World& world, const StageRoadStyle& style, Driver driverKind) {
   nameGameLayers(world.module<PhysicsWorld>().layers());
   applyStageLook(world, style.look);
   velora::RoadGenerator& generator = buildEndlessRoad(world, style);
+  addStageScenery(world, generator, style);
 
   GameObject& carTemplate = makeCarTemplate(world, ae86(world));
   GameObject& car = spawnCar(world, carTemplate, Vec3(0.0f, 0.0f, kStartDistance));
