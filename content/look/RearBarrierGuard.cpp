@@ -44,6 +44,7 @@ void RearBarrierGuard::start() {
 void RearBarrierGuard::lateUpdate() {
   Transform& t = transform();
   Vec3 position = t.position();
+  const Vec3 lookAt = _follower ? _follower->globalTargetLookAt : position + t.forward() * 10.0f;
   bool moved = false;
   for (const Barrier& b : _barriers) {
     const GameObject* barrier = b.object.get();
@@ -51,12 +52,15 @@ void RearBarrierGuard::lateUpdate() {
     const Transform& frame = barrier->transform();
     Vec3 local = frame.inverseTransformPoint(position);
     if (local.z >= margin || local.z < -depthReach || std::abs(local.x) > b.halfWidth + sideReach) continue;
-    local.z = margin;
+    // Closer along the line of sight, so the view keeps its angle; straight out of
+    // the barrier when the point looked at is behind it too.
+    const Vec3 target = frame.inverseTransformPoint(lookAt);
+    if (target.z > margin) local = math::lerp(local, target, (margin - local.z) / (target.z - local.z));
+    else local.z = margin;
     position = frame.transformPoint(local);
     moved = true;
   }
   if (!moved) return;
-  const Vec3 lookAt = _follower ? _follower->globalTargetLookAt : position + t.forward();
   t.setPositionAndRotation(position, math::lookRotation(lookAt - position, math::kUp));
 }
 

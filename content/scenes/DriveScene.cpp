@@ -25,14 +25,16 @@ using namespace engine;
 
 enum class Driver { player, autopilot };
 
-/// m along the first piece, which starts at the origin heading +z: every stage's
-/// first pieces are drivable there.
+/// m along the first piece, which starts at the origin heading +z: the camera
+/// behind the car stands clear of the rear barrier across the piece's start.
 constexpr float kStartDistance = 8.0f;
 
 void build(World& world, const StageRoadStyle& style, Driver driverKind) {
   nameGameLayers(world.module<PhysicsWorld>().layers());
   applyStageLook(world, style.look);
   velora::RoadGenerator& generator = buildEndlessRoad(world, style);
+  // A run starts on a straight, every stage's first template, with room behind the car.
+  generator.piecesToPlaceFirst = {{false, 0}};
   addStageScenery(world, generator, style);
 
   GameObject& carTemplate = makeCarTemplate(world, ae86(world));

@@ -70,7 +70,7 @@ struct DriftShot {
   int frame;
 };
 constexpr std::uint64_t kDriftSeed = 4;
-const DriftShot kDriftShots[] = {{"autopilot-forest", 345}, {"autopilot-tokyo2", 225}};
+const DriftShot kDriftShots[] = {{"autopilot-forest", 345}, {"autopilot-tokyo2", 395}};
 
 TEST(DriftShots, TheCarIsMidDriftAndInThePicture) {
   for (const DriftShot& shot : kDriftShots) {

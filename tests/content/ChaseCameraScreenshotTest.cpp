@@ -87,7 +87,7 @@ TEST_P(DriftScreenshot, ShowsTheCarFromBehindMidDrift) {
 
 // The same frames and seed as the drift test in the scene tests.
 INSTANTIATE_TEST_SUITE_P(Stages, DriftScreenshot,
-                         ::testing::Values(DriftCase{"autopilot-forest", 345}, DriftCase{"autopilot-tokyo2", 225}),
+                         ::testing::Values(DriftCase{"autopilot-forest", 345}, DriftCase{"autopilot-tokyo2", 395}),
                          [](const ::testing::TestParamInfo<DriftCase>& p) {
                            std::string name = p.param.scene;
                            std::erase(name, '-');
