@@ -175,24 +175,43 @@ BENCHMARK(BM_RenderFrontEndNull)->ArgName("camera")->Arg(0)->Arg(1)->Unit(benchm
 } // namespace
 
 #include "content/Content.h"
+#include "content/road/StageRoadStyle.h"
+#include "content/scenes/RoadTestScene.h"
 
 namespace {
 using namespace engine;
 
+/// The road test scene on a stage's road, with or without its scenery.
+void loadRoadTest(World& world, const char* stage, bool scenery) {
+  const content::StageRoadStyle* style = &content::stageRoadStyle(stage);
+  world.sceneRegistry().add("road-test-bench", [style, scenery](World& w) {
+    content::buildRoadTestScene(w, *style, scenery);
+  });
+  world.loadScene("road-test-bench");
+}
+
+void countRendering(benchmark::State& state, World& world, Rendering& rendering) {
+  const RenderStats& stats = rendering.lastFrameStats();
+  state.counters["draws"] = stats.meshDraws;
+  state.counters["casters"] = stats.shadowCasters;
+  state.counters["renderers"] = static_cast<double>(world.findObjectsOfType<MeshRenderer>().size());
+}
+
 /// The real road test scene at 1280x720: the road generator's own pieces (about
 /// 15 laid at once), walls, ground and sky, as the walker drives on; shadows off
-/// and on, with the default anti-aliasing. Compare with BM_RenderEmptyScene/aa:1.
+/// and on, with the default anti-aliasing, with and without the stage's scenery
+/// (forest: trees, rocks; tokyo2: lit buildings, lamps). Compare with
+/// BM_RenderEmptyScene/aa:1 and the same case without scenery.
 void BM_RenderRoadTestScene(benchmark::State& state) {
   std::unique_ptr<RenderBackend> backend;
   Window* window = openGl(state, backend);
   if (!window) return;
   bench_support::ServicedWorld world;
-  content::registerScenes(world.sceneRegistry());
   world.setInputBackend(window->createInput());
   Rendering& rendering = world.module<Rendering>();
   rendering.setBackend(std::move(backend));
   rendering.setQualityLevel(state.range(0) != 0 ? 1 : 0);
-  world.loadScene("road-test");
+  loadRoadTest(world, state.range(2) != 0 ? "tokyo2" : "forest", state.range(1) != 0);
   for (int i = 0; i < 240; ++i) { // the first pieces are laid, uploads done
     window->pollEvents();
     world.frame(1.0f / 60.0f);
@@ -205,10 +224,40 @@ void BM_RenderRoadTestScene(benchmark::State& state) {
     rendering.backend().finish();
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["renderers"] = static_cast<double>(world.findObjectsOfType<MeshRenderer>().size());
+  countRendering(state, world, rendering);
   rendering.setBackend(nullptr);
   world.setInputBackend(nullptr);
 }
-BENCHMARK(BM_RenderRoadTestScene)->ArgName("shadows")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_RenderRoadTestScene)
+    ->ArgNames({"shadows", "scenery", "tokyo"})
+    ->Args({0, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({1, 0, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 0, 1})
+    ->Args({1, 1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+
+/// The same scene's frame with the null back end (headless): the walk, the road's
+/// work, physics, the front end's culling, and the scenery's share of it, laying
+/// and removing pieces with their props included.
+void BM_RoadTestSceneFrameNull(benchmark::State& state) {
+  bench_support::ServicedWorld world;
+  Rendering& rendering = world.module<Rendering>();
+  loadRoadTest(world, state.range(1) != 0 ? "tokyo2" : "forest", state.range(0) != 0);
+  for (int i = 0; i < 240; ++i) world.frame(1.0f / 60.0f);
+  for (auto _ : state) world.frame(1.0f / 60.0f);
+  countRendering(state, world, rendering);
+}
+BENCHMARK(BM_RoadTestSceneFrameNull)
+    ->ArgNames({"scenery", "tokyo"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
 
 } // namespace

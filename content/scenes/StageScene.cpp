@@ -8,11 +8,12 @@
 #include "content/cars/Ae86.h"
 #include "content/cars/Autopilot.h"
 #include "content/cars/CarTemplate.h"
-#include "content/look/FollowCamera.h"
+#include "content/look/ChaseCamera.h"
 #include "content/look/Ground.h"
 #include "content/look/StageLook.h"
 #include "content/road/EndlessRoad.h"
 #include "content/road/StageRoadStyle.h"
+#include "content/scenery/StageScenery.h"
 #include "content/stages/Stages.h"
 #include "game/CarCollisionCheck.h"
 #include "game/CarGameStateManager.h"
@@ -35,6 +36,9 @@ namespace content {
 using namespace engine;
 
 namespace {
+
+/// m along the first piece where the car starts.
+constexpr float kStartDistance = 8.0f;
 
 /// The player's selected car, or the ae86 in a world without the game's systems.
 velora::CarConfiguration& SelectedCar(World& world) {
@@ -64,10 +68,14 @@ void buildStageScene(World& world, std::string_view apiName) {
 
   velora::RoadGenerator& road = buildEndlessRoad(world, style);
   game.roadGenerator = road;
+  // A run starts on a straight, every stage's first template, with room behind the car.
+  road.piecesToPlaceFirst = {{false, 0}};
+  addStageScenery(world, road, style);
 
-  // The first piece starts at the origin heading +z.
+  // The first piece starts at the origin heading +z; the camera behind the car
+  // stands clear of the rear barrier across its start.
   GameObject& carTemplate = makeCarTemplate(world, SelectedCar(world), /*playersCar*/ true);
-  GameObject& car = spawnCar(world, carTemplate, Vec3(0.0f, 0.0f, 4.0f));
+  GameObject& car = spawnCar(world, carTemplate, Vec3(0.0f, 0.0f, kStartDistance));
   world.destroy(carTemplate);
   auto& tracker = car.addComponent<velora::CarTracker>();
   car.addComponent<velora::CarGameStateManager>();
@@ -95,7 +103,7 @@ void buildStageScene(World& world, std::string_view apiName) {
   }
 
   addGround(world, car, style.look);
-  addFollowCamera(world, car);
+  addChaseCamera(world, car);
 }
 
 void registerStageScenes(SceneRegistry& registry) {
