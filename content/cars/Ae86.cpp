@@ -25,13 +25,15 @@ CarConfiguration& ae86(engine::World& world) {
   if (CarConfiguration* existing = world.resources().load<CarConfiguration>("Cars", "ae86")) return *existing;
   auto c = std::make_unique<CarConfiguration>();
 
-  // Drive and grip: strong pull and a steep slip curve, so held steering settles
-  // into a drift of about 30 degrees instead of spinning out or gripping.
-  c->MaxAcceleration = 14.0f;
-  c->MaxDrivetrainSpeed = 40.0f;
-  c->MaxSteeringSpeed = 1.2f;
-  c->ConstantFriction = 8.0f;
-  c->FrictionWithLinearSlipAngle = 16.0f;
+  // Drive and grip: little sideways grip at a small slip and a steep rise with
+  // the slip, so a bend is taken sideways. Sliding costs speed: the drive holds a
+  // drift of 25-30 degrees, the car slowing as the bend tightens (about 20 m/s in
+  // a 50 m bend, 14 m/s in a hairpin); a bigger slip scrubs speed fast.
+  c->MaxAcceleration = 12.0f;
+  c->MaxDrivetrainSpeed = 24.0f;
+  c->MaxSteeringSpeed = 2.0f;
+  c->ConstantFriction = 4.0f;
+  c->FrictionWithLinearSlipAngle = 0.0f;
   c->FrictionWithSlipAngleSquared = 30.0f;
   c->MaxFriction = 60.0f;
   // Rising in the air loses 1 % of the speed downwards per step: short, flat jumps.

@@ -25,13 +25,15 @@ constexpr float kRadToDeg = 57.29578f;
 constexpr float kFingerHeight = 0.25f;
 /// rad the road turns within 15 m for the car to count as in a curve.
 constexpr float kCurveTurn = 0.15f;
+/// s over which it judges how fast the car's travel turns.
+constexpr float kVelocityTurnSmoothing = 0.08f;
 } // namespace
 
 Autopilot::Autopilot(const Autopilot& o)
     : engine::Component(o), generator(o.generator), car(o.car), tracker(o.tracker), input(o.input), state(o.state),
       skill(o.skill), seed(o.seed), lookAhead(o.lookAhead), lookAheadTime(o.lookAheadTime), maxLead(o.maxLead),
-      styleSlip(o.styleSlip), headingGain(o.headingGain), previewTime(o.previewTime), offsetGain(o.offsetGain),
-      directionGain(o.directionGain), quitAfterRunSeconds(o.quitAfterRunSeconds) {}
+      styleSlip(o.styleSlip), gripTrust(o.gripTrust), headingGain(o.headingGain), previewTime(o.previewTime),
+      offsetGain(o.offsetGain), directionGain(o.directionGain), quitAfterRunSeconds(o.quitAfterRunSeconds) {}
 
 void Autopilot::remapReferences(const engine::ObjectRemap& remap) {
   remap.remap(generator);
@@ -79,6 +81,15 @@ float Autopilot::Wanted(const velora::CarController& c) {
   engine::Vec3 v = c.GetVelocity();
   v.y = 0.0f;
   const float speed = glm::length(v);
+  // How fast the travel turns, as the driver sees it over the last frames.
+  const float dt = time().deltaTime();
+  if (speed > 1.0f && glm::length(_lastVelocity) > 1.0f && dt > 0.0f) {
+    const float rate = engine::math::signedAngle(_lastVelocity, v, engine::math::kUp) * engine::math::kDeg2Rad / dt;
+    _velocityTurn += (rate - _velocityTurn) * std::min(1.0f, dt / kVelocityTurnSmoothing);
+  } else {
+    _velocityTurn = 0.0f;
+  }
+  _lastVelocity = v;
   const engine::Vec3 p = c.transform().position() + v * horizon;
   engine::Vec3 forward = engine::math::euler(0.0f, yawNow * horizon * kRadToDeg, 0.0f) * c.transform().forward();
   forward.y = 0.0f;
@@ -90,10 +101,11 @@ float Autopilot::Wanted(const velora::CarController& c) {
     const float error = engine::math::signedAngle(forward, toAim, engine::math::kUp) * engine::math::kDeg2Rad;
     return std::clamp(headingGain * error / maxYaw, -1.0f, 1.0f);
   }
-  // The way the velocity should point: along the line a moment ahead, turned
-  // back towards the line by how far off it the car is.
+  // The way the velocity should point: along the line where the car is, turned
+  // back towards the line by how far off it the car is. The bend a moment ahead
+  // sets how fast it should be turning.
   const float preview = previewTime * speed;
-  const engine::Vec3 lineAhead = _line.DirectionAhead(preview);
+  const engine::Vec3 lineAhead = _line.DirectionAhead(0.0f);
   const float wantedDirection = std::atan(offsetGain * _line.Offset() / (speed + 1.0f));
   const float directionError =
       engine::math::signedAngle(v, lineAhead, engine::math::kUp) * engine::math::kDeg2Rad - wantedDirection;
@@ -107,7 +119,8 @@ float Autopilot::Wanted(const velora::CarController& c) {
   const float forwardSpeed = std::abs(glm::dot(v, forward));
   const float drive = velora::CarForces::DriveSpeedChange(config, forwardSpeed, 1.0f, 1.0f);
   auto turnRate = [&](float m) {
-    return (velora::CarForces::FrictionLevel(config, m) * grip * std::cos(m) + drive * std::sin(m)) / speed;
+    const float sideways = velora::CarForces::FrictionLevel(config, m) * grip * std::cos(m);
+    return gripTrust * (sideways + drive * std::sin(m)) / speed;
   };
   float slip = maxLead;
   for (float m = 0.0f; m <= maxLead; m += 0.02f)
@@ -118,7 +131,9 @@ float Autopilot::Wanted(const velora::CarController& c) {
   slip = std::max(slip, styleSlip * std::min(1.0f, std::abs(turn) / 0.4f));
   const float targetSlip = turn >= 0.0f ? slip : -slip;
   const float currentSlip = engine::math::signedAngle(v, forward, engine::math::kUp) * engine::math::kDeg2Rad;
-  const float yaw = turn + calm * headingGain * (targetSlip - currentSlip);
+  // The nose turns with the velocity (as fast as the tyres bend it at the present
+  // slip) and closes the slip it wants on top.
+  const float yaw = _velocityTurn + calm * headingGain * (targetSlip - currentSlip);
   return std::clamp(yaw / maxYaw, -1.0f, 1.0f);
 }
 

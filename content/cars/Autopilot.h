@@ -44,10 +44,13 @@ public:
   float lookAheadTime = 0.35f; ///< s
   float maxLead = 1.0f;        ///< rad of slip it will hold at most
   float styleSlip = 0.3f;      ///< rad of slip it likes to hold in a curve
-  float headingGain = 8.0f;    ///< rad/s of yaw per rad of slip error
-  float previewTime = 0.3f;    ///< s ahead at its speed it reads the road's direction
-  float offsetGain = 2.0f;     ///< m/s of sideways correction per m off the line
-  float directionGain = 6.0f;  ///< rad/s of velocity turn per rad of direction error
+  /// [0, 1] of the turn the tyres give at a slip that it counts on: a driver
+  /// slides a little more than a bend needs rather than run wide.
+  float gripTrust = 0.8f;
+  float headingGain = 14.0f;  ///< rad/s of yaw per rad of slip error
+  float previewTime = 0.15f;  ///< s ahead at its speed it reads how the road bends
+  float offsetGain = 1.2f;    ///< m/s of sideways correction per m off the line
+  float directionGain = 3.0f; ///< rad/s of velocity turn per rad of direction error
   /// s: a reaction slower than this (and the screen's frame) scales the two gains down.
   float calmDelay = 0.1f;
   /// Ask the program to end this long after the run is over (scripted runs); < 0 never.
@@ -90,6 +93,8 @@ private:
   float _lapseLeft = 0.0f;
   float _held = 0.0f;
   float _wanted = 0.0f;
+  engine::Vec3 _lastVelocity{0.0f};
+  float _velocityTurn = 0.0f; ///< rad/s, + right
   float _afterRun = 0.0f;
   Figures _figures;
 };

@@ -61,7 +61,7 @@ StageRoadStyle Forest() {
       Piece("Gentle Curve", RoadPath().Arc(50.0f, 45.0f)),
       Piece("Tight Curve", RoadPath().Arc(24.0f, 90.0f), 1, 0.5f),
       Piece("S-Bend", SBend(40.0f, 30.0f), 1, 1.0f),
-      Piece("Hairpin", RoadPath().Arc(14.0f, 180.0f), 8, 0.2f),
+      Piece("Hairpin", RoadPath().Arc(18.0f, 180.0f), 8, 0.2f),
       Piece("Crest", Crest(80.0f, 10.0f, 1.1f), 4, 0.8f),
       Piece("Dirt Stretch", RoadPath().Straight(40.0f), 2, 1.0f, {{8.0f, 32.0f, SurfaceType::dirt}}),
   };
