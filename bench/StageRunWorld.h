@@ -6,9 +6,12 @@
 #include "app/GameSystems.h"
 #include "content/Content.h"
 #include "content/LaunchOptions.h"
+#include "content/cars/families/CarFamilies.h"
 #include "content/systems/SystemsTemplate.h"
 #include "game/GameController.h"
 #include "game/GameStateController.h"
+#include "inventory/CarFamily.h"
+#include "inventory/PlayerInventory.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -31,7 +34,9 @@ struct StageRunWorld {
   bool continues = true;
   int afterCrash = 0;
 
-  StageRunWorld(const std::string& scene, std::optional<content::AutopilotSkill> skill, std::uint64_t seed = 7) {
+  /// family: the apiName of the car family to drive, the player's selected one when empty.
+  StageRunWorld(const std::string& scene, std::optional<content::AutopilotSkill> skill, std::uint64_t seed = 7,
+                const std::string& family = {}) {
     engine::log::setEcho(false);
     content::registerScenes(world.sceneRegistry());
     auto& launch = world.addModule(std::make_unique<content::LaunchOptions>());
@@ -42,6 +47,10 @@ struct StageRunWorld {
     content::SystemsConfig config;
     config.developmentCoins = false;
     content::installGameSystems(world, config).CreateSystems();
+    if (!family.empty())
+      if (velora::PlayerInventory* inventory = velora::PlayerInventory::Instance(world))
+        for (velora::CarFamily* f : content::carFamilies(world))
+          if (f->ApiName == family) inventory->SetSelectedCarGroup(*f);
     world.loadScene(scene);
     world.frame(kStageFrame);
     game = world.findObjectOfType<velora::GameController>();

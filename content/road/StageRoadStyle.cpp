@@ -133,9 +133,9 @@ StageRoadStyle Industrial() {
   s.pieces = {
       Piece("Straight Short", RoadPath().Straight(20.0f)),
       Piece("Straight", RoadPath().Straight(40.0f)),
-      Piece("Factory Corner", RoadPath().Arc(16.0f, 90.0f)),
+      Piece("Factory Corner", RoadPath().Arc(18.0f, 90.0f)),
       Piece("Wide Corner", RoadPath().Arc(30.0f, 90.0f), 0, 0.7f),
-      Piece("Chicane", SBend(20.0f, 35.0f), 1, 0.8f),
+      Piece("Chicane", SBend(24.0f, 30.0f), 1, 0.8f),
       Piece("Kink", RoadPath().Arc(45.0f, 25.0f), 0, 0.6f),
       Piece("Gravel Yard", RoadPath().Straight(40.0f), 3, 0.4f, {{10.0f, 30.0f, SurfaceType::dirt}}),
   };
@@ -229,11 +229,11 @@ StageRoadStyle Tokyo() {
   s.pieces = {
       Piece("City Block", RoadPath().Straight(25.0f)),
       Piece("Avenue", RoadPath().Straight(50.0f), 0, 0.6f),
-      Piece("City Corner", RoadPath().Arc(12.0f, 90.0f)),
+      Piece("City Corner", RoadPath().Arc(14.0f, 90.0f)),
       Piece("Wide Corner", RoadPath().Arc(22.0f, 90.0f), 0, 0.7f),
-      Piece("Zigzag", SBend(15.0f, 45.0f), 1, 0.8f),
+      Piece("Zigzag", SBend(24.0f, 30.0f), 1, 0.8f),
       Piece("Kink", RoadPath().Arc(40.0f, 20.0f), 0, 0.6f),
-      Piece("U-Turn", RoadPath().Arc(10.0f, 180.0f), 8, 0.15f),
+      Piece("U-Turn", RoadPath().Arc(12.0f, 180.0f), 8, 0.15f),
       Piece("Bridge", Crest(60.0f, 8.0f, 0.6f), 3, 0.4f),
   };
   return s;

@@ -25,13 +25,13 @@ constexpr StageRow kStages[] = {
     // apiName      display name        cost   score  accel  top    grip   listed
     {"forest", "Forest Pass", 0, 1.0f, 1.0f, 1.0f, 1.0f, true},
     {"wangan", "Wangan Line", 2500, 1.1f, 1.0f, 1.1f, 0.95f, true},     // fast, long sweepers
-    {"grassrally", "Grass Rally", 5000, 1.2f, 0.9f, 0.95f, 0.8f, true}, // loose ground
-    {"industrial", "Industrial Zone", 8000, 1.3f, 1.0f, 1.0f, 1.0f, true},
-    {"dock", "Night Dock", 12000, 1.4f, 1.0f, 1.0f, 0.9f, true}, // wet concrete
+    {"grassrally", "Grass Rally", 5000, 1.2f, 0.9f, 0.9f, 1.6f, true},  // dirt: tyres dig in, half the grip
+    {"industrial", "Industrial Zone", 8000, 1.3f, 1.0f, 0.9f, 1.0f, true}, // square corners
+    {"dock", "Night Dock", 12000, 1.4f, 1.0f, 1.0f, 0.9f, true},        // wet concrete
     {"vaporwave", "Vaporwave", 18000, 1.5f, 1.05f, 1.05f, 1.0f, true},
-    {"canyon", "Red Canyon", 25000, 1.65f, 1.0f, 1.0f, 0.85f, true}, // dusty
-    {"tokyo2", "Tokyo Nights", 35000, 1.8f, 1.0f, 1.1f, 0.95f, true},
-    {"raceway", "Raceway", 50000, 2.0f, 1.1f, 1.15f, 1.0f, true},
+    {"canyon", "Red Canyon", 25000, 1.65f, 1.0f, 1.0f, 0.85f, true},    // dusty
+    {"tokyo2", "Tokyo Nights", 35000, 1.8f, 1.0f, 0.85f, 0.95f, true},  // narrow streets, tight corners
+    {"raceway", "Raceway", 50000, 2.0f, 1.1f, 1.05f, 1.0f, true},
     {"tutorial", "Tutorial", 0, 1.0f, 1.0f, 1.0f, 1.0f, false}, // reached from the intro only
 };
 

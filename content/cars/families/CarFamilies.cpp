@@ -39,36 +39,42 @@ struct FamilyRow {
   std::vector<Variant> variants;
 };
 
-// Every family starts from the ae86 tuning and changes what makes it drive
-// differently. The suspension keeps its at-target push above the 2450 N a wheel
-// carries, so every car still rests at its target length.
+// Every family starts from the ae86 tuning and scales what makes it drive
+// differently: drive, top speed, steering, and the grip at a small slip and its
+// rise with the slip. The suspension keeps its at-target push above the 2450 N a
+// wheel carries, so every car still rests at its target length.
+struct Handling {
+  float acceleration = 1, topSpeed = 1, steering = 1, grip = 1, slipGrip = 1;
+};
+void Scale(CarConfiguration& c, const Handling& h) {
+  c.MaxAcceleration *= h.acceleration;
+  c.MaxDrivetrainSpeed *= h.topSpeed;
+  c.MaxSteeringSpeed *= h.steering;
+  c.ConstantFriction *= h.grip;
+  c.FrictionWithLinearSlipAngle *= h.slipGrip;
+  c.FrictionWithSlipAngleSquared *= h.slipGrip;
+  c.MaxFriction *= h.slipGrip;
+}
+
 std::vector<FamilyRow> rows() {
   return {
       {"ae86", 0, 0.45f, 0.7f, 0.4f, 1.0f, 1.0f, 1.0f, [](CarConfiguration&) {},
        {{"red", {rgb(0.78f, 0.08f, 0.06f), rgb(0.92f, 0.92f, 0.9f), rgb(0.04f, 0.04f, 0.045f)}},
         {"panda", {rgb(0.92f, 0.92f, 0.9f), rgb(0.04f, 0.04f, 0.045f), rgb(0.04f, 0.04f, 0.045f)}},
         {"black", {rgb(0.05f, 0.05f, 0.06f), rgb(0.85f, 0.7f, 0.2f), rgb(0.04f, 0.04f, 0.045f)}}}},
-      // A light roadster: quick to turn, grippy, gentle on the tyres, not fast.
+      // A light roadster: quick to turn in, grippy, gentle on the tyres, not fast.
       {"kite", 1500, 0.5f, 0.85f, 0.35f, 0.9f, 1.05f, 0.95f,
        [](CarConfiguration& c) {
-         c.MaxAcceleration = 13.0f;
-         c.MaxDrivetrainSpeed = 38.0f;
-         c.MaxSteeringSpeed = 1.45f;
-         c.ConstantFriction = 9.0f;
-         c.FrictionWithSlipAngleSquared = 32.0f;
+         Scale(c, {0.95f, 0.96f, 1.2f, 1.15f, 1.1f});
          c.SuspensionDamping = 4200.0f;
        },
        {{"sunflower", {rgb(0.95f, 0.75f, 0.1f), rgb(0.1f, 0.1f, 0.1f), rgb(0.6f, 0.6f, 0.62f)}},
         {"teal", {rgb(0.05f, 0.55f, 0.55f), rgb(0.9f, 0.9f, 0.88f), rgb(0.1f, 0.1f, 0.1f)}},
         {"silver", {rgb(0.7f, 0.72f, 0.75f), rgb(0.6f, 0.1f, 0.1f), rgb(0.1f, 0.1f, 0.1f)}}}},
-      // A boxy 80s sedan: lazy steering and loose grip, easy long slides.
+      // A boxy 80s sedan: lazy steering and loose grip, it slides long and wide.
       {"boxer", 4000, 0.4f, 0.6f, 0.5f, 0.95f, 0.95f, 1.05f,
        [](CarConfiguration& c) {
-         c.MaxAcceleration = 12.5f;
-         c.MaxDrivetrainSpeed = 42.0f;
-         c.MaxSteeringSpeed = 1.1f;
-         c.ConstantFriction = 7.0f;
-         c.FrictionWithLinearSlipAngle = 14.0f;
+         Scale(c, {0.92f, 1.02f, 0.9f, 0.75f, 0.88f});
          c.SuspensionDamping = 3800.0f;
          c.SuspensionDampingLongerThanTarget = 1800.0f;
        },
@@ -76,13 +82,7 @@ std::vector<FamilyRow> rows() {
         {"beige", {rgb(0.8f, 0.72f, 0.55f), rgb(0.35f, 0.22f, 0.12f), rgb(0.05f, 0.05f, 0.05f)}}}},
       // A 90s fastback coupe: the all-rounder.
       {"ronin", 9000, 0.65f, 0.75f, 0.6f, 1.05f, 1.0f, 1.0f,
-       [](CarConfiguration& c) {
-         c.MaxAcceleration = 15.5f;
-         c.MaxDrivetrainSpeed = 46.0f;
-         c.MaxSteeringSpeed = 1.25f;
-         c.ConstantFriction = 8.5f;
-         c.MaxFriction = 64.0f;
-       },
+       [](CarConfiguration& c) { Scale(c, {1.1f, 1.06f, 1.04f, 1.05f, 1.06f}); },
        {{"white", {rgb(0.93f, 0.93f, 0.92f), rgb(0.05f, 0.05f, 0.05f), rgb(0.3f, 0.3f, 0.32f)}},
         {"midnight", {rgb(0.18f, 0.08f, 0.3f), rgb(0.6f, 0.6f, 0.65f), rgb(0.05f, 0.05f, 0.05f)}},
         {"scarlet", {rgb(0.7f, 0.03f, 0.05f), rgb(0.05f, 0.05f, 0.05f), rgb(0.6f, 0.6f, 0.62f)}},
@@ -90,12 +90,7 @@ std::vector<FamilyRow> rows() {
       // A wide-body GT: strong and planted, it wears its tyres faster.
       {"tempest", 18000, 0.8f, 0.65f, 0.8f, 1.15f, 0.95f, 1.1f,
        [](CarConfiguration& c) {
-         c.MaxAcceleration = 17.0f;
-         c.MaxDrivetrainSpeed = 52.0f;
-         c.MaxSteeringSpeed = 1.15f;
-         c.ConstantFriction = 9.5f;
-         c.FrictionWithSlipAngleSquared = 34.0f;
-         c.MaxFriction = 70.0f;
+         Scale(c, {1.2f, 1.12f, 0.97f, 1.2f, 1.15f});
          c.SuspensionStrength = 6600.0f;
          c.SuspensionDamping = 5000.0f;
          c.FrontWheelsDistance = 1.45f;
@@ -107,12 +102,7 @@ std::vector<FamilyRow> rows() {
       // A wedge supercar: the fastest car and the hardest to keep, losing grip soonest.
       {"raijin", 35000, 0.95f, 0.7f, 1.0f, 1.3f, 0.9f, 1.15f,
        [](CarConfiguration& c) {
-         c.MaxAcceleration = 20.0f;
-         c.MaxDrivetrainSpeed = 60.0f;
-         c.MaxSteeringSpeed = 1.3f;
-         c.ConstantFriction = 9.0f;
-         c.FrictionWithLinearSlipAngle = 18.0f;
-         c.MaxFriction = 72.0f;
+         Scale(c, {1.35f, 1.22f, 1.08f, 1.1f, 1.05f});
          c.SuspensionStrength = 6800.0f;
          c.SuspensionDamping = 5200.0f;
        },
