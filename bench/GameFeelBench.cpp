@@ -1,8 +1,8 @@
 // Game feel, as figures: how the autopilot drifts and scores on three stages, how
 // long a beginner (the autopilot with a quarter-second reaction and a shaky hand)
-// survives on the forest over 20 seeds, and how many of 1,000 runs with random
-// steering end by falling out of the world. Each run lasts until its crash or the
-// cap; nothing is continued.
+// survives on the forest over 20 seeds and on every stage, how each car family
+// drives, and how many of 1,000 runs with random steering end by falling out of
+// the world. Each run lasts until its crash or the cap; nothing is continued.
 #include "bench/StageRunWorld.h"
 
 #include "Utils/RandomUtil.h"
@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -23,7 +24,7 @@ namespace {
 using bench_support::StageRunWorld;
 
 struct RunFigures {
-  double seconds = 0, score = 0, curveDrift = 0;
+  double seconds = 0, score = 0, curveDrift = 0, meanSpeed = 0;
   bool fell = false;
   velora::RunEndCause end = velora::RunEndCause::none;
 };
@@ -31,10 +32,11 @@ struct RunFigures {
 /// y below which a car has fallen out of the world.
 constexpr float kFallen = -20.0f;
 
-/// One run until its crash or the cap; topSpeed scales the stage's top speed for the run.
+/// One run until its crash or the cap; topSpeed scales the stage's top speed for the
+/// run; family names the car family driven (the ae86 when empty).
 RunFigures Play(const char* stage, const content::AutopilotSkill& skill, std::uint64_t seed, float cap,
-                float topSpeed = 1.0f) {
-  StageRunWorld run(stage, skill, seed);
+                float topSpeed = 1.0f, const std::string& family = {}) {
+  StageRunWorld run(stage, skill, seed, family);
   run.continues = false;
   auto* record = const_cast<velora::StageConfig*>(run.game->Stage());
   const float ownTopSpeed = record ? record->CarTopSpeedMultiplier : 1.0f;
@@ -42,10 +44,13 @@ RunFigures Play(const char* stage, const content::AutopilotSkill& skill, std::ui
   auto* car = run.world.findObjectOfType<velora::CarController>();
   RunFigures f;
   int frames = 0;
+  double speed = 0;
   for (; frames < static_cast<int>(cap * 60.0f) && run.InGame(); ++frames) {
     run.Frame();
     f.fell = f.fell || car->transform().position().y < kFallen;
+    speed += glm::length(car->GetVelocity());
   }
+  f.meanSpeed = frames > 0 ? speed / frames : 0.0;
   f.seconds = frames / 60.0;
   f.score = run.world.findObjectOfType<velora::ScoreController>()->GetRunScore();
   f.curveDrift = run.world.findObjectOfType<content::Autopilot>()->figures().MeanCurveDriftDegrees();
@@ -61,35 +66,49 @@ double Percentile(std::vector<double> v, double p) {
   return i + 1 < v.size() ? v[i] + (v[i + 1] - v[i]) * (at - static_cast<double>(i)) : v[i];
 }
 
-void Autopilot(benchmark::State& state, const char* stage) {
-  for (auto _ : state) {
-    std::vector<double> seconds;
-    double score = 0, drift = 0, minutes = 0;
-    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
-      const RunFigures f = Play(stage, content::AutopilotSkill::skilled(), seed, 300.0f);
-      seconds.push_back(f.seconds);
-      score += f.score;
-      drift += f.curveDrift;
-      minutes += f.seconds / 60.0;
-    }
-    state.counters["curve_drift_deg_mean"] = drift / 10.0;
-    state.counters["score_per_minute"] = score / minutes;
-    state.counters["survival_s_median"] = Percentile(seconds, 0.5);
+/// Survival, drift, score and speed of runs over seeds 1..seeds.
+void Report(benchmark::State& state, const char* stage, const content::AutopilotSkill& skill, int seeds, float cap,
+            float topSpeed = 1.0f, const std::string& family = {}) {
+  std::vector<double> seconds;
+  double score = 0, drift = 0, minutes = 0, speed = 0;
+  int capped = 0;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    const RunFigures f = Play(stage, skill, static_cast<std::uint64_t>(seed), cap, topSpeed, family);
+    seconds.push_back(f.seconds);
+    score += f.score;
+    drift += f.curveDrift;
+    minutes += f.seconds / 60.0;
+    speed += f.meanSpeed;
+    capped += f.end == velora::RunEndCause::none;
   }
+  state.counters["curve_drift_deg_mean"] = drift / seeds;
+  state.counters["score_per_minute"] = score / minutes;
+  state.counters["speed_mean"] = speed / seeds;
+  state.counters["survival_s_median"] = Percentile(seconds, 0.5);
+  state.counters["survival_s_p10"] = Percentile(seconds, 0.1);
+  state.counters["survival_s_p90"] = Percentile(seconds, 0.9);
+  state.counters["survival_s_min"] = Percentile(seconds, 0.0);
+  state.counters["survival_s_max"] = Percentile(seconds, 1.0);
+  state.counters["reached_cap"] = capped;
+}
+
+void Autopilot(benchmark::State& state, const char* stage) {
+  for (auto _ : state) Report(state, stage, content::AutopilotSkill::skilled(), 10, 300.0f);
 }
 
 /// The beginner on the forest; topSpeed below 1 shows what a slower car would do.
 void Novice(benchmark::State& state, float topSpeed) {
-  for (auto _ : state) {
-    std::vector<double> seconds;
-    for (std::uint64_t seed = 1; seed <= 20; ++seed)
-      seconds.push_back(Play("forest", content::AutopilotSkill::novice(), seed, 600.0f, topSpeed).seconds);
-    state.counters["survival_s_median"] = Percentile(seconds, 0.5);
-    state.counters["survival_s_p10"] = Percentile(seconds, 0.1);
-    state.counters["survival_s_p90"] = Percentile(seconds, 0.9);
-    state.counters["survival_s_min"] = Percentile(seconds, 0.0);
-    state.counters["survival_s_max"] = Percentile(seconds, 1.0);
-  }
+  for (auto _ : state) Report(state, "forest", content::AutopilotSkill::novice(), 20, 600.0f, topSpeed);
+}
+
+/// The beginner on each stage, over fewer seeds and a shorter cap.
+void NoviceOn(benchmark::State& state, const char* stage) {
+  for (auto _ : state) Report(state, stage, content::AutopilotSkill::novice(), 10, 300.0f);
+}
+
+/// Each car family with the autopilot on the forest.
+void Family(benchmark::State& state, const char* family) {
+  for (auto _ : state) Report(state, "forest", content::AutopilotSkill::skilled(), 6, 300.0f, 1.0f, family);
 }
 
 /// A finger wandering over the screen and now and then lifted, full throttle.
@@ -142,4 +161,26 @@ BENCHMARK_CAPTURE(Novice, forest_slower, 0.6f)
     ->Name("BM_GameFeel_Novice/forest_top_speed_0.6")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+#define VELORA_NOVICE_STAGE(name)                                                                          \
+  BENCHMARK_CAPTURE(NoviceOn, name, #name)                                                                 \
+      ->Name("BM_GameFeel_NoviceOn/" #name)                                                                \
+      ->Iterations(1)                                                                                      \
+      ->Unit(benchmark::kMillisecond);
+VELORA_NOVICE_STAGE(forest)
+VELORA_NOVICE_STAGE(wangan)
+VELORA_NOVICE_STAGE(grassrally)
+VELORA_NOVICE_STAGE(industrial)
+VELORA_NOVICE_STAGE(dock)
+VELORA_NOVICE_STAGE(vaporwave)
+VELORA_NOVICE_STAGE(canyon)
+VELORA_NOVICE_STAGE(tokyo2)
+VELORA_NOVICE_STAGE(raceway)
+#define VELORA_FAMILY(name)                                                                                \
+  BENCHMARK_CAPTURE(Family, name, #name)->Name("BM_GameFeel_Family/" #name)->Iterations(1)->Unit(benchmark::kMillisecond);
+VELORA_FAMILY(ae86)
+VELORA_FAMILY(kite)
+VELORA_FAMILY(boxer)
+VELORA_FAMILY(ronin)
+VELORA_FAMILY(tempest)
+VELORA_FAMILY(raijin)
 BENCHMARK(RandomInput)->Name("BM_GameFeel_RandomInput/1000_runs")->Iterations(1)->Unit(benchmark::kMillisecond);

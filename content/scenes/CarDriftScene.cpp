@@ -25,9 +25,10 @@ namespace {
 
 using namespace engine;
 
-/// The car starts here heading +z; 2.5 s straight, then a right-hand circle of
-/// about 18 m radius whose centre lies near the dirt patch's edge.
-constexpr const char* kPattern = "2.5:0:1,1:1:1";
+/// The car starts here heading +z; 2 s straight, then a right-hand circle of
+/// about 18 m radius (a little under half lock) whose centre lies near the dirt
+/// patch's edge.
+constexpr const char* kPattern = "2.0:0:1,1:0.45:1";
 
 void surface(World& world, const char* name, const Vec3& center, const Vec3& size, velora::SurfaceType type,
              const Color& color) {

@@ -63,6 +63,9 @@ void buildStageScene(World& world, std::string_view apiName) {
   GameObject& scoreObject = world.createObject("ScoreController", &gameObject.transform());
   scoreObject.setTag(kTagScoreController);
   auto& score = scoreObject.addComponent<velora::ScoreController>();
+  // Points per unit of drift (degrees times m/s): a held drift of 25 degrees at
+  // 20 m/s earns 10 points a second at the first multiplier.
+  score._masterMultiplier = 0.02f;
   game.scoreController = score;
   world.createObject("PauseController").addComponent<velora::PauseController>();
 

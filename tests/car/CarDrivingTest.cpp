@@ -48,7 +48,8 @@ TEST_F(CarDriving, ReachesMostOfItsTopSpeedOnAStraight) {
 TEST_F(CarDriving, HeldSteeringHoldsASteadyDriftAndReleaseStraightens) {
   track.run(1.0f);
   track.drive(0, 1, false, 3.0f);
-  track.drive(1, 1, false, 5.0f); // let the drift settle
+  // Half lock, held; full lock winds the car into a tight, slow circle.
+  track.drive(0.5f, 1, false, 5.0f); // let the drift settle
   float least = 180, most = 0, slowest = 1e9f, fastest = 0;
   track.run(8.0f, [&] {
     least = std::min(least, track.driftDegrees());

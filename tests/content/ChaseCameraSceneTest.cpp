@@ -70,7 +70,7 @@ struct DriftShot {
   int frame;
 };
 constexpr std::uint64_t kDriftSeed = 4;
-const DriftShot kDriftShots[] = {{"cruise-forest", 345}, {"cruise-tokyo2", 395}};
+const DriftShot kDriftShots[] = {{"cruise-forest", 425}, {"cruise-tokyo2", 450}};
 
 TEST(DriftShots, TheCarIsMidDriftAndInThePicture) {
   for (const DriftShot& shot : kDriftShots) {

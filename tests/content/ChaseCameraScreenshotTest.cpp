@@ -89,7 +89,7 @@ TEST_P(DriftScreenshot, ShowsTheCarFromBehindMidDrift) {
 
 // The same frames and seed as the drift test in the scene tests.
 INSTANTIATE_TEST_SUITE_P(Stages, DriftScreenshot,
-                         ::testing::Values(DriftCase{"cruise-forest", 345}, DriftCase{"cruise-tokyo2", 395}),
+                         ::testing::Values(DriftCase{"cruise-forest", 425}, DriftCase{"cruise-tokyo2", 450}),
                          [](const ::testing::TestParamInfo<DriftCase>& p) {
                            std::string name = p.param.scene;
                            std::erase(name, '-');

@@ -38,7 +38,8 @@ TEST(TopSpeedTrial, ASteepCrestDoes) {
   content::StageRoadStyle steep = content::defaultStageRoadStyle();
   for (content::PieceRecipe& p : steep.pieces)
     if (p.name == "Crest") p = {"Steep Crest", content::RoadPath().Straight(50.0f).Hump(5.0f, 45.0f, 3.0f), {}, 0, 3.0f};
-  const content::TopSpeedTrialResult r = Drive(steep, 4, 1.0f);
+  // At the speed of a fast car, about 41 m/s: the ae86 alone crests it slowly enough.
+  const content::TopSpeedTrialResult r = Drive(steep, 4, 1.7f);
   EXPECT_GT(r.leftRoad, 0);
   EXPECT_GT(r.longestAirSeconds, 1.0f);
 }
