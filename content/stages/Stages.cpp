@@ -19,8 +19,8 @@ struct StageRow {
 
 // Prices climb faster than the score multipliers, so each new stage takes a few
 // more good runs than the one before; the later stages pay back with score.
-// A run scores coins at 5 % of its score: a decent forest run of 20000 buys wangan
-// after two or three tries.
+// A run scores coins at 5 % of its score: steady drifting on the forest makes about
+// 2000 points a minute, so a few good runs of some minutes each buy wangan.
 constexpr StageRow kStages[] = {
     // apiName      display name        cost   score  accel  top    grip   listed
     {"forest", "Forest Pass", 0, 1.0f, 1.0f, 1.0f, 1.0f, true},
