@@ -1,7 +1,11 @@
 // The ae86 in the physics world of the test track: it rests, accelerates, drifts
-// under held steering, straightens, stops under the handbrake, jumps and lands,
-// and stays on its wheels.
+// under held steering (slower the tighter), straightens, stops under the
+// handbrake, jumps and lands, and stays on its wheels; and the other car families
+// each drive their own way.
 #include "TestTrackFixture.h"
+
+#include "content/cars/families/CarFamilies.h"
+#include "inventory/CarFamily.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +70,79 @@ TEST_F(CarDriving, HeldSteeringHoldsASteadyDriftAndReleaseStraightens) {
 
   track.drive(0, 1, false, 1.5f);
   EXPECT_FALSE(track.controller->IsDrifting());
+}
+
+TEST_F(CarDriving, SlidingCostsSpeedTheTighterTheMore) {
+  // Held steering, from a gentle bend to a tight one: the car settles into a
+  // drift whose angle grows and whose speed falls as the bend tightens, so the
+  // drift, not the top speed, sets how fast a bend is taken.
+  struct Case {
+    float steering;
+    float minAngle, maxAngle; // degrees, settled
+    float maxSpeedShare;      // of the top speed, settled
+  };
+  const Case cases[] = {
+      {0.3f, 17.0f, 30.0f, 0.92f}, // a sweeper
+      {0.5f, 25.0f, 38.0f, 0.75f}, // a tight bend
+      {0.8f, 28.0f, 42.0f, 0.6f},  // a hairpin
+  };
+  float lastSpeed = 1e9f, lastAngle = 0.0f;
+  for (const Case& c : cases) {
+    cartest::TestTrack t;
+    t.run(1.0f);
+    t.drive(0, 1, false, 3.0f);
+    t.drive(c.steering, 1, false, 6.0f); // settle
+    float angle = 0, speed = 0;
+    int n = 0;
+    t.run(2.0f, [&] {
+      angle += t.driftDegrees();
+      speed += t.speed();
+      ++n;
+    });
+    angle /= n;
+    speed /= n;
+    EXPECT_GE(angle, c.minAngle) << c.steering;
+    EXPECT_LE(angle, c.maxAngle) << c.steering;
+    EXPECT_LT(speed, c.maxSpeedShare * t.controller->GetCarConfiguration()->GetMaxSpeed()) << c.steering;
+    EXPECT_LT(speed, lastSpeed) << c.steering;
+    EXPECT_GT(angle, lastAngle) << c.steering;
+    lastSpeed = speed;
+    lastAngle = angle;
+  }
+}
+
+TEST(CarFamilies, EachDrivesItsOwnWay) {
+  // The light kite turns in quickest, the boxer slides widest, the raijin is the
+  // fastest on a straight.
+  struct Drive {
+    float turnIn = 0; // s from straight to a 20 degree slide at full lock
+    float slide = 0;  // degrees, settled at half lock
+    float speed = 0;  // m/s after 4 s of full throttle
+  };
+  auto drive = [](const char* family) {
+    cartest::TestTrack t;
+    for (CarFamily* f : content::carFamilies(t.world))
+      if (f->ApiName == family) t.controller->SetCarConfiguration(*f->StoreConfigurations[0].CarConfiguration);
+    Drive d;
+    t.run(1.0f);
+    t.drive(0, 1, false, 4.0f);
+    d.speed = t.speed();
+    t.place(t.car->transform().position());
+    t.drive(0, 1, false, 2.0f);
+    t.controller->UpdateControls(1, 1, false);
+    for (int frame = 0; frame < 180 && t.driftDegrees() < 20.0f; ++frame) {
+      t.run(1.0f / 60.0f);
+      d.turnIn += 1.0f / 60.0f;
+    }
+    t.drive(0.5f, 1, false, 6.0f);
+    d.slide = t.driftDegrees();
+    return d;
+  };
+  const Drive ae86 = drive("ae86"), kite = drive("kite"), boxer = drive("boxer"), raijin = drive("raijin");
+  EXPECT_LT(kite.turnIn, ae86.turnIn);
+  EXPECT_GT(boxer.slide, ae86.slide);
+  EXPECT_GT(boxer.slide, kite.slide);
+  EXPECT_GT(raijin.speed, ae86.speed + 2.0f);
 }
 
 TEST_F(CarDriving, HandbrakeStopsTheCar) {

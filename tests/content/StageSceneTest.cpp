@@ -6,6 +6,8 @@
 #include "car/CarController.h"
 #include "content/Content.h"
 #include "content/LaunchOptions.h"
+#include "content/cars/Autopilot.h"
+#include "content/stages/Stages.h"
 #include "game/GameController.h"
 #include "game/GameStateController.h"
 #include "game/ScoreController.h"
@@ -98,6 +100,22 @@ TEST(StageScene, TheAutopilotScoresOnTheForest) {
   EXPECT_EQ(s.Score.GetValue(), score);
   EXPECT_EQ(run.inventory().Coins().GetValue(), s.CoinsEarnedTotal());
   EXPECT_EQ(run.inventory().GetHighScore("forest"), score);
+}
+
+TEST(StageScene, TheAutopilotDriftsThroughTheBendsOfEveryStage) {
+  // Every stage can be driven sideways at the speed its bends leave the car: the
+  // autopilot lasts half a minute on each (this seed), drifting, not gripping, in
+  // the bends.
+  for (const std::string& stage : content::stageApiNames()) {
+    if (stage == "tutorial") continue;
+    StageRun run;
+    run.Load(stage.c_str(), true, 2);
+    const float lasted = run.RunUntilOver(30.0f);
+    const double drift = run.world().findObjectOfType<content::Autopilot>()->figures().MeanCurveDriftDegrees();
+    EXPECT_GE(lasted, 30.0f) << stage;
+    EXPECT_GE(drift, 14.0) << stage; // early in a run the grip is fresh and the slides short
+    EXPECT_LE(drift, 40.0) << stage;
+  }
 }
 
 TEST(StageScene, DrivingStraightOnEndsAtAWall) {
