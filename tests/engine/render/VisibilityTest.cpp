@@ -148,4 +148,29 @@ TEST_F(VisibilityFixture, ACallbackMayChangeWhatIsDrawn) {
   EXPECT_EQ(second->seen, "+");
 }
 
+TEST_F(VisibilityFixture, HeadlessTheCamerasAreCulledOnlyWhileSomethingListens) {
+  Rendering& rendering = world.module<Rendering>();
+  camera(true);
+  MeshBuilder b;
+  b.box(Vec3(0.0f), Vec3(1.0f), color::white);
+  GameObject& plain = world.createObject("plain box");
+  plain.transform().setPosition(Vec3(0.0f, 0.0f, 10.0f));
+  plain.addComponent<MeshFilter>().mesh = b.build("plain");
+  plain.addComponent<MeshRenderer>();
+  frames(2);
+  EXPECT_EQ(rendering.lastFrameStats().views, 0) << "nobody asks what is in view";
+
+  VisibilityLog& log = box();
+  frames(1);
+  EXPECT_EQ(rendering.lastFrameStats().views, 1);
+  EXPECT_EQ(log.seen, "+");
+
+  world.destroy(log); // the listener goes, its renderer stays
+  frames(2);
+  EXPECT_EQ(rendering.lastFrameStats().views, 0);
+  VisibilityLog& again = plain.addComponent<VisibilityLog>();
+  frames(1);
+  EXPECT_EQ(again.seen, "+") << "culling resumes for a listener that comes later";
+}
+
 } // namespace
