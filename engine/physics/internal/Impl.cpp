@@ -253,6 +253,7 @@ BodyState* Impl::findOwner(const Collider& c) const {
 }
 
 void Impl::addCollider(ColliderState& c) {
+  edited();
   colliders.push_back(&c);
   c.layer = c.liveLayer();
   c.version = c.transform->version();
@@ -261,6 +262,7 @@ void Impl::addCollider(ColliderState& c) {
 }
 
 void Impl::removeCollider(ColliderState& c) {
+  edited();
   detach(c);
   forgetPairs(c.id);
   std::erase(colliders, &c);
@@ -283,6 +285,7 @@ void Impl::detach(ColliderState& c) {
 
 void Impl::setOwner(ColliderState& c, BodyState* o, bool force) {
   if (c.body == o && !force) return;
+  edited();
   detach(c);
   c.body = o;
   if (o) {
@@ -293,6 +296,7 @@ void Impl::setOwner(ColliderState& c, BodyState* o, bool force) {
 }
 
 void Impl::addBody(BodyState& b) {
+  edited();
   bodies.push_back(&b);
   b.version = 0; // read the pose at the next sync
   std::vector<Collider*> below;
@@ -306,6 +310,7 @@ void Impl::addBody(BodyState& b) {
 }
 
 void Impl::removeBody(BodyState& b) {
+  edited();
   b.leaving = true;
   std::vector<ColliderState*> members = b.solids;
   members.insert(members.end(), b.triggers.begin(), b.triggers.end());
@@ -322,6 +327,12 @@ void Impl::sync(bool full) {
     matrixSeen = layers.matrixVersion();
     refilter = full = true;
   }
+  // Rays and forces at points ask before each use, several times a step: with no
+  // transform moved and nothing edited since the last look, there is nothing new.
+  const std::uint64_t moved = Transform::latestVersion();
+  if (!full && moved == syncedMoves && edits == syncedEdits) return;
+  syncedMoves = moved;
+  syncedEdits = edits;
   for (std::size_t i = 0; i < colliders.size(); ++i) syncCollider(*colliders[i], full);
   for (std::size_t i = 0; i < bodies.size(); ++i) syncBody(*bodies[i]);
   if (refilter) refilterAll();
@@ -517,6 +528,7 @@ void Impl::applyMassProps(BodyState& b) {
 }
 
 void Impl::teleport(BodyState& b) {
+  edited();
   b.moveTarget = false;
   if (!b.rb) return;
   btTransform t = b.comFrame(b.transform->position(), b.transform->rotation());

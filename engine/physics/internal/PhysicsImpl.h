@@ -198,6 +198,11 @@ struct Impl {
   std::vector<ColliderState*> colliders;
   std::vector<BodyState*> bodies;
   std::uint32_t nextId = 1;
+  /// Grows with every change a sync must read besides the transforms (joining,
+  /// leaving, owners, shapes, mass, mode); with both unchanged a query's sync is a no-op.
+  std::uint64_t edits = 1;
+  std::uint64_t syncedEdits = 0, syncedMoves = 0;
+  void edited() { ++edits; }
   std::vector<std::shared_ptr<MeshData>> meshCache; // kept while the source mesh lives
 
   // Contacts.
