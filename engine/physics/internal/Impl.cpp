@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/internal/CulledTriangleMesh.h"
 #include "engine/physics/internal/PhysicsImpl.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
@@ -203,6 +204,7 @@ btTransform BodyState::comFrame(const Vec3& position, const Quat& rotation) cons
 
 Impl::Impl(World& w, PhysicsWorld& o)
     : world(&w), owner(&o), dispatcher(&config), dynamics(&dispatcher, &broadphase, &solver, &config) {
+  CulledTriangleMesh::registerWith(dispatcher);
   filter = std::make_unique<PairFilter>(*this);
   dynamics.getPairCache()->setOverlapFilterCallback(filter.get());
   dynamics.setGravity(btVector3(0, 0, 0)); // we integrate gravity ourselves, per body
