@@ -3,7 +3,10 @@
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +24,34 @@ struct ConvexInMesh {
   const btConvexShape* shape;
   btTransform toMesh;
   btScalar extraReach; // the result's own distance for closest points
+
+  /// The convex's extent (margin included) along a unit axis of the mesh's frame.
+  /// Boxes, capsules and spheres are centred on their origin and measured directly;
+  /// other shapes through their support points.
+  void project(const btVector3& axis, btScalar& low, btScalar& high) const {
+    const btVector3 local = toMesh.getBasis().transpose() * axis;
+    btScalar radius;
+    switch (shape->getShapeType()) {
+      case BOX_SHAPE_PROXYTYPE: {
+        const btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+        radius = std::fabs(local.x()) * h.x() + std::fabs(local.y()) * h.y() + std::fabs(local.z()) * h.z();
+        break;
+      }
+      case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+        radius = std::fabs(local[capsule->getUpAxis()]) * capsule->getHalfHeight() + capsule->getRadius();
+        break;
+      }
+      case SPHERE_SHAPE_PROXYTYPE: radius = static_cast<const btSphereShape*>(shape)->getRadius(); break;
+      default:
+        low = axis.dot(toMesh * shape->localGetSupportingVertex(-local));
+        high = axis.dot(toMesh * shape->localGetSupportingVertex(local));
+        return;
+    }
+    const btScalar centre = axis.dot(toMesh.getOrigin());
+    low = centre - radius;
+    high = centre + radius;
+  }
 };
 // Bullet's narrow phase runs on one thread; set only around one pair's search.
 const ConvexInMesh* gAsking = nullptr;
@@ -35,9 +66,8 @@ struct NearTriangleFilter : btTriangleCallback {
       : next(next), convex(convex), reach(reach) {}
   /// Whether the gap between the two along a unit axis (mesh frame) exceeds the reach.
   bool apart(const btVector3& axis, const btVector3* triangle) const {
-    const btVector3 local = convex.toMesh.getBasis().transpose() * axis;
-    const btScalar low = axis.dot(convex.toMesh * convex.shape->localGetSupportingVertex(-local));
-    const btScalar high = axis.dot(convex.toMesh * convex.shape->localGetSupportingVertex(local));
+    btScalar low, high;
+    convex.project(axis, low, high);
     const btScalar t0 = axis.dot(triangle[0]), t1 = axis.dot(triangle[1]), t2 = axis.dot(triangle[2]);
     return low - std::max({t0, t1, t2}) > reach || std::min({t0, t1, t2}) - high > reach;
   }
