@@ -15,6 +15,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 namespace engine::physics_detail {
@@ -201,6 +203,45 @@ btTransform BodyState::comFrame(const Vec3& position, const Quat& rotation) cons
 }
 
 // ------------------------------------------------------------------ world
+
+namespace {
+bool sameBits(const btVector3& a, const btVector3& b) {
+  return std::bit_cast<std::uint32_t>(a.x()) == std::bit_cast<std::uint32_t>(b.x()) &&
+         std::bit_cast<std::uint32_t>(a.y()) == std::bit_cast<std::uint32_t>(b.y()) &&
+         std::bit_cast<std::uint32_t>(a.z()) == std::bit_cast<std::uint32_t>(b.z());
+}
+bool sameBits(const btTransform& a, const btTransform& b) {
+  return sameBits(a.getOrigin(), b.getOrigin()) && sameBits(a.getBasis()[0], b.getBasis()[0]) &&
+         sameBits(a.getBasis()[1], b.getBasis()[1]) && sameBits(a.getBasis()[2], b.getBasis()[2]);
+}
+} // namespace
+
+void SteppedDynamicsWorld::saveKinematicState(btScalar timeStep) {
+  // What Bullet's own does, body by body (no body's result depends on another's).
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (!body->isKinematicObject() || body->getActivationState() == ISLAND_SLEEPING) continue;
+    auto* tag = static_cast<const ObjectTag*>(body->getUserPointer());
+    BodyState* state = tag ? tag->body : nullptr;
+    const btTransform& pose = body->getWorldTransform();
+    // Bullet would read the same pose twice and the same step: the same velocities come out.
+    if (state && state->steadySaved && timeStep == state->savedStep && sameBits(pose, state->savedPose) &&
+        sameBits(body->getInterpolationWorldTransform(), state->savedPose) &&
+        sameBits(body->getLinearVelocity(), state->savedLinear) &&
+        sameBits(body->getAngularVelocity(), state->savedAngular) &&
+        sameBits(body->getInterpolationLinearVelocity(), state->savedLinear) &&
+        sameBits(body->getInterpolationAngularVelocity(), state->savedAngular))
+      continue;
+    const bool steady = sameBits(body->getInterpolationWorldTransform(), pose);
+    body->saveKinematicState(timeStep);
+    if (!state) continue;
+    state->steadySaved = steady;
+    state->savedPose = body->getWorldTransform();
+    state->savedLinear = body->getLinearVelocity();
+    state->savedAngular = body->getAngularVelocity();
+    state->savedStep = timeStep;
+  }
+}
 
 Impl::Impl(World& w, PhysicsWorld& o)
     : world(&w), owner(&o), dispatcher(&config), dynamics(&dispatcher, &broadphase, &solver, &config) {
