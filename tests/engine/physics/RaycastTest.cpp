@@ -86,7 +86,9 @@ TEST_F(Raycast, BackToBackRaysSeeEveryEditThatMovesNothing) {
     RaycastHit hit;
     const bool found = physics.raycast(Vec3(0, 1, 0), Vec3(0, 0, 1), hit);
     ASSERT_EQ(found, c.distance >= 0.0f) << c.edit;
-    if (found) EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.edit;
+    if (found) {
+      EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.edit;
+    }
   }
 }
 

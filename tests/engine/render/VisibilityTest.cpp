@@ -1,5 +1,6 @@
 // Renderers telling their objects when they come into and leave the cameras'
-// view, headless: the front end culls with the null back end too.
+// view, headless: the front end culls for the components that listen, with the
+// null back end too, and for nobody when none does.
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
