@@ -9,6 +9,7 @@
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <new>
 #include <typeinfo>
@@ -53,10 +54,10 @@ struct ConvexInMesh {
     high = centre + radius;
   }
 };
-// Bullet's narrow phase runs on one thread; set only around one pair's search.
-const ConvexInMesh* gAsking = nullptr;
-bool gCulling = true;
-long gCulled = 0;
+// Set only around one pair's search, on the thread that steps that world.
+thread_local const ConvexInMesh* gAsking = nullptr;
+std::atomic<bool> gCulling{true};
+std::atomic<long> gCulled{0};
 
 /// Passes on the triangles the convex comes near: those that no axis among the
 /// triangle's normal, its edges' outward directions in its plane and the convex's
@@ -77,7 +78,7 @@ struct NearTriangleFilter : btTriangleCallback {
     if (length > btScalar(1e-12)) {
       n /= length;
       if (separated(n, triangle)) {
-        ++gCulled;
+        gCulled.fetch_add(1, std::memory_order_relaxed);
         return;
       }
     }
@@ -164,6 +165,6 @@ void CulledTriangleMesh::registerWith(btCollisionDispatcher& dispatcher) {
 }
 
 void setMeshContactCulling(bool on) { gCulling = on; }
-long culledMeshTriangles() { return gCulled; }
+long culledMeshTriangles() { return gCulled.load(); }
 
 } // namespace engine::physics_detail
