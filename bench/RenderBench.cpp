@@ -164,6 +164,7 @@ using namespace engine;
 void BM_RenderFrontEndNull(benchmark::State& state) {
   Scene s;
   buildScene(s, true);
+  s.rendering->setBackend(std::make_unique<NullRenderBackend>(true)); // builds the views it drops
   Camera* cam = s.world.findObjectOfType<Camera>();
   if (state.range(0) == 0 && cam) cam->setEnabled(false);
   for (int i = 0; i < 10; ++i) s.world.frame(1.0f / 60.0f);
@@ -241,8 +242,8 @@ BENCHMARK(BM_RenderRoadTestScene)
     ->MinTime(2.0);
 
 /// The same scene's frame with the null back end (headless): the walk, the road's
-/// work, physics, the front end's culling, and the scenery's share of it, laying
-/// and removing pieces with their props included.
+/// work, physics (the front end builds no views for it), and the scenery's share of
+/// it, laying and removing pieces with their props included.
 void BM_RoadTestSceneFrameNull(benchmark::State& state) {
   bench_support::ServicedWorld world;
   Rendering& rendering = world.module<Rendering>();

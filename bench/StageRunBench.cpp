@@ -55,21 +55,29 @@ void StageRun(benchmark::State& state, const char* scene, bool autopilot) {
   StageRunWorld run(scene, autopilot ? std::optional(content::AutopilotSkill::skilled()) : std::nullopt);
   for (int i = 0; i < 120; ++i) run.Frame(); // the first pieces, warm buffers
   // Untimed first: the frame rate alone; then the same length again with the split.
-  long frames = 0, quietFrames = 0;
+  // A quiet frame lays and removes no piece, and neither did the two before it (a
+  // new piece's scenery is placed and its colliders are built in the frames after),
+  // and the run neither ends nor is continued in it.
+  long frames = 0, quietFrames = 0, sinceChange = 0;
   std::uint64_t quietAllocations = 0;
   auto* road = run.world.findObjectOfType<velora::RoadGenerator>();
   const auto t0 = Clock::now();
   for (auto _ : state) {
     const long pieces = road ? road->PiecesLaid() + road->PiecesRemoved() : 0;
+    const bool wasIn = run.InGame();
     const std::uint64_t before = benchutil::AllocationCount();
     run.Frame();
     const std::uint64_t used = benchutil::AllocationCount() - before;
-    if (!road || road->PiecesLaid() + road->PiecesRemoved() == pieces) {
+    const bool changed = (road && road->PiecesLaid() + road->PiecesRemoved() != pieces) || wasIn != run.InGame() ||
+                         !run.InGame();
+    sinceChange = changed ? 0 : sinceChange + 1;
+    if (sinceChange > 2) {
       quietAllocations += used;
       ++quietFrames;
     }
     ++frames;
   }
+  state.counters["quiet_frames"] = static_cast<double>(quietFrames);
   const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
   state.counters["allocs_per_quiet_frame"] =
       quietFrames ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0.0;

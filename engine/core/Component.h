@@ -106,6 +106,7 @@ private:
   bool destroyed_ = false;
   bool inStartQueue_ = false;
   bool enableRaised_ = false; // onEnable seen without a matching onDisable
+  bool listed_ = false;       // in the world's callback lists
 };
 
 namespace detail {

@@ -10,6 +10,8 @@ namespace {
 std::uint64_t gVersionCounter = 1;
 }
 
+std::uint64_t Transform::latestVersion() { return gVersionCounter; }
+
 void Transform::markDirty() {
   // Cheap when already dirty: a dirty transform's descendants are dirty too.
   version_ = ++gVersionCounter;

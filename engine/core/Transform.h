@@ -74,6 +74,8 @@ public:
 
   /// Grows whenever this transform or an ancestor moves; lets followers (physics) skip work.
   std::uint64_t version() const { return version_; }
+  /// The newest version of any transform: unchanged while nothing anywhere moved.
+  static std::uint64_t latestVersion();
 
 private:
   friend class World;

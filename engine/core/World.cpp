@@ -259,6 +259,8 @@ void World::componentEnabledChanged(Component& c) {
 
 void World::addToLists(Component& c) {
   std::uint32_t m = c.callbacks();
+  c.listed_ = true;
+  if (m & kCallbackVisibility) ++visibilityListeners_;
   if (m & kCallbackUpdate) updateList_.push_back(&c);
   if (m & kCallbackLateUpdate) lateUpdateList_.push_back(&c);
   if (m & kCallbackPhysicsStep) physicsList_.push_back(&c);
@@ -271,6 +273,8 @@ void World::removeFromLists(Component& c) {
       if (p == &c) p = nullptr;
   };
   std::uint32_t m = c.callbacks();
+  if (c.listed_ && (m & kCallbackVisibility)) --visibilityListeners_;
+  c.listed_ = false;
   if (m & kCallbackUpdate) drop(updateList_);
   if (m & kCallbackLateUpdate) drop(lateUpdateList_);
   if (m & kCallbackPhysicsStep) drop(physicsList_);

@@ -94,6 +94,8 @@ public:
     return out;
   }
   std::size_t objectCount() const { return objects_.size(); }
+  /// Live components that declare the visibility callbacks (the renderer culls for them).
+  std::size_t visibilityListenerCount() const { return visibilityListeners_; }
 
   // Scenes.
   SceneRegistry& sceneRegistry() { return registry_; }
@@ -238,6 +240,7 @@ private:
   std::vector<Component*> updateList_, lateUpdateList_, physicsList_, focusList_;
   std::vector<Component*> startQueue_;
   bool listsDirty_ = false;
+  std::size_t visibilityListeners_ = 0;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
 

@@ -51,7 +51,9 @@ void Collider::setTrigger(bool trigger) {
 }
 
 void Collider::shapeChanged() {
-  if (state_) state_->shapeDirty = true;
+  if (!state_) return;
+  state_->shapeDirty = true;
+  state_->impl->edited();
 }
 
 int Collider::layer() const { return gameObject().layer(); }

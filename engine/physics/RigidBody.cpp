@@ -52,9 +52,15 @@ void RigidBody::onDisable() {
   state_.reset();
 }
 
+void RigidBody::massChanged() {
+  if (!state_) return;
+  state_->massDirty = true;
+  state_->impl->edited();
+}
+
 void RigidBody::setMass(float kg) {
   mass_ = std::isfinite(kg) && kg > 1e-7f ? kg : 1e-7f;
-  if (state_) state_->massDirty = true;
+  massChanged();
 }
 
 Vec3 RigidBody::centerOfMass() const {
@@ -67,12 +73,12 @@ void RigidBody::setCenterOfMass(const Vec3& local) {
   if (!finite(local)) return;
   centerOfMass_ = local;
   centerOfMassSet_ = true;
-  if (state_) state_->massDirty = true;
+  massChanged();
 }
 
 void RigidBody::resetCenterOfMass() {
   centerOfMassSet_ = false;
-  if (state_) state_->massDirty = true;
+  massChanged();
 }
 
 Vec3 RigidBody::worldCenterOfMass() const {
@@ -122,6 +128,7 @@ void RigidBody::setKinematic(bool kinematic) {
   if (state_) {
     state_->force = state_->torque = Vec3(0.0f);
     state_->moveTarget = false;
+    state_->impl->edited(); // the next sync re-adds the body in its new mode
   }
 }
 

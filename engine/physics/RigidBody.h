@@ -102,6 +102,7 @@ public:
 private:
   friend struct physics_detail::Impl;
   static void releaseState(RigidBody& b);
+  void massChanged();
   float mass_ = 1.0f;
   Vec3 centerOfMass_{0.0f};
   bool centerOfMassSet_ = false;

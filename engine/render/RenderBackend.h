@@ -119,6 +119,10 @@ public:
   virtual const char* name() const = 0;
   /// False for the null back end: nothing reaches a screen.
   virtual bool drawsPixels() const = 0;
+  /// Whether the front end builds the views for it. A back end that draws nothing
+  /// may decline: the front end then skips culling, unless a component listens for
+  /// visibility (which culling decides).
+  virtual bool takesViews() const { return true; }
   virtual void beginFrame(int screenWidth, int screenHeight) = 0;
   virtual void renderView(const ViewPacket& view) = 0;
   virtual void drawOverlay(const ScreenDrawList& list, int screenWidth, int screenHeight) = 0;
@@ -132,11 +136,14 @@ public:
   virtual int maxAntiAliasing() const { return 1; }
 };
 
-/// Draws nothing; for headless runs and tests.
+/// Draws nothing; for headless runs and tests. It declines the views unless asked
+/// to take them (to see what a frame would draw: tests, benchmarks of the front end).
 class NullRenderBackend : public RenderBackend {
 public:
+  explicit NullRenderBackend(bool takesViews = false) : takesViews_(takesViews) {}
   const char* name() const override { return "null"; }
   bool drawsPixels() const override { return false; }
+  bool takesViews() const override { return takesViews_; }
   void beginFrame(int, int) override {}
   void renderView(const ViewPacket&) override { ++views_; }
   void drawOverlay(const ScreenDrawList&, int, int) override {}
@@ -146,6 +153,7 @@ public:
   long viewsRendered() const { return views_; }
 
 private:
+  bool takesViews_;
   long views_ = 0;
 };
 

@@ -30,7 +30,8 @@ public:
   virtual Bounds bounds() const = 0;
 
   /// Some camera drew it in the last frame rendered (its box in the view, its
-  /// layer in the camera's mask); false while disabled.
+  /// layer in the camera's mask); false while disabled. Kept up while the views
+  /// are built: by a back end that takes them, or for a visibility listener.
   bool isVisible() const { return visibility_->visible; }
 
 protected:

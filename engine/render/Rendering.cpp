@@ -182,15 +182,26 @@ void Rendering::render() {
   stats_ = {};
   backend_->beginFrame(sw, sh);
 
-  // Cameras with a texture first (their pictures may appear on screen), then by depth.
-  cameraOrder_.assign(cameras_.begin(), cameras_.end());
-  stableSortFew(cameraOrder_, [](const Camera* a, const Camera* b) {
-    bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
-    if (ta != tb) return ta;
-    return a->depth < b->depth;
-  });
-  for (Camera* c : cameraOrder_) drawCamera(*c);
-  raiseVisibilityChanges();
+  // Headless with nothing listening for visibility, culling would serve nobody.
+  const bool views = backend_->takesViews() || captureRequested_ || world_.visibilityListenerCount() > 0;
+  if (views) {
+    // Cameras with a texture first (their pictures may appear on screen), then by depth.
+    cameraOrder_.assign(cameras_.begin(), cameras_.end());
+    stableSortFew(cameraOrder_, [](const Camera* a, const Camera* b) {
+      bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
+      if (ta != tb) return ta;
+      return a->depth < b->depth;
+    });
+    for (Camera* c : cameraOrder_) drawCamera(*c);
+    raiseVisibilityChanges();
+  } else if (viewsBuilt_) {
+    // Nothing is drawn from now on, and nobody is told: every renderer goes unseen.
+    forgotten_.clear();
+    for (MeshRenderer* r : meshes_) r->visibility_->visible = false;
+    for (ParticleSystem* p : particles_) p->visibility_->visible = false;
+    for (TrailRenderer* t : trails_) t->visibility_->visible = false;
+  }
+  viewsBuilt_ = views;
 
   if (!overlays_.empty()) {
     overlayList_.clear();

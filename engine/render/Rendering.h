@@ -4,7 +4,8 @@
 // the enabled cameras, culls and sorts what each sees, fits the sun's shadow map
 // and hands every view to the back end. Game code never needs to know which
 // back end runs. Once every view is built it tells renderers' objects which of
-// them came into or left the cameras' views (the null back end culls too).
+// them came into or left the cameras' views. The null back end takes no views:
+// headless, cameras are culled only while some component listens for visibility.
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/WorldModule.h"
@@ -178,6 +179,7 @@ private:
   std::vector<VisibilityChange> visibilityChanges_; // scratch: this render's changes, in order
 
   long frames_ = 0;
+  bool viewsBuilt_ = true; // in the last frame rendered
   RenderStats stats_;
   RenderStats lastStats_;
   bool captureRequested_ = false;

@@ -73,7 +73,11 @@ void CarEngineSounds::update() {
   const CarConfiguration* c = car->GetCarConfiguration();
   const float top = CarTopSpeed(*car);
   const float speed = math::magnitude(car->GetVelocity());
-  ShiftSpeeds(_numberOfGears, _gearLengthIncreaseMultiplier, top, _shiftSpeeds);
+  if (_shiftSpeedsFor.gears != _numberOfGears || _shiftSpeedsFor.lengthIncrease != _gearLengthIncreaseMultiplier ||
+      _shiftSpeedsFor.topSpeed != top) {
+    ShiftSpeeds(_numberOfGears, _gearLengthIncreaseMultiplier, top, _shiftSpeeds);
+    _shiftSpeedsFor = {_numberOfGears, _gearLengthIncreaseMultiplier, top};
+  }
   PossibleGears(_shiftSpeeds, _numberOfGears, _gearOverlapSpeedRange, speed, _possibleGears);
 
   _timeInGear = std::min(_timeInGear + time().deltaTime(), _minTimeInGear);

@@ -54,7 +54,11 @@ public:
 private:
   CarControllerLink _carController;
   engine::Handle<engine::AudioSource> _engineSource;
-  std::vector<float> _shiftSpeeds; // reused every frame
+  std::vector<float> _shiftSpeeds; // laid out again only when what it comes from changes
+  struct GearLayout {
+    int gears = -1;
+    float lengthIncrease = 0.0f, topSpeed = 0.0f;
+  } _shiftSpeedsFor;
   std::vector<int> _possibleGears;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/physics/RigidBody.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace velora {
 
@@ -59,9 +60,23 @@ Vec3 CarController::GetVelocity() const {
   return body ? body->velocity() : Vec3(0.0f);
 }
 
+namespace {
+template <class V>
+bool sameBits(const V& a, const V& b) {
+  return std::memcmp(&a, &b, sizeof(V)) == 0;
+}
+} // namespace
+
 float CarController::GetVelocityAngleSigned() const {
   const engine::Transform& t = transform();
-  return CarForces::VelocityAngleSigned(t.forward(), t.up(), GetVelocity());
+  const engine::Quat rotation = t.rotation();
+  const Vec3 velocity = GetVelocity();
+  if (!sameBits(rotation, _slip.rotation) || !sameBits(velocity, _slip.velocity)) {
+    _slip.rotation = rotation;
+    _slip.velocity = velocity;
+    _slip.angle = CarForces::VelocityAngleSigned(t.forward(), t.up(), velocity);
+  }
+  return _slip.angle;
 }
 
 bool CarController::ReachesDriftThreshold(float slipAngle) const {

@@ -80,6 +80,14 @@ public:
 private:
   ConfigurationEvent _configurationUpdate;
   engine::Handle<engine::RigidBody> _rigidBody;
+  /// The slip angle last worked out and the pose and velocity it came from: many
+  /// parts ask each frame, and the answer only changes when those do.
+  struct SlipAngle {
+    engine::Quat rotation{0, 0, 0, 0}; // no rotation is this: the first ask works it out
+    engine::Vec3 velocity{0.0f};
+    float angle = 0.0f;
+  };
+  mutable SlipAngle _slip;
 };
 
 } // namespace velora

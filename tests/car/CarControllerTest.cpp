@@ -59,6 +59,10 @@ TEST_F(CarControllerTest, DriftThresholdIncludesItsEdge) {
     EXPECT_NEAR(car.controller->GetSignedDriftAngle(), c.signedDrift, 1e-5f) << c.what;
     EXPECT_NEAR(car.controller->GetDriftAngle(), std::fabs(c.signedDrift), 1e-5f) << c.what;
   }
+  // The car turning instead of its velocity: facing the way it slides, it slides no more.
+  car.object->transform().setEulerAngles(Vec3(0, 90, 0));
+  EXPECT_NEAR(car.controller->GetVelocityAngleSigned(), 0.0f, 1e-5f);
+  EXPECT_FALSE(car.controller->IsDrifting());
 }
 
 TEST_F(CarControllerTest, ExactlyTheThresholdCountsAsDrifting) {

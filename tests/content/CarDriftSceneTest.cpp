@@ -19,6 +19,8 @@ struct CarDriftScene : ::testing::Test {
   testing_support::TestWorld world;
   void SetUp() override {
     content::registerScenes(world.sceneRegistry());
+    // Views built as a window's would be, to count what the camera sees.
+    world.module<engine::Rendering>().setBackend(std::make_unique<engine::NullRenderBackend>(true));
     ASSERT_TRUE(world.loadScene("car-drift"));
   }
   void runTo(long frame) {

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/internal/CulledTriangleMesh.h"
 #include "engine/physics/internal/PhysicsImpl.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
@@ -14,6 +15,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 namespace engine::physics_detail {
@@ -201,8 +204,48 @@ btTransform BodyState::comFrame(const Vec3& position, const Quat& rotation) cons
 
 // ------------------------------------------------------------------ world
 
+namespace {
+bool sameBits(const btVector3& a, const btVector3& b) {
+  return std::bit_cast<std::uint32_t>(a.x()) == std::bit_cast<std::uint32_t>(b.x()) &&
+         std::bit_cast<std::uint32_t>(a.y()) == std::bit_cast<std::uint32_t>(b.y()) &&
+         std::bit_cast<std::uint32_t>(a.z()) == std::bit_cast<std::uint32_t>(b.z());
+}
+bool sameBits(const btTransform& a, const btTransform& b) {
+  return sameBits(a.getOrigin(), b.getOrigin()) && sameBits(a.getBasis()[0], b.getBasis()[0]) &&
+         sameBits(a.getBasis()[1], b.getBasis()[1]) && sameBits(a.getBasis()[2], b.getBasis()[2]);
+}
+} // namespace
+
+void SteppedDynamicsWorld::saveKinematicState(btScalar timeStep) {
+  // What Bullet's own does, body by body (no body's result depends on another's).
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (!body->isKinematicObject() || body->getActivationState() == ISLAND_SLEEPING) continue;
+    auto* tag = static_cast<const ObjectTag*>(body->getUserPointer());
+    BodyState* state = tag ? tag->body : nullptr;
+    const btTransform& pose = body->getWorldTransform();
+    // Bullet would read the same pose twice and the same step: the same velocities come out.
+    if (state && state->steadySaved && timeStep == state->savedStep && sameBits(pose, state->savedPose) &&
+        sameBits(body->getInterpolationWorldTransform(), state->savedPose) &&
+        sameBits(body->getLinearVelocity(), state->savedLinear) &&
+        sameBits(body->getAngularVelocity(), state->savedAngular) &&
+        sameBits(body->getInterpolationLinearVelocity(), state->savedLinear) &&
+        sameBits(body->getInterpolationAngularVelocity(), state->savedAngular))
+      continue;
+    const bool steady = sameBits(body->getInterpolationWorldTransform(), pose);
+    body->saveKinematicState(timeStep);
+    if (!state) continue;
+    state->steadySaved = steady;
+    state->savedPose = body->getWorldTransform();
+    state->savedLinear = body->getLinearVelocity();
+    state->savedAngular = body->getAngularVelocity();
+    state->savedStep = timeStep;
+  }
+}
+
 Impl::Impl(World& w, PhysicsWorld& o)
     : world(&w), owner(&o), dispatcher(&config), dynamics(&dispatcher, &broadphase, &solver, &config) {
+  CulledTriangleMesh::registerWith(dispatcher);
   filter = std::make_unique<PairFilter>(*this);
   dynamics.getPairCache()->setOverlapFilterCallback(filter.get());
   dynamics.setGravity(btVector3(0, 0, 0)); // we integrate gravity ourselves, per body
@@ -253,6 +296,7 @@ BodyState* Impl::findOwner(const Collider& c) const {
 }
 
 void Impl::addCollider(ColliderState& c) {
+  edited();
   colliders.push_back(&c);
   c.layer = c.liveLayer();
   c.version = c.transform->version();
@@ -261,6 +305,7 @@ void Impl::addCollider(ColliderState& c) {
 }
 
 void Impl::removeCollider(ColliderState& c) {
+  edited();
   detach(c);
   forgetPairs(c.id);
   std::erase(colliders, &c);
@@ -283,6 +328,7 @@ void Impl::detach(ColliderState& c) {
 
 void Impl::setOwner(ColliderState& c, BodyState* o, bool force) {
   if (c.body == o && !force) return;
+  edited();
   detach(c);
   c.body = o;
   if (o) {
@@ -293,6 +339,7 @@ void Impl::setOwner(ColliderState& c, BodyState* o, bool force) {
 }
 
 void Impl::addBody(BodyState& b) {
+  edited();
   bodies.push_back(&b);
   b.version = 0; // read the pose at the next sync
   std::vector<Collider*> below;
@@ -306,6 +353,7 @@ void Impl::addBody(BodyState& b) {
 }
 
 void Impl::removeBody(BodyState& b) {
+  edited();
   b.leaving = true;
   std::vector<ColliderState*> members = b.solids;
   members.insert(members.end(), b.triggers.begin(), b.triggers.end());
@@ -322,6 +370,12 @@ void Impl::sync(bool full) {
     matrixSeen = layers.matrixVersion();
     refilter = full = true;
   }
+  // Rays and forces at points ask before each use, several times a step: with no
+  // transform moved and nothing edited since the last look, there is nothing new.
+  const std::uint64_t moved = Transform::latestVersion();
+  if (!full && moved == syncedMoves && edits == syncedEdits) return;
+  syncedMoves = moved;
+  syncedEdits = edits;
   for (std::size_t i = 0; i < colliders.size(); ++i) syncCollider(*colliders[i], full);
   for (std::size_t i = 0; i < bodies.size(); ++i) syncBody(*bodies[i]);
   if (refilter) refilterAll();
@@ -517,6 +571,7 @@ void Impl::applyMassProps(BodyState& b) {
 }
 
 void Impl::teleport(BodyState& b) {
+  edited();
   b.moveTarget = false;
   if (!b.rb) return;
   btTransform t = b.comFrame(b.transform->position(), b.transform->rotation());

@@ -142,6 +142,12 @@ struct BodyState {
   bool moveTarget = false;         // kinematic: a pose set by movePosition/moveRotation
   Vec3 targetPosition{0.0f};
   Quat targetRotation{1, 0, 0, 0};
+  /// Kinematic: the pose and velocities Bullet last worked out from a pose that had
+  /// not moved since the step before (see SteppedDynamicsWorld).
+  bool steadySaved = false;
+  btTransform savedPose = btTransform::getIdentity();
+  btVector3 savedLinear{0, 0, 0}, savedAngular{0, 0, 0};
+  btScalar savedStep = 0;
 
   bool dynamic() const;
   /// Pose of the body's object from the centre-of-mass frame.
@@ -177,6 +183,17 @@ struct EnterEvent {
   std::uint32_t first = 0, count = 0; // into Impl::eventPoints
 };
 
+/// Bullet's world, minus repeated work: each step Bullet works a kinematic body's
+/// velocity out of its last two poses; for a body that stands still, untouched
+/// since the last step, that gives what it gave then, so it is kept.
+class SteppedDynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+  void saveKinematicState(btScalar timeStep) override;
+};
+
 struct Impl {
   Impl(World& world, PhysicsWorld& owner);
   ~Impl();
@@ -191,13 +208,18 @@ struct Impl {
   btCollisionDispatcher dispatcher;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld dynamics;
+  SteppedDynamicsWorld dynamics;
   std::unique_ptr<btOverlapFilterCallback> filter;
   Vec3 gravity{0.0f, -9.81f, 0.0f};
 
   std::vector<ColliderState*> colliders;
   std::vector<BodyState*> bodies;
   std::uint32_t nextId = 1;
+  /// Grows with every change a sync must read besides the transforms (joining,
+  /// leaving, owners, shapes, mass, mode); with both unchanged a query's sync is a no-op.
+  std::uint64_t edits = 1;
+  std::uint64_t syncedEdits = 0, syncedMoves = 0;
+  void edited() { ++edits; }
   std::vector<std::shared_ptr<MeshData>> meshCache; // kept while the source mesh lives
 
   // Contacts.

@@ -5,6 +5,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/internal/CulledTriangleMesh.h"
 #include "engine/physics/internal/PhysicsImpl.h"
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
@@ -276,7 +277,7 @@ std::shared_ptr<MeshData> Impl::meshData(const MeshPtr& mesh, const Vec3& scale)
   data->array = std::make_unique<btTriangleIndexVertexArray>(
       static_cast<int>(triangles), data->indices.data(), static_cast<int>(3 * sizeof(int)), static_cast<int>(vertexCount),
       data->vertices.data(), static_cast<int>(3 * sizeof(float)));
-  data->shape = std::make_unique<btBvhTriangleMeshShape>(data->array.get(), true);
+  data->shape = std::make_unique<CulledTriangleMesh>(data->array.get(), true);
   // Triangles without thickness give Bullet unstable contact normals.
   data->shape->setMargin(kMeshMargin);
   data->edges = std::make_unique<btTriangleInfoMap>();

@@ -107,6 +107,9 @@ TEST_F(Physics, KinematicMoveCarriesSpeedAndPushes) {
   }
   EXPECT_NEAR(paddle.transform().position().z, 1.0f, 1e-3f);
   EXPECT_GT(crate.transform().position().z, 1.4f); // pushed ahead of it
+  EXPECT_NEAR(body.velocity().z, 3.0f, 1e-3f) << "the speed of its move, after standing still first";
+  steps(1);
+  EXPECT_LT(glm::length(body.velocity()), 1e-5f) << "still again: no speed";
 }
 
 TEST_F(Physics, ForceModes) {

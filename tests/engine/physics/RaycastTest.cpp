@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace physics_test {
@@ -53,6 +54,42 @@ TEST_F(Raycast, HitsTheNearerOfTwoBoxesAndNothingOnAMaskedLayer) {
   RaycastHit hit;
   ASSERT_TRUE(physics.raycast(Vec3(0, 1, 0), Vec3(0, 0, 1), hit));
   EXPECT_EQ(hit.collider->gameObject().name(), "Far");
+}
+
+TEST_F(Raycast, BackToBackRaysSeeEveryEditThatMovesNothing) {
+  // Queries skip re-reading the scene while nothing moved: edits without a move
+  // must still show in the very next ray.
+  GameObject& wall = box("Wall", Vec3(0, 1, 5), Vec3(1));
+  auto& collider = *wall.getComponent<BoxCollider>();
+  struct Case {
+    const char* edit;
+    std::function<void()> apply;
+    float distance; // negative: no hit
+  };
+  const Case cases[] = {
+      {"as built", [] {}, 4.5f},
+      {"grown", [&] { collider.setSize(Vec3(3)); }, 3.5f},
+      {"disabled", [&] { collider.setEnabled(false); }, -1.0f},
+      {"enabled again", [&] { collider.setEnabled(true); }, 3.5f},
+      {"made a trigger", [&] { collider.setTrigger(true); }, -1.0f},
+      {"solid again, given a body", [&] {
+         collider.setTrigger(false);
+         wall.addComponent<RigidBody>().setKinematic(true);
+       }, 3.5f},
+      {"object deactivated", [&] { wall.setActive(false); }, -1.0f},
+  };
+  bool hitBefore = true;
+  for (const Case& c : cases) {
+    EXPECT_EQ(physics.raycast(Vec3(0, 1, 0), Vec3(0, 0, 1), 100.0f), hitBefore) << "before: " << c.edit;
+    c.apply();
+    hitBefore = c.distance >= 0.0f;
+    RaycastHit hit;
+    const bool found = physics.raycast(Vec3(0, 1, 0), Vec3(0, 0, 1), hit);
+    ASSERT_EQ(found, c.distance >= 0.0f) << c.edit;
+    if (found) {
+      EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.edit;
+    }
+  }
 }
 
 TEST_F(Raycast, HitsCarryTheUserValueAndACopyPointsAtItself) {

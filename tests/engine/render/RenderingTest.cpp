@@ -25,6 +25,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 /// Keeps a copy of every view it is handed.
 class RecordingBackend : public NullRenderBackend {
 public:
+  RecordingBackend() : NullRenderBackend(true) {}
   std::vector<ViewPacket> views;
   void beginFrame(int, int) override { views.clear(); }
   void renderView(const ViewPacket& v) override {

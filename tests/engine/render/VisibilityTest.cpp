@@ -1,5 +1,6 @@
 // Renderers telling their objects when they come into and leave the cameras'
-// view, headless: the front end culls with the null back end too.
+// view, headless: the front end culls for the components that listen, with the
+// null back end too, and for nobody when none does.
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
@@ -146,6 +147,31 @@ TEST_F(VisibilityFixture, ACallbackMayChangeWhatIsDrawn) {
   frames(1);
   EXPECT_EQ(first.seen, "+-");
   EXPECT_EQ(second->seen, "+");
+}
+
+TEST_F(VisibilityFixture, HeadlessTheCamerasAreCulledOnlyWhileSomethingListens) {
+  Rendering& rendering = world.module<Rendering>();
+  camera(true);
+  MeshBuilder b;
+  b.box(Vec3(0.0f), Vec3(1.0f), color::white);
+  GameObject& plain = world.createObject("plain box");
+  plain.transform().setPosition(Vec3(0.0f, 0.0f, 10.0f));
+  plain.addComponent<MeshFilter>().mesh = b.build("plain");
+  plain.addComponent<MeshRenderer>();
+  frames(2);
+  EXPECT_EQ(rendering.lastFrameStats().views, 0) << "nobody asks what is in view";
+
+  VisibilityLog& log = box();
+  frames(1);
+  EXPECT_EQ(rendering.lastFrameStats().views, 1);
+  EXPECT_EQ(log.seen, "+");
+
+  world.destroy(log); // the listener goes, its renderer stays
+  frames(2);
+  EXPECT_EQ(rendering.lastFrameStats().views, 0);
+  VisibilityLog& again = plain.addComponent<VisibilityLog>();
+  frames(1);
+  EXPECT_EQ(again.seen, "+") << "culling resumes for a listener that comes later";
 }
 
 } // namespace

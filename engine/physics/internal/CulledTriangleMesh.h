@@ -1,0 +1,28 @@
+#pragma once
+// Private to engine/physics: a triangle mesh shape that spares the narrow phase
+// the triangles a convex shape cannot touch. Bullet hands every triangle whose box
+// meets the convex's box to a full closest-point search (a capsule lying along a
+// road face makes that search slow), though a body tilted over a road lies clear of
+// most of them. A triangle whose plane keeps the convex itself farther off than the
+// contact's breaking distance could never yield a contact point, so it is skipped
+// before the search: the contacts are exactly the ones Bullet finds without it.
+#include "engine/physics/internal/MeshContactCulling.h"
+
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+
+class btCollisionDispatcher;
+
+namespace engine::physics_detail {
+
+class CulledTriangleMesh : public btBvhTriangleMeshShape {
+public:
+  using btBvhTriangleMeshShape::btBvhTriangleMeshShape;
+  void processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
+                           const btVector3& aabbMax) const override;
+
+  /// Makes the dispatcher's convex-against-mesh contacts tell these meshes which
+  /// convex asks (the algorithm Bullet uses, with that one addition).
+  static void registerWith(btCollisionDispatcher& dispatcher);
+};
+
+} // namespace engine::physics_detail
