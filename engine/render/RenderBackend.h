@@ -79,6 +79,8 @@ struct ViewPacket {
   const RenderTexturePtr* target = nullptr; // null: the screen
   int width = 1;
   int height = 1;
+  /// Screen views: drawn at this fraction of each side and stretched to the screen.
+  float renderScale = 1.0f;
   Mat4 view{1.0f};
   Mat4 projection{1.0f};
   Mat4 viewProjection{1.0f};

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 
 namespace engine {
@@ -32,6 +33,9 @@ void stableSortFew(std::vector<T>& v, Less less) {
 } // namespace
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
 using Planes = std::array<Vec4, 6>;
 
@@ -118,6 +122,24 @@ void Rendering::setQualityLevel(int level, bool /*applyExpensiveChanges*/) {
   level_ = clamped;
 }
 
+void Rendering::setRenderScale(float scale) {
+  autoScale_ = false;
+  renderScale_ = std::isfinite(scale) ? std::clamp(scale, kMinRenderScale, 1.0f) : 1.0f;
+}
+
+void Rendering::setAutoRenderScale(bool on) {
+  if (on == autoScale_) return;
+  autoScale_ = on;
+  // Automatic starts at full size and earns its way down.
+  if (on) scaleController_.reset(1.0f);
+}
+
+void Rendering::reportFrameTime(float seconds, float targetSeconds) {
+  // Without pixels the frame times say nothing about a display.
+  if (!autoScale_ || !backend_->drawsPixels()) return;
+  scaleController_.addFrame(seconds, targetSeconds);
+}
+
 Camera* Rendering::mainCamera() const {
   for (Camera* c : cameras_)
     if (c->gameObject().compareTag("MainCamera")) return c;
@@ -172,6 +194,8 @@ void Rendering::remove(PostProcessLayer& l) { eraseOne(layers_, &l); }
 // ---------------------------------------------------------------- frame
 
 void Rendering::render() {
+  const Clock::time_point start = Clock::now();
+  backendSeconds_ = 0.0;
   const Time& time = world_.time();
   float dt = time.deltaTime();
   for (std::size_t i = 0; i < particles_.size(); ++i) particles_[i]->simulate(dt);
@@ -180,7 +204,9 @@ void Rendering::render() {
   int sw = std::max(1, world_.input().screenWidth);
   int sh = std::max(1, world_.input().screenHeight);
   stats_ = {};
+  Clock::time_point t = Clock::now();
   backend_->beginFrame(sw, sh);
+  backendSeconds_ += secondsSince(t);
 
   // Cameras with a texture first (their pictures may appear on screen), then by depth.
   cameraOrder_.assign(cameras_.begin(), cameras_.end());
@@ -195,15 +221,23 @@ void Rendering::render() {
   if (!overlays_.empty()) {
     overlayList_.clear();
     for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw(overlayList_, sw, sh);
-    if (!overlayList_.empty()) backend_->drawOverlay(overlayList_, sw, sh);
+    if (!overlayList_.empty()) {
+      t = Clock::now();
+      backend_->drawOverlay(overlayList_, sw, sh);
+      backendSeconds_ += secondsSince(t);
+    }
   }
+  t = Clock::now();
   if (captureRequested_) {
     captureRequested_ = false;
     captureReady_ = backend_->captureScreen(capture_);
   }
   backend_->endFrame();
+  backendSeconds_ += secondsSince(t);
   ++frames_;
   lastStats_ = stats_;
+  lastTimings_.backend = backendSeconds_;
+  lastTimings_.frontEnd = std::max(0.0, secondsSince(start) - backendSeconds_);
 }
 
 void Rendering::renderCamera(Camera& camera) { drawCamera(camera); }
@@ -251,7 +285,9 @@ void Rendering::raiseVisibilityChanges() {
 
 void Rendering::drawCamera(Camera& camera) {
   buildView(camera, view_);
+  Clock::time_point t = Clock::now();
   backend_->renderView(view_);
+  backendSeconds_ += secondsSince(t);
   if (camera.targetTexture) camera.targetTexture->markRendered();
   ++stats_.views;
 }
@@ -263,6 +299,7 @@ void Rendering::buildView(const Camera& camera, ViewPacket& v) {
   v.target = camera.targetTexture ? &camera.targetTexture : nullptr;
   v.width = camera.pixelWidth();
   v.height = camera.pixelHeight();
+  v.renderScale = camera.targetTexture ? 1.0f : renderScale();
   v.view = camera.worldToCameraMatrix();
   v.projection = camera.projectionMatrix();
   v.viewProjection = v.projection * v.view;

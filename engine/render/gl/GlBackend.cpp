@@ -167,7 +167,9 @@ private:
   void drawTransparent(const ViewPacket& v);
   void drawWorldInterface(const ViewPacket& v);
   void applyEffect(const DrawEffect& e, int w, int h);
-  void postProcess(SceneTarget& s, GLuint targetFbo, int w, int h, const PostProcessProfile& p, bool fxaa);
+  /// w x h: the picture drawn; outW x outH: the target it lands in.
+  void postProcess(SceneTarget& s, GLuint targetFbo, int w, int h, int outW, int outH, const PostProcessProfile& p,
+                   bool fxaa);
   void fullscreen() { glBindVertexArray(emptyVao_); glDrawArrays(GL_TRIANGLES, 0, 3); }
   const Program& meshProgram(const Material& m, bool shadows) const;
 
@@ -849,9 +851,19 @@ void Backend::renderView(const ViewPacket& v) {
     if (v.clearFlags == ClearFlags::depthOnly || v.clearFlags == ClearFlags::nothing) clearScreenIfUndrawn();
     screenDrawn_ = true;
   }
+  // The screen's size; a scaled view is drawn smaller and stretched to it. A camera
+  // drawn over another keeps the full size: it has the picture below to keep.
+  const int outW = w, outH = h;
+  bool keepsPicture = v.clearFlags == ClearFlags::depthOnly || v.clearFlags == ClearFlags::nothing;
+  if (!v.target && !keepsPicture && v.renderScale < 1.0f) {
+    float s = std::clamp(v.renderScale, 0.25f, 1.0f);
+    w = std::max(1, static_cast<int>(std::lround(static_cast<float>(outW) * s)));
+    h = std::max(1, static_cast<int>(std::lround(static_cast<float>(outH) * s)));
+  }
+  bool scaled = w != outW || h != outH;
   bool fxaa = v.antiAliasing > 1 && (softwareRasterizer_ || maxSamples_ < 2);
   int samples = fxaa ? 1 : std::clamp(v.antiAliasing, 1, maxSamples_);
-  bool offscreen = samples > 1 || v.postProcessing || fxaa;
+  bool offscreen = samples > 1 || v.postProcessing || fxaa || scaled;
   SceneTarget* scene = offscreen ? &sceneTarget(w, h, samples) : nullptr;
 
   shadow_ = nullptr;
@@ -896,18 +908,20 @@ void Backend::renderView(const ViewPacket& v) {
       glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     if (v.postProcessing || fxaa) {
-      postProcess(*scene, targetFbo, w, h, v.postProcessing ? v.post : PostProcessProfile{}, fxaa);
+      // The last pass samples the picture bilinearly, so it stretches a scaled one for free.
+      postProcess(*scene, targetFbo, w, h, outW, outH, v.postProcessing ? v.post : PostProcessProfile{}, fxaa);
     } else if (!v.target) {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, scene->resolved.fbo);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBlitFramebuffer(0, 0, w, h, 0, 0, outW, outH, GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
     }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   shadow_ = nullptr;
 }
 
-void Backend::postProcess(SceneTarget& s, GLuint targetFbo, int w, int h, const PostProcessProfile& p, bool fxaa) {
+void Backend::postProcess(SceneTarget& s, GLuint targetFbo, int w, int h, int outW, int outH,
+                          const PostProcessProfile& p, bool fxaa) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
@@ -943,7 +957,7 @@ void Backend::postProcess(SceneTarget& s, GLuint targetFbo, int w, int h, const 
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
-  glViewport(0, 0, w, h);
+  glViewport(0, 0, outW, outH);
   composite_.use();
   glBindTexture(GL_TEXTURE_2D, s.resolved.texture);
   glActiveTexture(GL_TEXTURE1);

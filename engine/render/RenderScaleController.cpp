@@ -1,0 +1,91 @@
+#include "engine/render/RenderScaleController.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+/// s a step up must last before it counts as a good one and the wait shrinks again.
+constexpr float kKeptSeconds = 4.0f;
+} // namespace
+
+RenderScaleController::RenderScaleController(const Tuning& tuning) : tuning_(tuning) {
+  tuning_.minScale = std::clamp(tuning.minScale, 0.25f, 1.0f);
+  tuning_.maxScale = std::clamp(tuning.maxScale, tuning_.minScale, 1.0f);
+  tuning_.quantum = std::clamp(tuning.quantum, 0.01f, 0.5f);
+  tuning_.smoothingSeconds = std::max(tuning.smoothingSeconds, 1e-3f);
+  tuning_.maxUpWaitSeconds = std::max(tuning.maxUpWaitSeconds, tuning.upWaitSeconds);
+  reset(tuning_.maxScale);
+}
+
+float RenderScaleController::quantise(float s) const {
+  float q = std::round(s / tuning_.quantum) * tuning_.quantum;
+  return std::clamp(q, tuning_.minScale, tuning_.maxScale);
+}
+
+void RenderScaleController::reset(float scale) {
+  scale_ = quantise(std::isfinite(scale) ? scale : tuning_.maxScale);
+  smoothed_ = 0.0f;
+  judging_ = false;
+  sinceChange_ = 0.0f;
+  missing_ = 0.0f;
+  upWait_ = tuning_.upWaitSeconds;
+  lastChangeUp_ = false;
+}
+
+void RenderScaleController::change(float to, bool up) {
+  scale_ = to;
+  judging_ = false;
+  sinceChange_ = 0.0f;
+  missing_ = 0.0f;
+  lastChangeUp_ = up;
+}
+
+bool RenderScaleController::addFrame(float frameSeconds, float targetSeconds) {
+  if (!(frameSeconds > 0.0f) || !(targetSeconds > 0.0f) || !std::isfinite(frameSeconds) ||
+      !std::isfinite(targetSeconds))
+    return false;
+  sinceChange_ += frameSeconds;
+  // The first frames at a new size pay for new targets and are not typical.
+  if (sinceChange_ < tuning_.settleSeconds) return false;
+
+  // One long frame (a load, a hitch) weighs no more than three missed ones.
+  float sample = std::min(frameSeconds, 3.0f * targetSeconds);
+  if (!judging_) {
+    smoothed_ = sample;
+    judging_ = true;
+  } else {
+    float a = 1.0f - std::exp(-frameSeconds / tuning_.smoothingSeconds);
+    smoothed_ += (sample - smoothed_) * a;
+  }
+  if (lastChangeUp_ && sinceChange_ > tuning_.settleSeconds + kKeptSeconds) {
+    upWait_ = tuning_.upWaitSeconds;
+    lastChangeUp_ = false;
+  }
+
+  if (smoothed_ > targetSeconds * tuning_.missMargin) {
+    missing_ += frameSeconds;
+    if (missing_ < tuning_.missSeconds || scale_ <= tuning_.minScale) return false;
+    // The cost of a frame is mostly its pixels: aim straight for the size that fits.
+    float fits = scale_ * std::sqrt(targetSeconds * 0.95f / smoothed_);
+    float to = std::floor(fits / tuning_.quantum + 1e-3f) * tuning_.quantum;
+    to = std::clamp(std::min(to, scale_ - tuning_.quantum), tuning_.minScale, tuning_.maxScale);
+    // A larger size that could not be held: wait longer before trying it again.
+    if (lastChangeUp_) upWait_ = std::min(upWait_ * 2.0f, tuning_.maxUpWaitSeconds);
+    change(to, false);
+    return true;
+  }
+  missing_ = 0.0f;
+
+  if (scale_ < tuning_.maxScale && sinceChange_ >= upWait_) {
+    float next = quantise(scale_ + tuning_.quantum);
+    float ratio = next / scale_;
+    if (smoothed_ * ratio * ratio < targetSeconds * tuning_.roomMargin) {
+      change(next, true);
+      return true;
+    }
+  }
+  return false;
+}
+
+} // namespace engine
