@@ -31,6 +31,7 @@ void RenderScaleController::reset(float scale) {
   missing_ = 0.0f;
   upWait_ = tuning_.upWaitSeconds;
   lastChangeUp_ = false;
+  heldScale_ = scale_;
 }
 
 void RenderScaleController::change(float to, bool up) {
@@ -49,13 +50,14 @@ bool RenderScaleController::addFrame(float frameSeconds, float targetSeconds) {
   // The first frames at a new size pay for new targets and are not typical.
   if (sinceChange_ < tuning_.settleSeconds) return false;
 
-  // One long frame (a load, a hitch) weighs no more than three missed ones.
+  // One long frame (a load, a hitch) weighs no more than three missed ones, in
+  // its length and in the time it counts for.
   float sample = std::min(frameSeconds, 3.0f * targetSeconds);
   if (!judging_) {
     smoothed_ = sample;
     judging_ = true;
   } else {
-    float a = 1.0f - std::exp(-frameSeconds / tuning_.smoothingSeconds);
+    float a = 1.0f - std::exp(-sample / tuning_.smoothingSeconds);
     smoothed_ += (sample - smoothed_) * a;
   }
   if (lastChangeUp_ && sinceChange_ > tuning_.settleSeconds + kKeptSeconds) {
@@ -64,14 +66,20 @@ bool RenderScaleController::addFrame(float frameSeconds, float targetSeconds) {
   }
 
   if (smoothed_ > targetSeconds * tuning_.missMargin) {
-    missing_ += frameSeconds;
+    missing_ += sample;
     if (missing_ < tuning_.missSeconds || scale_ <= tuning_.minScale) return false;
-    // The cost of a frame is mostly its pixels: aim straight for the size that fits.
-    float fits = scale_ * std::sqrt(targetSeconds * 0.95f / smoothed_);
-    float to = std::floor(fits / tuning_.quantum + 1e-3f) * tuning_.quantum;
+    float to;
+    if (lastChangeUp_) {
+      // A larger size that could not be held: back to the one that held, and wait
+      // longer before trying again.
+      to = heldScale_;
+      upWait_ = std::min(upWait_ * 2.0f, tuning_.maxUpWaitSeconds);
+    } else {
+      // The cost of a frame is mostly its pixels: aim straight for the size that fits.
+      float fits = scale_ * std::sqrt(targetSeconds * 0.95f / smoothed_);
+      to = std::floor(fits / tuning_.quantum + 1e-3f) * tuning_.quantum;
+    }
     to = std::clamp(std::min(to, scale_ - tuning_.quantum), tuning_.minScale, tuning_.maxScale);
-    // A larger size that could not be held: wait longer before trying it again.
-    if (lastChangeUp_) upWait_ = std::min(upWait_ * 2.0f, tuning_.maxUpWaitSeconds);
     change(to, false);
     return true;
   }
@@ -81,6 +89,7 @@ bool RenderScaleController::addFrame(float frameSeconds, float targetSeconds) {
     float next = quantise(scale_ + tuning_.quantum);
     float ratio = next / scale_;
     if (smoothed_ * ratio * ratio < targetSeconds * tuning_.roomMargin) {
+      heldScale_ = scale_;
       change(next, true);
       return true;
     }

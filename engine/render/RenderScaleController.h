@@ -46,6 +46,7 @@ private:
   float missing_ = 0.0f;
   float upWait_ = 2.0f;
   bool lastChangeUp_ = false;
+  float heldScale_ = 1.0f; // the scale before the last step up
 };
 
 } // namespace engine
