@@ -211,4 +211,35 @@ void BM_RenderRoadTestScene(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderRoadTestScene)->ArgName("shadows")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+/// The drive scene at 1280x720 with the default quality, its 3D view drawn at a
+/// fixed fraction of the window (percent) and stretched; scale:100 is the baseline.
+/// On two cores: taskset -c 0,1 env LP_NUM_THREADS=2 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run ...
+void BM_RenderDriveScale(benchmark::State& state) {
+  std::unique_ptr<RenderBackend> backend;
+  Window* window = openGl(state, backend);
+  if (!window) return;
+  bench_support::ServicedWorld world;
+  content::registerScenes(world.sceneRegistry());
+  world.setInputBackend(window->createInput());
+  Rendering& rendering = world.module<Rendering>();
+  rendering.setBackend(std::move(backend));
+  rendering.setRenderScale(static_cast<float>(state.range(0)) / 100.0f);
+  world.loadScene("drive");
+  for (int i = 0; i < 120; ++i) { // the first pieces are laid, uploads done
+    window->pollEvents();
+    world.frame(1.0f / 60.0f);
+    window->swapBuffers();
+  }
+  for (auto _ : state) {
+    window->pollEvents();
+    world.frame(1.0f / 60.0f);
+    window->swapBuffers();
+    rendering.backend().finish();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  rendering.setBackend(nullptr);
+  world.setInputBackend(nullptr);
+}
+BENCHMARK(BM_RenderDriveScale)->ArgName("scale")->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
 } // namespace

@@ -67,7 +67,8 @@ struct SceneTarget {
 // Programs made from compile-time switches (see GlShaderSources.h), by family and bits.
 enum class Family : std::uint32_t { mesh, sky, composite };
 // Mesh: the fog mode takes two bits from kFogShift.
-constexpr std::uint32_t kLit = 1, kShadows = 2, kSoftShadows = 4, kFlat = 8, kSpecular = 16, kFogShift = 5;
+constexpr std::uint32_t kLit = 1, kShadows = 2, kSoftShadows = 4, kFlat = 8, kSpecular = 16, kTextured = 128,
+                        kFogShift = 5;
 // Sky.
 constexpr std::uint32_t kSkyFog = 1, kSun = 2;
 // Composite.
@@ -95,6 +96,7 @@ std::string variantDefines(Family f, std::uint32_t bits, std::string& name) {
       add(kSoftShadows, "SOFT_SHADOWS", "soft");
       add(kFlat, "FLAT", "flat");
       add(kSpecular, "SPECULAR", "specular");
+      add(kTextured, "TEXTURED", "textured");
       d += "#define FOG_MODE " + std::to_string((bits >> kFogShift) & 3u) + "\n";
       break;
     case Family::sky:
@@ -285,7 +287,7 @@ bool Backend::init(std::string& error) {
   // The richest variant of each family now, so that a broken shader shows at once;
   // the others as they are first needed.
   const std::pair<Family, std::uint32_t> firsts[] = {
-      {Family::mesh, kLit | kShadows | kSoftShadows | kFlat | kSpecular | (3u << kFogShift)},
+      {Family::mesh, kLit | kShadows | kSoftShadows | kFlat | kSpecular | kTextured | (3u << kFogShift)},
       {Family::sky, kSkyFog | kSun},
       {Family::composite, kFxaa | kBloom | kGrade | kVignette},
   };
@@ -662,7 +664,7 @@ bool Backend::buildVariant(Family family, std::uint32_t bits, Program& out, std:
   std::string defines = variantDefines(family, bits, name);
   switch (family) {
     case Family::mesh: return out.build(name, {kMeshVertex}, {kFog, kMeshFragment}, defines, error);
-    case Family::sky: return out.build(name, {kFullscreenVertex}, {kSkyFragment}, defines, error);
+    case Family::sky: return out.build(name, {kSkyVertex}, {kSkyFragment}, defines, error);
     case Family::composite: return out.build(name, {kFullscreenVertex}, {kCompositeFragment}, defines, error);
   }
   return false;
@@ -684,8 +686,10 @@ const Program& Backend::variant(Family family, std::uint32_t bits) {
 }
 
 const Program& Backend::meshProgram(const Material& m) {
-  if (!isLit(m)) return variant(Family::mesh, viewFog_);
-  std::uint32_t bits = kLit | viewFog_;
+  // Most materials are plain colours: no texture to sample, only the white stand-in.
+  std::uint32_t textured = m.texture ? kTextured : 0u;
+  if (!isLit(m)) return variant(Family::mesh, viewFog_ | textured);
+  std::uint32_t bits = kLit | viewFog_ | textured;
   if (shadow_) bits |= kShadows | (shadow_->soft ? kSoftShadows : 0u);
   if (m.flatShading) bits |= kFlat;
   if (m.specular > 0.0f) bits |= kSpecular;
@@ -832,7 +836,7 @@ void Backend::drawTrails(const ViewPacket& v) {
   glBindBuffer(GL_ARRAY_BUFFER, trailVbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.trailVertices.size() * sizeof(TrailVertex)),
                v.trailVertices.data(), GL_STREAM_DRAW);
-  const Program& unlit = variant(Family::mesh, viewFog_);
+  const Program& unlit = variant(Family::mesh, viewFog_ | kTextured);
   setViewUniforms(unlit, v, false);
   setMat4(unlit[uModel], Mat4(1.0f));
   setVec4(unlit[uUvTransform], Vec4(1, 1, 0, 0));

@@ -108,7 +108,11 @@ float shadowAt(vec3 p) {
 }
 #endif
 void main() {
+#ifdef TEXTURED
   vec4 base = uColor * vColor * texture(uTexture, vUv);
+#else
+  vec4 base = uColor * vColor;
+#endif
 #ifdef LIT
 #ifdef FLAT
   vec3 n = normalize(cross(dFdy(vWorldPos), dFdx(vWorldPos)));
@@ -162,11 +166,23 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSkyFragment = R"(
-in vec2 vNdc;
-in vec2 vUv;
-out vec4 fragColor;
+// The ray from the near to the far plane is linear across the screen (perspective or
+// not), so the corners' rays interpolate exactly and each pixel only normalises.
+inline constexpr const char* kSkyVertex = R"(
 uniform mat4 uInvViewProj;
+out vec3 vRay;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
+  vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
+  vRay = b.xyz / b.w - a.xyz / a.w;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(
+in vec3 vRay;
+out vec4 fragColor;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uSkyGround;
@@ -174,11 +190,15 @@ uniform vec4 uSkyParams; // exponent, cos of the sun's radius, glow
 uniform vec3 uSunDir;    // towards the sun
 uniform vec3 uSunColor;
 uniform vec3 uSkyFogColor;
-float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
+// Noise in [0, 1) from the pixel's position, from multiplies and fract alone (a sine
+// is a long polynomial on a software rasteriser).
+float hash(vec2 p) {
+  vec3 q = fract(vec3(p.xyx) * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
+}
 void main() {
-  vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  vec3 dir = normalize(vRay);
   float y = dir.y;
   vec3 color;
   if (y >= 0.0) {
@@ -192,8 +212,10 @@ void main() {
 #ifdef SUN
   float c = dot(dir, uSunDir);
   float disc = smoothstep(uSkyParams.y - 0.00015, uSkyParams.y + 0.00015, c);
+  // g^180 and g^12 by squaring: far cheaper than pow on a software rasteriser.
   float g = max(c, 0.0);
-  float glow = uSkyParams.z * (0.55 * pow(g, 180.0) + 0.25 * pow(g, 12.0));
+  float g2 = g * g, g4 = g2 * g2, g8 = g4 * g4, g16 = g8 * g8, g32 = g16 * g16, g128 = g32 * g32 * g32 * g32;
+  float glow = uSkyParams.z * (0.55 * (g128 * g32 * g16 * g4) + 0.25 * (g8 * g4));
   color += uSunColor * (disc + glow);
 #endif
   // A touch of noise hides the banding of a smooth gradient in 8 bits.
@@ -377,7 +399,13 @@ uniform vec3 uColorFilter;
 uniform vec4 uVignette;     // intensity, smoothness, aspect
 uniform vec3 uVignetteColor;
 uniform vec2 uTexel;
-float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
+// Noise in [0, 1) from the pixel's position, from multiplies and fract alone (a sine
+// is a long polynomial on a software rasteriser).
+float hash(vec2 p) {
+  vec3 q = fract(vec3(p.xyx) * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
+}
 // Edge smoothing from the picture alone: blur along the edge found from the luma slope.
 // The picture is as large as the target, so the neighbours are whole texels: fetched
 // without filtering, which a software rasteriser pays dearly for.
