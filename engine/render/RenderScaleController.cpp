@@ -7,6 +7,8 @@ namespace engine {
 namespace {
 /// s a step up must last before it counts as a good one and the wait shrinks again.
 constexpr float kKeptSeconds = 4.0f;
+/// s for which the frame time measured at the previous size still says something.
+constexpr float kPointSeconds = 10.0f;
 } // namespace
 
 RenderScaleController::RenderScaleController(const Tuning& tuning) : tuning_(tuning) {
@@ -32,9 +34,32 @@ void RenderScaleController::reset(float scale) {
   upWait_ = tuning_.upWaitSeconds;
   lastChangeUp_ = false;
   heldScale_ = scale_;
+  hasPoint_ = false;
+}
+
+float RenderScaleController::predict(float s) const {
+  // A frame costs a fixed part and a part per pixel: t = f + p s^2. With a recent
+  // measurement at another size both are known; without one, all of it is pixels,
+  // which overstates a larger size and understates a smaller one.
+  if (hasPoint_ && pointAge_ < kPointSeconds) {
+    float ds = scale_ * scale_ - pointScale_ * pointScale_;
+    if (std::abs(ds) > 0.01f) {
+      float perPixel = (smoothed_ - pointSeconds_) / ds;
+      float fixed = smoothed_ - perPixel * scale_ * scale_;
+      if (perPixel > 0.0f && fixed >= 0.0f) return fixed + perPixel * s * s;
+    }
+  }
+  float ratio = s / scale_;
+  return smoothed_ * ratio * ratio;
 }
 
 void RenderScaleController::change(float to, bool up) {
+  if (judging_) {
+    hasPoint_ = true;
+    pointScale_ = scale_;
+    pointSeconds_ = smoothed_;
+    pointAge_ = 0.0f;
+  }
   scale_ = to;
   judging_ = false;
   sinceChange_ = 0.0f;
@@ -47,6 +72,7 @@ bool RenderScaleController::addFrame(float frameSeconds, float targetSeconds) {
       !std::isfinite(targetSeconds))
     return false;
   sinceChange_ += frameSeconds;
+  pointAge_ += frameSeconds;
   // The first frames at a new size pay for new targets and are not typical.
   if (sinceChange_ < tuning_.settleSeconds) return false;
 
@@ -75,9 +101,10 @@ bool RenderScaleController::addFrame(float frameSeconds, float targetSeconds) {
       to = heldScale_;
       upWait_ = std::min(upWait_ * 2.0f, tuning_.maxUpWaitSeconds);
     } else {
-      // The cost of a frame is mostly its pixels: aim straight for the size that fits.
-      float fits = scale_ * std::sqrt(targetSeconds * 0.95f / smoothed_);
-      to = std::floor(fits / tuning_.quantum + 1e-3f) * tuning_.quantum;
+      // Straight for the largest size predicted to fit.
+      to = scale_ - tuning_.quantum;
+      while (to > tuning_.minScale + 1e-4f && predict(to) > targetSeconds * 0.95f) to -= tuning_.quantum;
+      to = quantise(to);
     }
     to = std::clamp(std::min(to, scale_ - tuning_.quantum), tuning_.minScale, tuning_.maxScale);
     change(to, false);
@@ -87,8 +114,7 @@ bool RenderScaleController::addFrame(float frameSeconds, float targetSeconds) {
 
   if (scale_ < tuning_.maxScale && sinceChange_ >= upWait_) {
     float next = quantise(scale_ + tuning_.quantum);
-    float ratio = next / scale_;
-    if (smoothed_ * ratio * ratio < targetSeconds * tuning_.roomMargin) {
+    if (predict(next) < targetSeconds * tuning_.roomMargin) {
       heldScale_ = scale_;
       change(next, true);
       return true;

@@ -14,7 +14,7 @@ public:
     float quantum = 0.05f;     /// scales are whole multiples of this
     float missMargin = 1.08f;  /// a smoothed frame above target x this misses
     float missSeconds = 0.25f; /// s of missing before stepping down
-    float roomMargin = 0.8f;   /// step up when the next size's predicted frame is below target x this
+    float roomMargin = 0.9f;   /// step up when the next size's predicted frame is below target x this
     float settleSeconds = 0.5f; /// s after a change whose frames are not judged
     float smoothingSeconds = 0.25f; /// time constant of the smoothing
     float upWaitSeconds = 2.0f;     /// s at one size before trying a larger one
@@ -36,6 +36,8 @@ public:
 
 private:
   float quantise(float s) const;
+  /// Seconds a frame is expected to take at scale s.
+  float predict(float s) const;
   void change(float to, bool up);
 
   Tuning tuning_;
@@ -47,6 +49,11 @@ private:
   float upWait_ = 2.0f;
   bool lastChangeUp_ = false;
   float heldScale_ = 1.0f; // the scale before the last step up
+  // The last size measured before the current one.
+  bool hasPoint_ = false;
+  float pointScale_ = 1.0f;
+  float pointSeconds_ = 0.0f;
+  float pointAge_ = 0.0f;
 };
 
 } // namespace engine

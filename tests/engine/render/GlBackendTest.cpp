@@ -202,8 +202,11 @@ TEST_F(GlFixture, AScaledViewIsStretchedToTheScreenAndTheOverlayStaysSharp) {
       int r = shot.pixel(x, cy)[0];
       if (x != 10 && r > 20 && r < 235) ++blended;
     }
-    if (k.softEdge == 0) EXPECT_EQ(blended, 0);
-    if (k.softEdge == 1) EXPECT_GT(blended, 0) << "a view drawn at full size";
+    if (k.softEdge == 0) {
+      EXPECT_EQ(blended, 0);
+    } else if (k.softEdge == 1) {
+      EXPECT_GT(blended, 0) << "a view drawn at full size";
+    }
   }
   rendering->removeOverlayDrawer(drawer);
 }
