@@ -16,6 +16,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -137,7 +138,12 @@ void Rendering::setAutoRenderScale(bool on) {
 void Rendering::reportFrameTime(float seconds, float targetSeconds) {
   // Without pixels the frame times say nothing about a display.
   if (!autoScale_ || !backend_->drawsPixels()) return;
-  scaleController_.addFrame(seconds, targetSeconds);
+  if (!scaleController_.addFrame(seconds, targetSeconds)) return;
+  char line[120];
+  std::snprintf(line, sizeof line, "render: 3D view at %.0f%% of the window (frames took %.1f ms, aiming at %.1f ms)",
+                static_cast<double>(scaleController_.scale()) * 100.0,
+                static_cast<double>(scaleController_.smoothedSeconds()) * 1e3, static_cast<double>(targetSeconds) * 1e3);
+  log::info(line);
 }
 
 Camera* Rendering::mainCamera() const {
