@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 using namespace engine;
@@ -179,10 +180,10 @@ BENCHMARK(BM_RenderFrontEndNull)->ArgName("camera")->Arg(0)->Arg(1)->Unit(benchm
 namespace {
 using namespace engine;
 
-/// The real road test scene at 1280x720: the road generator's own pieces (about
-/// 15 laid at once), walls, ground and sky, as the walker drives on; shadows off
-/// and on, with the default anti-aliasing. Compare with BM_RenderEmptyScene/aa:1.
-void BM_RenderRoadTestScene(benchmark::State& state) {
+/// Frames of a registered scene in the shared 1280x720 window, once `warmUp` frames
+/// have laid the first road pieces and uploaded what they draw.
+void runSceneFrames(benchmark::State& state, const char* scene, int warmUp,
+                    const std::function<void(Rendering&)>& configure) {
   std::unique_ptr<RenderBackend> backend;
   Window* window = openGl(state, backend);
   if (!window) return;
@@ -191,9 +192,9 @@ void BM_RenderRoadTestScene(benchmark::State& state) {
   world.setInputBackend(window->createInput());
   Rendering& rendering = world.module<Rendering>();
   rendering.setBackend(std::move(backend));
-  rendering.setQualityLevel(state.range(0) != 0 ? 1 : 0);
-  world.loadScene("road-test");
-  for (int i = 0; i < 240; ++i) { // the first pieces are laid, uploads done
+  configure(rendering);
+  world.loadScene(scene);
+  for (int i = 0; i < warmUp; ++i) {
     window->pollEvents();
     world.frame(1.0f / 60.0f);
     window->swapBuffers();
@@ -209,36 +210,21 @@ void BM_RenderRoadTestScene(benchmark::State& state) {
   rendering.setBackend(nullptr);
   world.setInputBackend(nullptr);
 }
+
+/// The real road test scene at 1280x720: the road generator's own pieces (about
+/// 15 laid at once), walls, ground and sky, as the walker drives on; shadows off
+/// and on, with the default anti-aliasing. Compare with BM_RenderEmptyScene/aa:1.
+void BM_RenderRoadTestScene(benchmark::State& state) {
+  runSceneFrames(state, "road-test", 240, [&state](Rendering& r) { r.setQualityLevel(state.range(0) != 0 ? 1 : 0); });
+}
 BENCHMARK(BM_RenderRoadTestScene)->ArgName("shadows")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 /// The drive scene at 1280x720 with the default quality, its 3D view drawn at a
 /// fixed fraction of the window (percent) and stretched; scale:100 is the baseline.
 /// On two cores: taskset -c 0,1 env LP_NUM_THREADS=2 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run ...
 void BM_RenderDriveScale(benchmark::State& state) {
-  std::unique_ptr<RenderBackend> backend;
-  Window* window = openGl(state, backend);
-  if (!window) return;
-  bench_support::ServicedWorld world;
-  content::registerScenes(world.sceneRegistry());
-  world.setInputBackend(window->createInput());
-  Rendering& rendering = world.module<Rendering>();
-  rendering.setBackend(std::move(backend));
-  rendering.setRenderScale(static_cast<float>(state.range(0)) / 100.0f);
-  world.loadScene("drive");
-  for (int i = 0; i < 120; ++i) { // the first pieces are laid, uploads done
-    window->pollEvents();
-    world.frame(1.0f / 60.0f);
-    window->swapBuffers();
-  }
-  for (auto _ : state) {
-    window->pollEvents();
-    world.frame(1.0f / 60.0f);
-    window->swapBuffers();
-    rendering.backend().finish();
-  }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  rendering.setBackend(nullptr);
-  world.setInputBackend(nullptr);
+  runSceneFrames(state, "drive", 120,
+                 [&state](Rendering& r) { r.setRenderScale(static_cast<float>(state.range(0)) / 100.0f); });
 }
 BENCHMARK(BM_RenderDriveScale)->ArgName("scale")->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
