@@ -23,7 +23,7 @@ struct MeshDraw {
   Mat4 model{1.0f};
   glm::mat3 normalMatrix{1.0f};
   bool mirrored = false; // negative scale: the winding flips
-  bool receiveShadows = true;
+  bool receiveShadows = true; // false too where the view's shadow map cannot reach it
   float distance = 0.0f; // from the camera, for sorting
   std::uint32_t sequence = 0; // order of collection: equal distances keep it
 };

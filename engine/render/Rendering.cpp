@@ -326,9 +326,10 @@ void Rendering::buildView(const Camera& camera, ViewPacket& v) {
   }
   Planes planes = frustumPlanes(v.viewProjection);
 
+  Planes lp{};
   if (light && quality().shadows && light->shadows != LightShadows::none && light->shadowStrength > 0.0f &&
       fitShadow(camera, *light, v.shadow)) {
-    Planes lp = frustumPlanes(v.shadow.viewProjection);
+    lp = frustumPlanes(v.shadow.viewProjection);
     for (MeshRenderer* r : meshes_) {
       if (!r->castShadows) continue;
       const MeshPtr* mesh = r->mesh();
@@ -360,11 +361,13 @@ void Rendering::buildView(const Camera& camera, ViewPacket& v) {
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(m3));
     float dist = glm::dot(b.center - v.cameraPosition, v.cameraForward);
     bool mirrored = glm::determinant(m3) < 0.0f;
+    // Wholly outside the shadow map, nothing can shade it: the back end then skips the lookups.
+    bool receives = r->receiveShadows && v.shadow.enabled && inside(lp, b);
     std::size_t count = std::max<std::size_t>(1, r->materials.size());
     for (std::size_t i = 0; i < count; ++i) {
       const Material* m = i < r->materials.size() && r->materials[i] ? r->materials[i].get() : &defaultMaterial();
       auto& list = m->isTransparent() ? v.transparent : v.opaque;
-      MeshDraw d{mesh, m, model, normalMatrix, mirrored, r->receiveShadows, dist,
+      MeshDraw d{mesh, m, model, normalMatrix, mirrored, receives, dist,
                  static_cast<std::uint32_t>(list.size())};
       list.push_back(d);
     }

@@ -223,7 +223,7 @@ private:
   void applyEffect(const DrawEffect& e, int w, int h);
   void postProcess(SceneTarget& s, GLuint targetFbo, int w, int h, const PostProcessProfile& p, bool fxaa);
   void fullscreen() { glBindVertexArray(emptyVao_); glDrawArrays(GL_TRIANGLES, 0, 3); }
-  const Program& meshProgram(const Material& m);
+  const Program& meshProgram(const MeshDraw& d);
   /// Made on first use; one that does not build falls back to the family's first.
   const Program& variant(Family family, std::uint32_t bits);
   bool buildVariant(Family family, std::uint32_t bits, Program& out, std::string& error) const;
@@ -685,12 +685,14 @@ const Program& Backend::variant(Family family, std::uint32_t bits) {
   return *p;
 }
 
-const Program& Backend::meshProgram(const Material& m) {
+const Program& Backend::meshProgram(const MeshDraw& d) {
+  const Material& m = *d.material;
   // Most materials are plain colours: no texture to sample, only the white stand-in.
   std::uint32_t textured = m.texture ? kTextured : 0u;
   if (!isLit(m)) return variant(Family::mesh, viewFog_ | textured);
   std::uint32_t bits = kLit | viewFog_ | textured;
-  if (shadow_) bits |= kShadows | (shadow_->soft ? kSoftShadows : 0u);
+  // A draw the map cannot reach looks the same without the lookups.
+  if (shadow_ && d.receiveShadows) bits |= kShadows | (shadow_->soft ? kSoftShadows : 0u);
   if (m.flatShading) bits |= kFlat;
   if (m.specular > 0.0f) bits |= kSpecular;
   return variant(Family::mesh, bits);
@@ -791,7 +793,7 @@ void Backend::drawMeshes(const ViewPacket& v, const std::vector<MeshDraw>& draws
   if (draws.empty()) return;
   const Program* current = nullptr;
   for (const MeshDraw& d : draws) {
-    const Program& p = meshProgram(*d.material);
+    const Program& p = meshProgram(d);
     if (&p != current) {
       setViewUniforms(p, v, isLit(*d.material));
       current = &p;
@@ -905,7 +907,7 @@ void Backend::drawTransparent(const ViewPacket& v) {
       const Program* current = nullptr;
       for (std::size_t i = mi; i < end; ++i) {
         const MeshDraw& d = (*all)[i];
-        const Program& p = meshProgram(*d.material);
+        const Program& p = meshProgram(d);
         if (&p != current) {
           setViewUniforms(p, v, isLit(*d.material));
           current = &p;
