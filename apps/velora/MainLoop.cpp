@@ -28,8 +28,9 @@ double secondsBetween(Clock::time_point a, Clock::time_point b) { return std::ch
 /// Where each measured frame's time went, for --frame-times.
 struct FrameTimeReport {
   explicit FrameTimeReport(std::size_t frames)
-      : frame(frames), busy(frames), update(frames), frontEnd(frames), submit(frames), present(frames), scale(frames) {}
-  engine::FrameTimeStats frame, busy, update, frontEnd, submit, present, scale;
+      : frame(frames), busy(frames), update(frames), frontEnd(frames), submit(frames), present(frames), gpu(frames),
+        scale(frames) {}
+  engine::FrameTimeStats frame, busy, update, frontEnd, submit, present, gpu, scale;
 
   void print(std::ostream& out, const engine::World& world, int width, int height, bool automatic) const {
     const engine::Scene* scene = world.activeScene();
@@ -55,6 +56,7 @@ struct FrameTimeReport {
     row("render CPU", frontEnd, "effects, culling, sorting, views, overlay (CPU)");
     row("GL submit", submit, "the driver taking the frame's GL calls");
     row("present", present, "buffer swap: the driver finishing and showing the picture");
+    if (!gpu.empty()) row("GPU", gpu, "the device's own drawing time (timer queries, a frame or two late)");
   }
 };
 } // namespace
@@ -131,15 +133,19 @@ int runWindowed(engine::World& world, engine::Window& window, const Options& o, 
     runFrame(dt, wantShot && lastFrame);
     ++frame;
     // The frame's own work, without the pacing below: what a smaller view can shorten.
+    // With vsync the swap also waits for the display, so a frame that fits reads as a
+    // whole refresh; the device's own time then tells how much room there is.
     double busy = secondsBetween(now, Clock::now());
-    if (frame > 1) rendering.reportFrameTime(static_cast<float>(busy), 1.0f / static_cast<float>(screen.aimedFrameRate()));
+    const engine::RenderTimings& t = rendering.lastFrameTimings();
+    double load = window.vsync() && t.gpu >= 0.0 ? std::max(busy - presentSeconds, t.gpu) : busy;
+    if (frame > 1) rendering.reportFrameTime(static_cast<float>(load), 1.0f / static_cast<float>(screen.aimedFrameRate()));
     if (report && frame > kWarmUpFrames) {
-      const engine::RenderTimings& t = rendering.lastFrameTimings();
       report->busy.add(busy);
       report->update.add(std::max(0.0, frameSeconds - t.frontEnd - t.backend));
       report->frontEnd.add(t.frontEnd);
       report->submit.add(t.backend);
       report->present.add(presentSeconds);
+      if (t.gpu >= 0.0) report->gpu.add(t.gpu);
       report->scale.add(scaleUsed);
     }
 

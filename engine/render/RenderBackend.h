@@ -132,6 +132,9 @@ public:
   virtual void finish() {}
   /// Most samples per pixel the back end can anti-alias with.
   virtual int maxAntiAliasing() const { return 1; }
+  /// Seconds the device spent drawing a recent frame (a frame or two behind), or
+  /// a negative value when the back end cannot tell.
+  virtual double gpuFrameSeconds() const { return -1.0; }
 };
 
 /// Draws nothing; for headless runs and tests.

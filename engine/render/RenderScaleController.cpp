@@ -15,7 +15,6 @@ RenderScaleController::RenderScaleController(const Tuning& tuning) : tuning_(tun
   tuning_.minScale = std::clamp(tuning.minScale, 0.25f, 1.0f);
   tuning_.maxScale = std::clamp(tuning.maxScale, tuning_.minScale, 1.0f);
   tuning_.quantum = std::clamp(tuning.quantum, 0.01f, 0.5f);
-  tuning_.smoothingSeconds = std::max(tuning.smoothingSeconds, 1e-3f);
   tuning_.maxUpWaitSeconds = std::max(tuning.maxUpWaitSeconds, tuning.upWaitSeconds);
   reset(tuning_.maxScale);
 }
@@ -29,6 +28,7 @@ void RenderScaleController::reset(float scale) {
   scale_ = quantise(std::isfinite(scale) ? scale : tuning_.maxScale);
   smoothed_ = 0.0f;
   judging_ = false;
+  recentCount_ = recentNext_ = 0;
   sinceChange_ = 0.0f;
   missing_ = 0.0f;
   upWait_ = tuning_.upWaitSeconds;
@@ -62,6 +62,7 @@ void RenderScaleController::change(float to, bool up) {
   }
   scale_ = to;
   judging_ = false;
+  recentCount_ = recentNext_ = 0;
   sinceChange_ = 0.0f;
   missing_ = 0.0f;
   lastChangeUp_ = up;
@@ -76,16 +77,21 @@ bool RenderScaleController::addFrame(float frameSeconds, float targetSeconds) {
   // The first frames at a new size pay for new targets and are not typical.
   if (sinceChange_ < tuning_.settleSeconds) return false;
 
-  // One long frame (a load, a hitch) weighs no more than three missed ones, in
-  // its length and in the time it counts for.
+  // One long frame (a load, a hitch) counts for no more time than three missed ones.
   float sample = std::min(frameSeconds, 3.0f * targetSeconds);
-  if (!judging_) {
-    smoothed_ = sample;
-    judging_ = true;
-  } else {
-    float a = 1.0f - std::exp(-sample / tuning_.smoothingSeconds);
-    smoothed_ += (sample - smoothed_) * a;
-  }
+  recent_[recentNext_] = sample;
+  recentNext_ = (recentNext_ + 1) % kWindow;
+  recentCount_ = std::min(recentCount_ + 1, kWindow);
+  if (recentCount_ < kWindow / 2) return false;
+  judging_ = true;
+  // The mean of the middle half: bursts and gaps at either end do not move it.
+  std::array<float, kWindow> sorted = recent_;
+  auto end = sorted.begin() + static_cast<std::ptrdiff_t>(recentCount_);
+  std::sort(sorted.begin(), end);
+  std::size_t quarter = recentCount_ / 4;
+  float sum = 0.0f;
+  for (std::size_t i = quarter; i < recentCount_ - quarter; ++i) sum += sorted[i];
+  smoothed_ = sum / static_cast<float>(recentCount_ - 2 * quarter);
   if (lastChangeUp_ && sinceChange_ > tuning_.settleSeconds + kKeptSeconds) {
     upWait_ = tuning_.upWaitSeconds;
     lastChangeUp_ = false;

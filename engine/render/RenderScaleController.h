@@ -1,9 +1,14 @@
 #pragma once
 // Picks the resolution of the 3D view from the frames' real lengths: steps the
 // scale down when frames miss the target and back up when there is clearly room.
-// Frame times are smoothed; after every change it waits for the new size to
-// settle, and a step up that soon had to be taken back makes the next try wait
-// longer, so the scale does not swing between two sizes.
+// A size is judged by the mean of the middle half of its recent frames, so that
+// a short burst of slow frames from elsewhere on the machine does not count;
+// after every change it waits for the new size to settle, and a step up that
+// soon had to be taken back makes the next try wait longer, so the scale does
+// not swing between two sizes.
+#include <array>
+#include <cstddef>
+
 namespace engine {
 
 class RenderScaleController {
@@ -16,7 +21,6 @@ public:
     float missSeconds = 0.25f; /// s of missing before stepping down
     float roomMargin = 0.9f;   /// step up when the next size's predicted frame is below target x this
     float settleSeconds = 0.5f; /// s after a change whose frames are not judged
-    float smoothingSeconds = 0.25f; /// time constant of the smoothing
     float upWaitSeconds = 2.0f;     /// s at one size before trying a larger one
     float maxUpWaitSeconds = 16.0f; /// the longest that wait grows to
   };
@@ -30,8 +34,10 @@ public:
   float scale() const { return scale_; }
   /// Starts over at the given scale (clamped), forgetting what was measured.
   void reset(float scale = 1.0f);
-  /// The smoothed frame length, seconds (0 before any frame was judged).
+  /// The typical recent frame length, seconds (0 before any frame was judged).
   float smoothedSeconds() const { return smoothed_; }
+  /// Frames a size is judged by; a judgement needs half of them.
+  static constexpr std::size_t kWindow = 32;
   const Tuning& tuning() const { return tuning_; }
 
 private:
@@ -43,7 +49,9 @@ private:
   Tuning tuning_;
   float scale_ = 1.0f;
   float smoothed_ = 0.0f;
-  bool judging_ = false;
+  bool judging_ = false; // enough frames at this size to judge it
+  std::array<float, kWindow> recent_{};
+  std::size_t recentCount_ = 0, recentNext_ = 0;
   float sinceChange_ = 0.0f;
   float missing_ = 0.0f;
   float upWait_ = 2.0f;

@@ -243,6 +243,7 @@ void Rendering::render() {
   ++frames_;
   lastStats_ = stats_;
   lastTimings_.backend = backendSeconds_;
+  lastTimings_.gpu = backend_->gpuFrameSeconds();
   lastTimings_.frontEnd = std::max(0.0, secondsSince(start) - backendSeconds_);
 }
 

@@ -54,6 +54,8 @@ struct RenderStats {
 struct RenderTimings {
   double frontEnd = 0.0; // simulating effects, culling, sorting, building views and the overlay
   double backend = 0.0;  // handing it all to the back end (for OpenGL: the driver's share)
+  /// The device's own drawing time of a recent frame; negative when unknown.
+  double gpu = -1.0;
 };
 
 class Rendering : public WorldModule {

@@ -198,6 +198,7 @@ public:
   bool captureScreen(Image& out) override;
   bool readRenderTexture(const RenderTexture& texture, Image& out) override;
   int maxAntiAliasing() const override { return maxSamples_; }
+  double gpuFrameSeconds() const override { return gpuSeconds_; }
   void finish() override {
     FloatTrapsPaused paused;
     glFinish();
@@ -257,6 +258,12 @@ private:
   std::vector<std::uint16_t> shortScratch_;
 
   void clearScreenIfUndrawn();
+  // Timer queries, one per frame in flight, read once the device has answered.
+  std::array<GLuint, 4> timers_{};
+  std::array<bool, 4> timerPending_{};
+  std::size_t timer_ = 0;
+  bool timing_ = false;
+  double gpuSeconds_ = -1.0;
   int screenW_ = 1, screenH_ = 1;
   bool screenDrawn_ = false;
   long frame_ = 0;
@@ -347,6 +354,7 @@ bool Backend::init(std::string& error) {
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ScreenVertex), reinterpret_cast<void*>(offsetof(ScreenVertex, color)));
   glBindVertexArray(0);
 
+  glGenQueries(static_cast<GLsizei>(timers_.size()), timers_.data());
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
   maxSamples_ = std::max(1, maxSamples_);
   // Half-float targets keep the bloom chain from banding; fall back to bytes without them.
@@ -385,6 +393,7 @@ Backend::~Backend() {
   glDeleteBuffers(6, buffers);
   if (backdrop_) glDeleteTextures(1, &backdrop_);
   glDeleteTextures(1, &white_);
+  glDeleteQueries(static_cast<GLsizei>(timers_.size()), timers_.data());
 }
 
 // ---------------------------------------------------------------- resources
@@ -637,6 +646,21 @@ void Backend::beginFrame(int w, int h) {
   ++frame_;
   if (frame_ % 120 == 0) sweep();
   screenDrawn_ = false;
+  // The newest answered query gives the time; one still unanswered keeps its slot.
+  for (std::size_t i = 1; i <= timers_.size(); ++i) {
+    std::size_t k = (timer_ + i) % timers_.size();
+    if (!timerPending_[k]) continue;
+    GLint ready = 0;
+    glGetQueryObjectiv(timers_[k], GL_QUERY_RESULT_AVAILABLE, &ready);
+    if (!ready) continue;
+    GLuint64 ns = 0;
+    glGetQueryObjectui64v(timers_[k], GL_QUERY_RESULT, &ns);
+    gpuSeconds_ = static_cast<double>(ns) * 1e-9;
+    timerPending_[k] = false;
+  }
+  timer_ = (timer_ + 1) % timers_.size();
+  timing_ = !timerPending_[timer_];
+  if (timing_) glBeginQuery(GL_TIME_ELAPSED, timers_[timer_]);
 }
 
 void Backend::clearScreenIfUndrawn() {
@@ -656,6 +680,11 @@ void Backend::endFrame() {
   FloatTrapsPaused paused;
   clearScreenIfUndrawn();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (timing_) {
+    glEndQuery(GL_TIME_ELAPSED);
+    timerPending_[timer_] = true;
+    timing_ = false;
+  }
 }
 
 bool Backend::buildVariant(Family family, std::uint32_t bits, Program& out, std::string& error) const {

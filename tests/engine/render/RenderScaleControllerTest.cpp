@@ -97,6 +97,17 @@ TEST(RenderScaleController, OneLongFrameDoesNotLowerTheScale) {
   EXPECT_FLOAT_EQ(c.scale(), 1.0f);
 }
 
+TEST(RenderScaleController, BurstsOfSlowFramesFromElsewhereDoNotLowerTheScale) {
+  // Every 40 frames another program takes the cores for a third of a second: eight
+  // 40 ms frames in a row. A smaller view would not shorten them.
+  RenderScaleController c;
+  for (int i = 0; i < 40 * 60; ++i) {
+    float frame = (i % 40) < 8 ? 0.040f : 0.012f;
+    EXPECT_FALSE(c.addFrame(frame, kTarget)) << "frame " << i;
+  }
+  EXPECT_FLOAT_EQ(c.scale(), 1.0f);
+}
+
 TEST(RenderScaleController, IgnoresFramesThatMeanNothing) {
   RenderScaleController c;
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
