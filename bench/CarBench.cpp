@@ -1,9 +1,15 @@
 // One physics step of the car (four wheel rays, suspension, drive, friction and the
-// world step) against Bullet's own ray-cast vehicle on the same flat ground, both
-// turning circles under full throttle. BM_CarStepOverBulletVehicle times the two
-// alternately in one run and reports car time / vehicle time as "ratio".
+// world step, with its look: body roll, wheels, smoke and skid marks) against
+// Bullet's own ray-cast vehicle on the same flat ground, both turning circles under
+// full throttle. BM_CarStepOverBulletVehicle times the two alternately in one run
+// and reports car time / vehicle time as "ratio"; BM_CarStepLookOff is the car
+// without its look.
+#include "AllocationCounter.h"
 #include "bench/BenchWorld.h"
+#include "car/CarBodyTilt.h"
+#include "car/CarBodyView.h"
 #include "car/CarController.h"
+#include "car/CarWheelFX.h"
 #include "content/cars/Ae86.h"
 #include "content/GameLayers.h"
 #include "content/cars/CarTemplate.h"
@@ -25,12 +31,13 @@ constexpr float kStep = 1.0f / 60.0f;
 // Flat ground shared by both: a box 600 x 1 x 1400 m whose top is at y = 0.
 const btVector3 kGroundHalf(300, 0.5f, 700);
 
-/// Our car on the ground, circling.
+/// Our car on the ground, circling: drifting, with its body, wheels, smoke and
+/// skid marks unless `look` is false (then only the physics car works).
 struct VeloraCar {
   bench_support::ServicedWorld world;
   velora::CarController* controller = nullptr;
 
-  VeloraCar() {
+  explicit VeloraCar(bool look = true) {
     content::nameGameLayers(world.module<engine::PhysicsWorld>().layers());
     engine::GameObject& ground = world.createObject("Ground");
     ground.setLayer(content::kLayerRoad);
@@ -40,6 +47,11 @@ struct VeloraCar {
     engine::GameObject& tmpl = content::makeCarTemplate(world, content::ae86(world));
     engine::GameObject& car = content::spawnCar(world, tmpl, engine::Vec3(0));
     controller = car.getComponent<velora::CarController>();
+    if (!look) {
+      car.getComponent<velora::CarBodyView>()->setEnabled(false);
+      car.getComponent<velora::CarBodyTilt>()->setEnabled(false);
+      car.getComponent<velora::CarWheelFX>()->setEnabled(false);
+    }
     for (int i = 0; i < 120; ++i) world.frame(kStep); // settle before timing
     controller->UpdateControls(1, 1, false);
     for (int i = 0; i < 120; ++i) world.frame(kStep);
@@ -121,9 +133,21 @@ bool driving(benchmark::State& state, VeloraCar& ours, BulletCar& theirs) {
 
 void BM_CarStep(benchmark::State& state) {
   VeloraCar car;
+  const std::uint64_t allocations = benchutil::AllocationCount();
   for (auto _ : state) car.step();
+  // Drifting with smoke and skid marks, a step still allocates nothing.
+  state.counters["allocations_per_step"] =
+      static_cast<double>(benchutil::AllocationCount() - allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_CarStep);
+
+/// The same car with its look switched off: what the body view, the roll and the
+/// wheel effects add is BM_CarStep less this.
+void BM_CarStepLookOff(benchmark::State& state) {
+  VeloraCar car(false);
+  for (auto _ : state) car.step();
+}
+BENCHMARK(BM_CarStepLookOff);
 
 void BM_BulletVehicleStep(benchmark::State& state) {
   BulletCar car;

@@ -176,24 +176,39 @@ BENCHMARK(BM_RenderFrontEndNull)->ArgName("camera")->Arg(0)->Arg(1)->Unit(benchm
 } // namespace
 
 #include "content/Content.h"
+#include "content/road/StageRoadStyle.h"
+#include "content/scenes/RoadTestScene.h"
 
 namespace {
 using namespace engine;
 
-/// Frames of a registered scene in the shared 1280x720 window, once `warmUp` frames
-/// have laid the first road pieces and uploaded what they draw.
-void runSceneFrames(benchmark::State& state, const char* scene, int warmUp,
-                    const std::function<void(Rendering&)>& configure) {
+/// The road test scene on a stage's road, with or without its scenery.
+void loadRoadTest(World& world, const char* stage, bool scenery) {
+  const content::StageRoadStyle* style = &content::stageRoadStyle(stage);
+  world.sceneRegistry().add("road-test-bench", [style, scenery](World& w) {
+    content::buildRoadTestScene(w, *style, scenery);
+  });
+  world.loadScene("road-test-bench");
+}
+
+void countRendering(benchmark::State& state, World& world, Rendering& rendering) {
+  const RenderStats& stats = rendering.lastFrameStats();
+  state.counters["draws"] = stats.meshDraws;
+  state.counters["casters"] = stats.shadowCasters;
+  state.counters["renderers"] = static_cast<double>(world.findObjectsOfType<MeshRenderer>().size());
+}
+
+/// Frames of a scene in the shared 1280x720 window, once `warmUp` frames have laid
+/// the first road pieces and uploaded what they draw.
+void runSceneFrames(benchmark::State& state, int warmUp, const std::function<void(World&, Rendering&)>& load) {
   std::unique_ptr<RenderBackend> backend;
   Window* window = openGl(state, backend);
   if (!window) return;
   bench_support::ServicedWorld world;
-  content::registerScenes(world.sceneRegistry());
   world.setInputBackend(window->createInput());
   Rendering& rendering = world.module<Rendering>();
   rendering.setBackend(std::move(backend));
-  configure(rendering);
-  world.loadScene(scene);
+  load(world, rendering);
   for (int i = 0; i < warmUp; ++i) {
     window->pollEvents();
     world.frame(1.0f / 60.0f);
@@ -206,26 +221,64 @@ void runSceneFrames(benchmark::State& state, const char* scene, int warmUp,
     rendering.backend().finish();
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["renderers"] = static_cast<double>(world.findObjectsOfType<MeshRenderer>().size());
+  countRendering(state, world, rendering);
   rendering.setBackend(nullptr);
   world.setInputBackend(nullptr);
 }
 
 /// The real road test scene at 1280x720: the road generator's own pieces (about
 /// 15 laid at once), walls, ground and sky, as the walker drives on; shadows off
-/// and on, with the default anti-aliasing. Compare with BM_RenderEmptyScene/aa:1.
+/// and on, with the default anti-aliasing, with and without the stage's scenery
+/// (forest: trees, rocks; tokyo2: lit buildings, lamps). Compare with
+/// BM_RenderEmptyScene/aa:1 and the same case without scenery.
 void BM_RenderRoadTestScene(benchmark::State& state) {
-  runSceneFrames(state, "road-test", 240, [&state](Rendering& r) { r.setQualityLevel(state.range(0) != 0 ? 1 : 0); });
+  runSceneFrames(state, 240, [&state](World& world, Rendering& rendering) {
+    rendering.setQualityLevel(state.range(0) != 0 ? 1 : 0);
+    loadRoadTest(world, state.range(2) != 0 ? "tokyo2" : "forest", state.range(1) != 0);
+  });
 }
-BENCHMARK(BM_RenderRoadTestScene)->ArgName("shadows")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_RenderRoadTestScene)
+    ->ArgNames({"shadows", "scenery", "tokyo"})
+    ->Args({0, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({1, 0, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 0, 1})
+    ->Args({1, 1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 /// The drive scene at 1280x720 with the default quality, its 3D view drawn at a
 /// fixed fraction of the window (percent) and stretched; scale:100 is the baseline.
 /// On two cores: taskset -c 0,1 env LP_NUM_THREADS=2 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run ...
 void BM_RenderDriveScale(benchmark::State& state) {
-  runSceneFrames(state, "drive", 120,
-                 [&state](Rendering& r) { r.setRenderScale(static_cast<float>(state.range(0)) / 100.0f); });
+  runSceneFrames(state, 120, [&state](World& world, Rendering& rendering) {
+    rendering.setRenderScale(static_cast<float>(state.range(0)) / 100.0f);
+    content::registerScenes(world.sceneRegistry());
+    world.loadScene("drive");
+  });
 }
 BENCHMARK(BM_RenderDriveScale)->ArgName("scale")->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+/// The same scene's frame with the null back end (headless): the walk, the road's
+/// work, physics, the front end's culling, and the scenery's share of it, laying
+/// and removing pieces with their props included.
+void BM_RoadTestSceneFrameNull(benchmark::State& state) {
+  bench_support::ServicedWorld world;
+  Rendering& rendering = world.module<Rendering>();
+  loadRoadTest(world, state.range(1) != 0 ? "tokyo2" : "forest", state.range(0) != 0);
+  for (int i = 0; i < 240; ++i) world.frame(1.0f / 60.0f);
+  for (auto _ : state) world.frame(1.0f / 60.0f);
+  countRendering(state, world, rendering);
+}
+BENCHMARK(BM_RoadTestSceneFrameNull)
+    ->ArgNames({"scenery", "tokyo"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "content/Content.h"
 
 #include "content/scenes/AudioDemoScene.h"
+#include "content/scenes/CarDriftScene.h"
+#include "content/scenes/CarLineupScene.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/DriveScene.h"
 #include "content/scenes/RenderDemoScene.h"
 #include "content/scenes/RoadTestScene.h"
+#include "content/scenes/StageScene.h"
 #include "content/scenes/TestTrack.h"
 #include "content/scenes/UiDemoScene.h"
 
@@ -15,9 +18,12 @@ void registerScenes(engine::SceneRegistry& registry) {
   registerDriveScene(registry);
   registerTestTrackScene(registry);
   registerRoadTestScene(registry);
+  registerStageScenes(registry);
   registerRenderDemoScene(registry);
   registerAudioDemoScene(registry);
   registerUiDemoScene(registry);
+  registerCarDriftScene(registry);
+  registerCarLineupScene(registry);
 }
 
 } // namespace content

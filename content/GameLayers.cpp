@@ -9,6 +9,9 @@ void nameGameLayers(engine::Layers& layers) {
   layers.setName(kLayerCar, "Car");
   layers.setName(kLayerWalls, "Walls");
   layers.setName(kLayerGround, "Ground");
+  layers.setName(kLayerPropTriggers, "PropTriggers");
+  for (int layer = 0; layer < engine::kLayerCount; ++layer)
+    layers.setCollide(kLayerPropTriggers, layer, layer == kLayerCar);
 }
 
 } // namespace content

@@ -17,7 +17,15 @@ inline constexpr int kLayerWalls = 10;
 /// ray reaches it, so a car on it is airborne for the run's air rule.
 inline constexpr int kLayerGround = 11;
 
-/// Names the game's layers in a physics world: "Road", "Car", "Walls", "Ground".
+/// Props that can be knocked over: no ray sees them (neither the wheels nor the
+/// car tracker), yet they collide with the car and, once loose, with the road.
+inline constexpr int kLayerProps = engine::kLayerIgnoreRaycast;
+/// The props' triggers: they meet the car alone, so a standing prop costs the
+/// physics nothing against the road it stands by.
+inline constexpr int kLayerPropTriggers = 12;
+
+/// Names the game's layers in a physics world ("Road", "Car", "Walls", "Ground",
+/// "PropTriggers") and keeps prop triggers to the car.
 void nameGameLayers(engine::Layers& layers);
 
 } // namespace content

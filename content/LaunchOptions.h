@@ -2,6 +2,7 @@
 // What the program was started with, parsed once into typed values that scenes
 // read: the seed of the road, a scripted drive, where results are written.
 #include "car/DrivePattern.h"
+#include "content/cars/AutopilotSkill.h"
 
 #include "engine/core/WorldModule.h"
 
@@ -17,6 +18,10 @@ public:
   std::optional<std::uint64_t> seed;
   /// Scripted steering and throttle in place of the player.
   std::optional<velora::DrivePattern> drive;
+  /// An autopilot plays the stage scenes, with this skill.
+  std::optional<AutopilotSkill> autopilot;
+  /// The autopilot ends the program once its run is over (scripted runs).
+  bool quitWhenRunEnds = false;
   /// Where scenes write their results (CSV, JSON): standard output in the program.
   std::ostream* output = &std::cout;
 };

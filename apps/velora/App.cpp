@@ -3,11 +3,15 @@
 #include "apps/velora/MainLoop.h"
 #include "content/Content.h"
 #include "content/LaunchOptions.h"
+#include "content/scenes/RunReport.h"
+#include "content/stages/Stages.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/OpenALBackend.h"
+#include "app/GameSystems.h"
 #include "content/systems/SystemsTemplate.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScriptedInput.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Services.h"
@@ -62,7 +66,31 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
   launch.seed = o.seed;
   launch.drive = o.drive;
 
+  // A stage by its apiName; the autopilot plays the forest unless told otherwise.
+  const std::vector<std::string> stages = content::stageApiNames();
+  auto findStage = [&stages](std::string_view name) -> const std::string* {
+    for (const std::string& s : stages)
+      if (engine::equalsIgnoreCase(s, name)) return &s;
+    return nullptr;
+  };
   std::string scene = o.scene.empty() ? kDefaultScene : o.scene;
+  if (!o.stage.empty() || (o.autopilot && o.scene.empty())) {
+    const std::string wanted = o.stage.empty() ? "forest" : o.stage;
+    const std::string* stage = findStage(wanted);
+    if (!stage) {
+      err << "velora: no stage named '" << wanted << "'; the stages:";
+      for (const std::string& s : stages) err << " " << s;
+      err << "\n";
+      return 2;
+    }
+    scene = *stage;
+  }
+  const bool isStage = findStage(scene) != nullptr;
+  if (o.autopilot && !isStage) {
+    err << "velora: --autopilot plays a stage, and '" << scene << "' is not one (see --stage)\n";
+    return 2;
+  }
+  if (o.autopilot) launch.autopilot = o.novice ? content::AutopilotSkill::novice() : content::AutopilotSkill::skilled();
   if (const auto* entry = world.sceneRegistry().find(scene)) {
     scene = entry->name;
   } else {
@@ -82,7 +110,8 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     engine::log::error("velora: " + folderError + "; nothing will be saved this run");
   }
   engine::addEngineServices(world, {dataFolder});
-  content::installGameSystems(world);
+  // Started before the first scene, which may ask them for the player's car.
+  content::installGameSystems(world).CreateSystems();
 
   bool headless = o.headless;
   std::unique_ptr<engine::Window> window;
@@ -112,7 +141,16 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     sound = engine::openSoundDevice();
   }
   if (sound) world.module<engine::Audio>().setBackend(std::move(sound));
+  // Headless input is scripted: nothing comes in unless a script or the autopilot lays it down.
+  if (headless) world.setInputBackend(std::make_unique<engine::ScriptedInput>());
+  // A scripted run of a stage ends with its crash (the autopilot asks to stop) or its time.
+  launch.quitWhenRunEnds = headless;
   world.loadScene(scene);
+  // A stage run printed as one JSON line: the summary, once the stage is left.
+  auto report = [&](int status) {
+    if (isStage && (headless || o.autopilot)) content::leaveStageAndReport(world, out);
+    return status;
+  };
 
   // Both are bounded by the parser, so the product fits; any --seconds runs a frame.
   long maxFrames = -1;
@@ -121,10 +159,11 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     long f = std::max(1L, static_cast<long>(std::ceil(*o.seconds / kFrameTime - 1e-6)));
     maxFrames = maxFrames < 0 ? f : std::min(maxFrames, f);
   }
-  if (!headless) return finishSoundFile(world, o, runWindowed(world, *window, o, out, err), err);
+  if (!headless) return finishSoundFile(world, o, report(runWindowed(world, *window, o, out, err)), err);
   if (maxFrames < 0) maxFrames = 600; // a headless run must end by itself
 
   for (long frame = 0; frame < maxFrames && !world.quitRequested(); ++frame) world.frame(kFrameTime);
+  report(0);
   world.quitting.invoke();
   engine::log::info("velora: ran " + std::to_string(world.time().frameCount()) + " frames of scene '" + scene +
                     "' headless");

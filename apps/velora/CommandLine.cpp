@@ -42,6 +42,13 @@ Options:
   --seconds S         stop after S seconds of game time (above 0, at most
                       1000000); with --frames, whichever comes first
   --scene NAME        start in the named scene (see --list-scenes); default: drive
+  --stage NAME        play the stage NAME (forest, wangan, grassrally,
+                      industrial, dock, vaporwave, canyon, tokyo2, raceway,
+                      tutorial)
+  --autopilot         the autopilot plays the stage (forest unless --stage);
+                      headless, the run ends at a crash or after --seconds,
+                      the stage is left and its summary printed as JSON
+  --novice            the autopilot plays like a beginner (implies --autopilot)
   --list-scenes       print every registered scene name, one a line, and exit
   --seed N            seed the random sources, for reproducible runs
   --data-dir DIR      keep saves in DIR instead of the user's data folder
@@ -118,6 +125,17 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         return r;
       }
       o.scene = v;
+    } else if (a == "--stage") {
+      if (!value(v)) return r;
+      if (v.empty()) {
+        r.error = "--stage needs a stage name";
+        return r;
+      }
+      o.stage = v;
+    } else if (a == "--autopilot") {
+      o.autopilot = true;
+    } else if (a == "--novice") {
+      o.autopilot = o.novice = true;
     } else if (a == "--seed") {
       std::uint64_t s = 0;
       if (!value(v)) return r;
@@ -181,6 +199,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       return r;
     }
   }
+  if (!o.stage.empty() && !o.scene.empty()) r.error = "--stage and --scene both name the scene to start: give one";
   // Headless there is no picture to take: refuse rather than finish having written nothing.
   if (o.headless && !o.screenshot.empty()) r.error = "--screenshot needs a window, so it cannot go with --headless";
   if (o.headless && o.frameTimes) r.error = "--frame-times measures a window, so it cannot go with --headless";

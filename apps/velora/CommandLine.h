@@ -21,6 +21,9 @@ struct Options {
   std::optional<long> frames;
   std::optional<double> seconds;
   std::string scene;
+  std::string stage;       // a stage scene by its apiName
+  bool autopilot = false;  // the autopilot plays the stage
+  bool novice = false;     // ... as a beginner would
   std::optional<std::uint64_t> seed;
   std::string dataDir;
   std::optional<velora::DrivePattern> drive; // scripted steering and throttle

@@ -79,11 +79,12 @@ int runWindowed(engine::World& world, engine::Window& window, const Options& o, 
   auto& rendering = world.module<engine::Rendering>();
   auto& screen = world.module<engine::Screen>();
   bool wantShot = !o.screenshot.empty();
-  bool fixed = wantShot;
+  // The autopilot's run is the same as headless: fixed frames.
+  bool fixed = wantShot || o.autopilot;
   // Automatic unless fixed on the command line; a screenshot is taken at full size
   // so that it does not depend on the machine's speed.
   if (o.renderScale) rendering.setRenderScale(*o.renderScale);
-  else rendering.setAutoRenderScale(!fixed);
+  else rendering.setAutoRenderScale(!wantShot);
   std::unique_ptr<FrameTimeReport> report;
   if (o.frameTimes) report = std::make_unique<FrameTimeReport>(static_cast<std::size_t>(std::clamp(maxFrames, 3600L, 100000L)));
   auto focus = window.focusChanged.connect([&world](bool f) { world.setApplicationFocus(f); });

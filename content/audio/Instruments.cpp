@@ -2,6 +2,7 @@
 
 #include "content/audio/Envelope.h"
 #include "content/audio/Filter.h"
+#include "content/audio/NoteRendering.h"
 #include "content/audio/Noise.h"
 #include "content/audio/Oscillator.h"
 
@@ -9,20 +10,6 @@
 #include <cmath>
 
 namespace content::synth::instruments {
-namespace {
-
-/// Runs `sample(i, t)` for every frame of a sound of `seconds` and returns it.
-template <class Fn>
-SoundBuffer render(const NoteEvent& e, double seconds, Fn sample) {
-  SoundBuffer out = SoundBuffer::ofSeconds(seconds, 1, e.sampleRate);
-  const double dt = 1.0 / e.sampleRate;
-  for (std::size_t i = 0; i < out.frames(); ++i) out.at(i) = sample(i, static_cast<double>(i) * dt) * e.velocity;
-  // Whatever is left at the end is faded out, so no note stops on a step.
-  out.fadeOut(std::min(0.005, seconds));
-  return out;
-}
-
-} // namespace
 
 SoundBuffer kick(const NoteEvent& e) {
   Oscillator body(Waveform::sine, e.sampleRate);
@@ -33,7 +20,7 @@ SoundBuffer kick(const NoteEvent& e) {
   clickTone.setCutoff(3500.0f);
   amp.noteOn();
   click.noteOn();
-  return render(e, 0.45, [&](std::size_t, double t) {
+  return renderNote(e, 0.45, [&](std::size_t, double t) {
     body.setFrequency(e.hz * (1.0f + 2.0f * static_cast<float>(std::exp(-t / 0.03))));
     float s = body.next() * amp.next();
     return std::tanh(1.6f * s) * 0.95f + clickTone.process(noise.next()) * click.next() * 0.4f;
@@ -53,7 +40,7 @@ SoundBuffer snare(const NoteEvent& e) {
   air.setCutoff(900.0f);
   tone.noteOn();
   hiss.noteOn();
-  return render(e, 0.26, [&](std::size_t, double) {
+  return renderNote(e, 0.26, [&](std::size_t, double) {
     float n = noise.next();
     return 0.55f * body.next() * tone.next() + (1.1f * band.process(n) + 0.35f * air.process(n)) * hiss.next();
   });
@@ -67,7 +54,7 @@ SoundBuffer hiHat(const NoteEvent& e) {
   high.setCutoff(7500.0f);
   high.setResonance(0.8f);
   amp.noteOn();
-  return render(e, decay + 0.01, [&](std::size_t, double) { return 0.7f * high.process(noise.next()) * amp.next(); });
+  return renderNote(e, decay + 0.01, [&](std::size_t, double) { return 0.7f * high.process(noise.next()) * amp.next(); });
 }
 
 SoundBuffer bass(const NoteEvent& e) {
@@ -83,7 +70,7 @@ SoundBuffer bass(const NoteEvent& e) {
   amp.noteOn();
   open.noteOn();
   const auto held = static_cast<std::size_t>(e.seconds * e.sampleRate);
-  return render(e, e.seconds + 0.1, [&](std::size_t i, double) {
+  return renderNote(e, e.seconds + 0.1, [&](std::size_t i, double) {
     if (i == held) amp.noteOff();
     low.setCutoff(220.0f + 1400.0f * open.next() * e.velocity);
     float s = low.process(0.45f * (a.next() + b.next())) + 0.5f * sub.next();
@@ -102,7 +89,7 @@ SoundBuffer pluck(const NoteEvent& e) {
   amp.noteOn();
   tone.noteOn();
   double length = std::max(0.27, e.seconds * 2.0 + 0.02);
-  return render(e, length, [&](std::size_t, double) {
+  return renderNote(e, length, [&](std::size_t, double) {
     low.setCutoff(500.0f + 5000.0f * tone.next());
     return 0.8f * low.process(0.6f * a.next() + 0.3f * b.next()) * amp.next();
   });
@@ -121,7 +108,7 @@ SoundBuffer pad(const NoteEvent& e) {
   low.setCutoff(1400.0f);
   amp.noteOn();
   const auto held = static_cast<std::size_t>(e.seconds * e.sampleRate);
-  return render(e, e.seconds + 0.95, [&](std::size_t i, double) {
+  return renderNote(e, e.seconds + 0.95, [&](std::size_t i, double) {
     if (i == held) amp.noteOff();
     return 0.55f * low.process(0.4f * (o[0].next() + o[1].next()) + 0.5f * o[2].next()) * amp.next();
   });
@@ -131,7 +118,7 @@ SoundBuffer blip(const NoteEvent& e) {
   Oscillator tone(Waveform::triangle, e.sampleRate);
   Envelope amp = Envelope::percussive(0.002f, 0.12f, e.sampleRate);
   amp.noteOn();
-  return render(e, 0.14, [&](std::size_t, double t) {
+  return renderNote(e, 0.14, [&](std::size_t, double t) {
     tone.setFrequency(e.hz * (1.0f + 0.5f * static_cast<float>(std::min(1.0, t / 0.04))));
     return 0.8f * tone.next() * amp.next();
   });
@@ -142,7 +129,7 @@ SoundBuffer whoosh(const NoteEvent& e, std::uint64_t seed) {
   Filter band(FilterMode::bandpass, e.sampleRate);
   band.setResonance(1.5f);
   const double length = std::max(0.2, e.seconds);
-  return render(e, length, [&](std::size_t, double t) {
+  return renderNote(e, length, [&](std::size_t, double t) {
     float x = static_cast<float>(t / length);
     float rise = std::sin(3.14159265f * x); // up and back, silent at both ends
     band.setCutoff(300.0f + 2500.0f * rise);

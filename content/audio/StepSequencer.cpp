@@ -35,16 +35,37 @@ std::size_t StepSequencer::stepFrame(int step) const {
   return static_cast<std::size_t>(std::llround(step * stepSeconds() * rate_));
 }
 
+std::size_t StepSequencer::noteFrame(int step) const {
+  if (step % 2 == 0 || swing_ <= 0.0f) return stepFrame(step);
+  return static_cast<std::size_t>(std::llround((step + swing_) * stepSeconds() * rate_));
+}
+
+void StepSequencer::setSwing(float swing) {
+  if (std::isfinite(swing)) swing_ = std::clamp(swing, 0.0f, 0.5f);
+}
+
 std::size_t StepSequencer::loopFrames() const { return stepFrame(steps_); }
 
 SoundBuffer StepSequencer::render() const {
   SoundBuffer loop(loopFrames(), 2, rate_);
+  struct Rendered {
+    float note, length, velocity;
+    SoundBuffer sound;
+  };
   for (const Track& t : tracks_) {
     if (!t.instrument) continue;
+    // A drum part repeats the same few hits: each is rendered once per track.
+    std::vector<Rendered> done;
     for (const Event& e : t.events) {
-      NoteEvent n{midiToHz(e.note), e.velocity, e.length * stepSeconds(), rate_};
-      SoundBuffer sound = t.instrument(n);
-      loop.mix(sound, stepFrame(e.step), t.gain, t.pan, true);
+      auto same = std::find_if(done.begin(), done.end(), [&](const Rendered& r) {
+        return r.note == e.note && r.length == e.length && r.velocity == e.velocity;
+      });
+      if (same == done.end()) {
+        NoteEvent n{midiToHz(e.note), e.velocity, e.length * stepSeconds(), rate_};
+        done.push_back({e.note, e.length, e.velocity, t.instrument(n)});
+        same = done.end() - 1;
+      }
+      loop.mix(same->sound, noteFrame(e.step), t.gain, t.pan, true);
     }
   }
   return loop;

@@ -36,13 +36,19 @@ public:
   /// repeated to fill the loop ("x...x..." for a four-step pulse). The pitch is MIDI 60.
   void pattern(int track, std::string_view steps, float velocity = 0.75f);
 
+  /// Delays every second step by this fraction of a step ([0, 0.5]; 0 is straight,
+  /// about 0.17 a light shuffle, 0.33 a triplet swing).
+  void setSwing(float swing);
   double stepSeconds() const { return 60.0 / bpm_ / stepsPerBeat_; }
   /// The loop's length in frames.
   std::size_t loopFrames() const;
-  /// Frame at which a step begins.
+  /// Frame at which a step begins (on the grid, without swing).
   std::size_t stepFrame(int step) const;
+  /// Frame at which a note on a step sounds (swing included).
+  std::size_t noteFrame(int step) const;
   int steps() const { return steps_; }
-  /// The loop, stereo.
+  /// The loop, stereo. Notes alike (same track, pitch, length and velocity) are
+  /// rendered once.
   SoundBuffer render() const;
 
 private:
@@ -58,6 +64,7 @@ private:
   };
   float bpm_;
   int steps_, stepsPerBeat_, rate_;
+  float swing_ = 0.0f;
   std::vector<Track> tracks_;
 };
 

@@ -1,64 +1,23 @@
 #include "content/cars/Ae86.h"
 
 #include "car/CarConfiguration.h"
-#include "content/cars/LowPolyMesh.h"
-#include "content/look/Look.h"
-#include "engine/core/Mesh.h"
+#include "content/audio/GameSounds.h"
+#include "content/cars/models/CarModels.h"
 #include "engine/core/World.h"
 
 #include <memory>
 
 namespace content {
 
-using engine::GameObject;
-using engine::Vec2;
 using engine::Vec4;
 using velora::CarConfiguration;
 
 namespace {
 
-const Vec4 kPaint{0.78f, 0.08f, 0.06f, 1.0f};
-const Vec4 kWhite{0.92f, 0.92f, 0.9f, 1.0f};
-const Vec4 kBlack{0.04f, 0.04f, 0.045f, 1.0f};
-const Vec4 kGlass{0.08f, 0.11f, 0.14f, 1.0f};
-const Vec4 kLight{0.95f, 0.9f, 0.7f, 1.0f};
-const Vec4 kTail{0.6f, 0.02f, 0.02f, 1.0f};
-const Vec4 kRubber{0.06f, 0.06f, 0.06f, 1.0f};
-const Vec4 kRim{0.55f, 0.56f, 0.58f, 1.0f};
-
-/// A wedge-nosed hatchback, origin between the axles 0.15 m above the ground.
-engine::MeshPtr bodyMesh() {
-  LowPolyMesh m;
-  // Lower body, side view (z forward, y up), going round from the bottom rear.
-  m.prism({{-2.05f, 0.05f}, {2.15f, 0.05f}, {2.2f, 0.42f}, {2.05f, 0.64f}, {0.85f, 0.8f}, {-1.75f, 0.82f},
-           {-2.1f, 0.62f}},
-          {0.82f, 0.82f, 0.82f, 0.8f, 0.82f, 0.82f, 0.8f}, kPaint,
-          {kBlack, kLight, kPaint, kPaint, kPaint, kTail, kBlack});
-  // Cabin: windscreen, roof, hatch glass; narrower at the roof.
-  m.prism({{0.85f, 0.8f}, {0.1f, 1.22f}, {-1.0f, 1.24f}, {-1.75f, 0.82f}}, {0.78f, 0.64f, 0.64f, 0.78f}, kGlass,
-          {kGlass, kPaint, kGlass, kPaint});
-  m.box({0.0f, 0.12f, 2.2f}, {1.5f, 0.14f, 0.12f}, kBlack);   // front bumper
-  m.box({0.0f, 0.14f, -2.08f}, {1.5f, 0.16f, 0.1f}, kBlack);  // rear bumper
-  m.box({0.0f, 0.45f, -0.3f}, {1.66f, 0.08f, 3.2f}, kWhite);  // side stripe
-  return m.build("ae86 body");
-}
-
-/// Diameter 1, spinning about x.
-engine::MeshPtr wheelMesh() {
-  LowPolyMesh m;
-  m.cylinderX(0.5f, 0.17f, 12, kRubber, kRim);
-  return m.build("ae86 wheel");
-}
-
-/// An inactive model kept across scene loads, for the record to point at.
-GameObject& modelTemplate(engine::World& world, const char* name, engine::MeshPtr mesh) {
-  GameObject& o = world.createObject(name);
-  o.setActive(false);
-  o.addComponent<engine::MeshFilter>().mesh = std::move(mesh);
-  addLitRenderer(o);
-  world.dontDestroyOnLoad(o);
-  return o;
-}
+// The classic two-tone: white over black, black bumpers.
+const Vec4 kWhite{0.945f, 0.945f, 0.925f, 1.0f};
+const Vec4 kBlack{0.09f, 0.09f, 0.1f, 1.0f};
+const Vec4 kTrim{0.07f, 0.07f, 0.08f, 1.0f};
 
 } // namespace
 
@@ -86,10 +45,14 @@ CarConfiguration& ae86(engine::World& world) {
   c->SuspensionStrengthLongerThanTarget = 2600.0f;
   c->SuspensionDamping = 4500.0f;
   c->SuspensionDampingLongerThanTarget = 2000.0f;
-  c->SuspensionAttachPoint = 0.4f;
-  c->MinSuspensionLength = 0.3f;
-  c->TargetSuspensionLength = 0.55f;
-  c->MaxSuspensionLength = 0.8f;
+  // The attach points sit high enough that a wheel at rest is a good way below
+  // its visible limit (the attach height less the radius), even with the body
+  // rolled into a slide; shifting attach point and lengths together changes none
+  // of the forces.
+  c->SuspensionAttachPoint = 0.55f;
+  c->MinSuspensionLength = 0.45f;
+  c->TargetSuspensionLength = 0.7f;
+  c->MaxSuspensionLength = 0.95f;
   c->FrontAxleDistanceFromCenter = 1.25f;
   c->RearAxleDistanceFromCenter = 1.15f;
   c->FrontWheelsDistance = 1.35f;
@@ -97,12 +60,9 @@ CarConfiguration& ae86(engine::World& world) {
   c->WheelDiameter = 0.6f;
   c->CarRearOffset = 2.1f;
 
-  c->MinPitch = 0.8f;
-  c->MaxPitch = 1.6f;
-  c->Colors = {kPaint, kWhite, kBlack};
-
-  c->Body = modelTemplate(world, "ae86 Body", bodyMesh());
-  c->Wheel = modelTemplate(world, "ae86 Wheel", wheelMesh());
+  setEngineSound(*c, "ae86");
+  c->Colors = {kWhite, kBlack, kTrim};
+  applyCarLook(world, *c, "ae86");
   return world.resources().add("Cars", "ae86", std::move(c));
 }
 

@@ -1,15 +1,19 @@
 #include "content/cars/CarTemplate.h"
 
+#include "car/CarBodyTilt.h"
+#include "car/CarBodyView.h"
 #include "car/CarConfiguration.h"
 #include "car/CarConfigurationSetter.h"
 #include "car/CarController.h"
 #include "car/CarDrivetrain.h"
 #include "car/CarFriction.h"
 #include "car/CarSuspension.h"
+#include "car/CarWheelFX.h"
 #include "car/CustomGravity.h"
 #include "car/KeepUpright.h"
 #include "content/GameLayers.h"
-#include "engine/core/Mesh.h"
+#include "content/audio/GameSounds.h"
+#include "content/cars/effects/WheelEffects.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -37,18 +41,9 @@ GameObject& makeBumpStop(engine::World& world, GameObject& car, const char* name
   return stop;
 }
 
-/// A copy of a model template under a parent, active.
-void addModel(engine::World& world, const engine::Handle<GameObject>& model, GameObject& parent) {
-  if (!model) return;
-  GameObject& copy = world.instantiate(*model, &parent.transform());
-  copy.setActive(true);
-  copy.transform().setLocalPosition(Vec3(0.0f));
-  copy.transform().setLocalRotation(math::identity());
-}
-
 } // namespace
 
-GameObject& makeCarTemplate(engine::World& world, CarConfiguration& c) {
+GameObject& makeCarTemplate(engine::World& world, CarConfiguration& c, bool playersCar) {
   GameObject& car = world.createObject("Car");
   car.setActive(false);
   car.setTag("Car");
@@ -73,7 +68,7 @@ GameObject& makeCarTemplate(engine::World& world, CarConfiguration& c) {
   auto& drivetrain = car.addComponent<velora::CarDrivetrain>();
   auto& friction = car.addComponent<velora::CarFriction>();
   auto& controller = car.addComponent<velora::CarController>();
-  car.addComponent<velora::CarConfigurationSetter>();
+  car.addComponent<velora::CarConfigurationSetter>().installSelectedCar = playersCar;
   // Gentle: a strong push would also fight the pitch of ramps and slopes.
   car.addComponent<velora::KeepUpright>()._force = 1000.0f;
   car.addComponent<velora::CustomGravity>();
@@ -89,24 +84,30 @@ GameObject& makeCarTemplate(engine::World& world, CarConfiguration& c) {
   controller._drivetrain = drivetrain;
   controller._sidewaysFriction = friction;
   suspension.SetCarConfiguration(c); // places the bump stops in the template already
+  addCarSounds(car);
 
-  // The visible car: a body container (for roll) and four wheel containers.
+  // The visible car: a body container that rolls, and four wheel containers that
+  // the body view fills and places and the wheel effects spin, steer and dress.
   GameObject& bodyContainer = world.createObject("BodyContainer", &car.transform());
-  addModel(world, c.Body, bodyContainer);
+  auto& tilt = car.addComponent<velora::CarBodyTilt>();
+  tilt._bodyToRoll = bodyContainer;
+  auto& view = car.addComponent<velora::CarBodyView>();
+  auto& fx = car.addComponent<velora::CarWheelFX>();
+  view._bodyContainer = bodyContainer;
   const char* wheelNames[4] = {"FLWheel", "FRWheel", "RLWheel", "RRWheel"};
-  const float radius = c.WheelDiameter * 0.5f;
+  engine::Handle<GameObject>* viewSlots[4] = {&view._flWheelContainer, &view._frWheelContainer,
+                                              &view._rlWheelContainer, &view._rrWheelContainer};
+  engine::Handle<GameObject>* fxSlots[4] = {&fx._flWheelContainer, &fx._frWheelContainer, &fx._rlWheelContainer,
+                                            &fx._rrWheelContainer};
   for (int i = 0; i < 4; ++i) {
     GameObject& container = world.createObject(wheelNames[i], &car.transform());
-    Vec3 p = suspension.LocalAttachPoint(i);
-    p.y = c.SuspensionAttachPoint - c.TargetSuspensionLength + radius; // resting on flat ground
-    container.transform().setLocalPosition(p);
-    addModel(world, c.Wheel, container);
-    if (container.transform().childCount() > 0) {
-      engine::Transform& wheel = container.transform().child(0);
-      const float mirror = (i % 2 == 1) ? -1.0f : 1.0f; // right-hand wheels are mirrored
-      wheel.setLocalScale(Vec3(mirror * c.WheelDiameter, c.WheelDiameter, c.WheelDiameter));
-    }
+    *viewSlots[i] = container;
+    *fxSlots[i] = container;
   }
+  fx._surfaceEffectConfigurations = wheelSurfaceEffects(world);
+  // Marks are laid where the tyre meets the ground, a radius below the wheel's centre.
+  fx._tyreMarksEmitterPositionOffset = Vec3(0.0f, -c.WheelDiameter * 0.5f, 0.0f);
+  fx.effectsTimeAlive = 8.0f;
   return car;
 }
 

@@ -16,7 +16,10 @@ namespace content {
 
 /// An inactive "Car" tree (tag "Car") driven by the record; copy it with
 /// World::instantiate and activate the copy.
-engine::GameObject& makeCarTemplate(engine::World& world, velora::CarConfiguration& configuration);
+/// `playersCar`: the car installs the player's selected car at creation (the car
+/// of a stage or the drive scene); otherwise it keeps `configuration`.
+engine::GameObject& makeCarTemplate(engine::World& world, velora::CarConfiguration& configuration,
+                                    bool playersCar = false);
 
 /// An active copy of the template whose suspension rests on the ground point,
 /// turned yawDegrees about the world up (0 heads along +z).

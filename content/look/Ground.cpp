@@ -46,7 +46,7 @@ GameObject& addGround(World& world, GameObject& target, const StageLook& look) {
   addLitRenderer(ground, false);
   ground.addComponent<MeshCollider>(); // a static triangle mesh: it follows the field
   ground.addComponent<GroundFollow>().target = target;
-  ground.transform().setPosition(Vec3(0.0f, -0.4f, 0.0f));
+  ground.transform().setPosition(Vec3(0.0f, kGroundHeight, 0.0f));
   return ground;
 }
 

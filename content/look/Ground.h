@@ -10,11 +10,14 @@ namespace content {
 
 struct StageLook;
 
+/// m: the field's height, a little under the road; scenery beside the road stands on it.
+inline constexpr float kGroundHeight = -0.4f;
+
 class GroundFollow : public engine::Component {
 public:
   engine::Handle<engine::GameObject> target;
   float step = 100.0f; /// m; moves in whole steps so its pattern stays put
-  float height = -0.4f; /// m
+  float height = kGroundHeight; /// m
 
   void lateUpdate() override;
   void remapReferences(const engine::ObjectRemap& r) override;

@@ -2,13 +2,14 @@
 // Drives a real car along the centre line of the laid road: it aims the car's
 // velocity at a point ahead on the line, leading with the nose as a drifting driver
 // does, and holds a fixed throttle. A stand-in driver for checks and demos.
+#include "content/road/CenterLine.h"
 #include "road/CarTracker.h"
 #include "road/RoadGenerator.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
-#include <vector>
+#include <cmath>
 
 namespace velora {
 class CarController;
@@ -33,17 +34,13 @@ public:
   void remapReferences(const engine::ObjectRemap& remap) override;
 
   /// The point on the centre line nearest the car and the point aimed at, for checks.
-  engine::Vec3 Nearest() const { return _nearest; }
-  engine::Vec3 Aim() const { return _aim; }
+  engine::Vec3 Nearest() const { return _line.Nearest(); }
+  engine::Vec3 Aim() const { return _line.Aim(); }
   /// m from the centre line (ground plane), at the last update.
-  float Offset() const { return _offset; }
+  float Offset() const { return std::abs(_line.Offset()); }
 
 private:
-  bool GatherLine(int n);
-  std::vector<engine::Vec3> _line; // reused
-  std::vector<engine::Vec3> _nodes;
-  engine::Vec3 _nearest{0.0f}, _aim{0.0f};
-  float _offset = 0.0f;
+  CenterLine _line;
 };
 
 } // namespace content

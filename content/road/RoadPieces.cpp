@@ -129,7 +129,7 @@ void BuildVergesAndWalls(engine::World& world, GameObject& root, const StageRoad
 void BuildPropAnchors(engine::World& world, GameObject& root, const StageRoadStyle& style, const RoadPath& path) {
   GameObject& anchors = Child(world, root, "Prop Anchors");
   const float spacing = std::max(1.0f, style.propAnchorSpacing);
-  const float lateral = style.crossSection.wallsOuterHalfWidth() + 2.0f;
+  const float lateral = style.crossSection.propAnchorHalfWidth();
   int index = 0;
   for (float d = spacing * 0.5f; d < path.Length(); d += spacing, ++index)
     for (float side : {-1.0f, 1.0f}) {

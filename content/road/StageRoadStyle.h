@@ -48,6 +48,10 @@ struct RoadCrossSection {
   float boundsHalfWidth() const { return wallsOuterHalfWidth() + 0.5f; }
   /// The footprint stops this far short of each joint, so neighbours never touch.
   static constexpr float kBoundsJointGap = 0.5f;
+  /// m between the walls' outer faces and the prop anchors.
+  static constexpr float kPropAnchorClearance = 2.0f;
+  /// m from the centre line to the prop anchors on either side.
+  float propAnchorHalfWidth() const { return wallsOuterHalfWidth() + kPropAnchorClearance; }
 };
 
 struct RoadColors {

@@ -4,6 +4,8 @@ class SceneRegistry;
 }
 
 namespace content {
-/// "drive": the ae86 on the endless road, driven with the keyboard, mouse or touch.
+/// "drive": the ae86 on the endless road, driven with the keyboard, mouse or touch;
+/// "cruise-NAME": the ae86 drifting along the road of the stage NAME by itself (a
+/// line-following driver on the controls, for looking at a road and its camera).
 void registerDriveScene(engine::SceneRegistry& registry);
 }

@@ -8,6 +8,7 @@
 #include "content/look/Ground.h"
 #include "content/look/StageLook.h"
 #include "content/road/StageRoadStyle.h"
+#include "content/scenery/StageScenery.h"
 #include "road/CarTracker.h"
 #include "road/DebugPopupPopulate.h"
 #include "road/RoadGenerator.h"
@@ -94,10 +95,13 @@ private:
   bool _reported = false;
 };
 
-void build(World& world, const StageRoadStyle& style) {
+} // namespace
+
+void buildRoadTestScene(World& world, const StageRoadStyle& style, bool scenery) {
   nameGameLayers(world.module<PhysicsWorld>().layers());
   applyStageLook(world, style.look);
   velora::RoadGenerator& generator = buildEndlessRoad(world, style);
+  if (scenery) addStageScenery(world, generator, style);
 
   GameObject& carObject = world.createObject("Car");
   carObject.setTag("Car");
@@ -113,16 +117,14 @@ void build(World& world, const StageRoadStyle& style) {
   addFollowCamera(world, carObject);
 }
 
-} // namespace
-
 void registerRoadTestScene(SceneRegistry& registry) {
   registry.add(
-      "road-test", [](World& world) { build(world, defaultStageRoadStyle()); },
+      "road-test", [](World& world) { buildRoadTestScene(world, defaultStageRoadStyle()); },
       "a scripted point walks the endless road; prints the road's work as JSON");
   for (const StageRoadStyle& style : stageRoadStyles()) {
     const StageRoadStyle* s = &style;
     registry.add(
-        "road-test-" + style.apiName, [s](World& world) { build(world, *s); },
+        "road-test-" + style.apiName, [s](World& world) { buildRoadTestScene(world, *s); },
         "road-test on the " + style.apiName + " road");
   }
 }

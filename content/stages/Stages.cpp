@@ -37,6 +37,12 @@ constexpr StageRow kStages[] = {
 
 } // namespace
 
+std::vector<std::string> stageApiNames() {
+  std::vector<std::string> names;
+  for (const StageRow& row : kStages) names.emplace_back(row.apiName);
+  return names;
+}
+
 std::vector<velora::StageConfig*> registerStages(engine::World& world) {
   std::vector<velora::StageConfig*> out = world.resources().loadAll<velora::StageConfig>(velora::StageConfig::kFolder);
   if (!out.empty()) return out;

@@ -6,9 +6,15 @@
 #include "app/ObjectTemplate.h"
 #include "app/RandomHelper.h"
 #include "app/ResourceManager.h"
+#include "audio/MasterVolumeManager.h"
+#include "audio/MusicManager.h"
+#include "audio/SoundManager.h"
+#include "audio/UISounds.h"
+#include "content/audio/GameSounds.h"
 #include "content/cars/families/CarFamilies.h"
 #include "content/stages/Stages.h"
 #include "content/systems/NameFilterWords.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "inventory/CarInventoryGS.h"
 #include "inventory/GameSettings.h"
@@ -41,6 +47,21 @@ engine::GameObject& registerSystemsTemplate(engine::World& world, const SystemsC
   child("CarInventoryGS").addComponent<velora::CarInventoryGS>().Cars = carFamilies(world);
   child("GameSettings").addComponent<velora::GameSettings>().SpeedLines = config.speedLines;
   child("PersistentKeyValueDatabase").addComponent<velora::PersistentKeyValueDatabase>();
+
+  // Sound: the volume factors, the car sounds' sources, the interface sounds, the music.
+  child("MasterVolumeManager").addComponent<velora::MasterVolumeManager>();
+  child("SoundManager").addComponent<velora::SoundManager>();
+  engine::GameObject& ui = child("UISounds");
+  auto& uiSource = ui.addComponent<engine::AudioSource>();
+  uiSource.playOnAwake = false;
+  auto& uiSounds = ui.addComponent<velora::UISounds>();
+  uiSounds.audioSource = uiSource;
+  uiSounds.soundProfile = &uiSoundProfile(world);
+  engine::GameObject& music = child("MusicManager");
+  auto& musicSource = music.addComponent<engine::AudioSource>();
+  musicSource.playOnAwake = false;
+  musicSource.loop = true;
+  music.addComponent<velora::MusicManager>().trackList = &trackList(world);
 
   world.resources().add("", velora::GameSystems::systemPrefabName,
                         std::make_unique<velora::ObjectTemplate>(velora::ObjectTemplate{root}));

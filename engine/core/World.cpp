@@ -1,8 +1,10 @@
 #include "engine/core/World.h"
 
+#include "engine/core/FrameProfiler.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 namespace {
@@ -16,15 +18,43 @@ double routineClock(WaitKind kind, void* ctx) {
   }
 }
 
+using ProfileClock = std::chrono::steady_clock;
+
 template <class Fn>
-void dispatch(std::vector<Component*>& list, Fn fn) {
+void dispatch(std::vector<Component*>& list, Fn fn, FrameProfiler* profiler = nullptr,
+              FrameProfiler::Phase phase = FrameProfiler::Phase::update) {
   // New components join at the back and wait for the next pass.
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
     Component* c = list[i];
     if (!c || c->isActiveAndEnabled() == false) continue;
+    if (!profiler) {
+      fn(*c);
+      continue;
+    }
+    const ComponentType* type = c->type();
+    const auto t0 = ProfileClock::now();
     fn(*c);
+    profiler->add(phase, type, std::chrono::duration<double>(ProfileClock::now() - t0).count());
   }
 }
+
+/// Times a phase of the frame when a profiler is installed.
+class PhaseTimer {
+public:
+  PhaseTimer(FrameProfiler* profiler, FrameProfiler::Phase phase) : profiler_(profiler), phase_(phase) {
+    if (profiler_) t0_ = ProfileClock::now();
+  }
+  ~PhaseTimer() {
+    if (profiler_) profiler_->add(phase_, nullptr, std::chrono::duration<double>(ProfileClock::now() - t0_).count());
+  }
+  PhaseTimer(const PhaseTimer&) = delete;
+  PhaseTimer& operator=(const PhaseTimer&) = delete;
+
+private:
+  FrameProfiler* profiler_;
+  FrameProfiler::Phase phase_;
+  ProfileClock::time_point t0_{};
+};
 } // namespace
 
 Object* ObjectRemap::find(const Object* original) const {
@@ -511,6 +541,7 @@ void World::processSceneOps() {
 // ---------------------------------------------------------------- frame
 
 void World::frame(float realDeltaTime) {
+  const auto frameStart = profiler_ ? ProfileClock::now() : ProfileClock::time_point{};
   processSceneOps();
 
   float unscaled = std::clamp(realDeltaTime, 0.0f, Time::kMaximumDeltaTime);
@@ -529,27 +560,44 @@ void World::frame(float realDeltaTime) {
     time_.accumulator_ -= Time::kFixedDeltaTime;
     ++steps;
     time_.inPhysicsStep_ = true;
-    dispatch(physicsList_, [](Component& c) { c.physicsStep(); });
-    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->stepSimulation(Time::kFixedDeltaTime);
-    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->dispatchStepEvents();
-    runRoutines(WaitKind::physicsStep);
+    dispatch(physicsList_, [](Component& c) { c.physicsStep(); }, profiler_, FrameProfiler::Phase::physicsStep);
+    {
+      PhaseTimer timer(profiler_, FrameProfiler::Phase::simulation);
+      for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->stepSimulation(Time::kFixedDeltaTime);
+      for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->dispatchStepEvents();
+    }
+    {
+      PhaseTimer timer(profiler_, FrameProfiler::Phase::routines);
+      runRoutines(WaitKind::physicsStep);
+    }
     time_.fixedTime_ += Time::kFixedDeltaTime;
     time_.inPhysicsStep_ = false;
   }
   if (time_.accumulator_ < 0) time_.accumulator_ = 0;
 
   runStartQueue();
-  dispatch(updateList_, [](Component& c) {
-    if (!c.inStartQueue_) c.update();
-  });
-  runRoutines(WaitKind::frame);
-  dispatch(lateUpdateList_, [](Component& c) {
-    if (!c.inStartQueue_) c.lateUpdate();
-  });
-  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->render();
+  dispatch(
+      updateList_, [](Component& c) {
+        if (!c.inStartQueue_) c.update();
+      },
+      profiler_, FrameProfiler::Phase::update);
+  {
+    PhaseTimer timer(profiler_, FrameProfiler::Phase::routines);
+    runRoutines(WaitKind::frame);
+  }
+  dispatch(
+      lateUpdateList_, [](Component& c) {
+        if (!c.inStartQueue_) c.lateUpdate();
+      },
+      profiler_, FrameProfiler::Phase::lateUpdate);
+  {
+    PhaseTimer timer(profiler_, FrameProfiler::Phase::render);
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->render();
+  }
   processDestroyQueue();
   compactLists();
   for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->endOfFrame();
+  if (profiler_) profiler_->addFrame(std::chrono::duration<double>(ProfileClock::now() - frameStart).count());
 }
 
 void World::runStartQueue() {

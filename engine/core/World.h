@@ -53,6 +53,8 @@ private:
   std::vector<std::pair<const Object*, Object*>> pairs_;
 };
 
+class FrameProfiler;
+
 class World {
 public:
   World();
@@ -117,6 +119,8 @@ public:
   const InputState& input() const { return input_; }
   void setInputBackend(std::unique_ptr<InputBackend> backend) { inputBackend_ = std::move(backend); }
   InputBackend* inputBackend() const { return inputBackend_.get(); }
+  /// Hands the back end over (to wrap it), leaving none.
+  std::unique_ptr<InputBackend> takeInputBackend() { return std::move(inputBackend_); }
   /// Raises onApplicationFocus on every component that declares it.
   void setApplicationFocus(bool focused);
   bool applicationFocused() const { return focused_; }
@@ -124,6 +128,9 @@ public:
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   Event<> quitting;
+
+  /// Times the frame's phases and component types into `profiler` (null: stop).
+  void setProfiler(FrameProfiler* profiler) { profiler_ = profiler; }
 
   Random& random() { return random_; }
   Resources& resources() { return resources_; }
@@ -246,6 +253,7 @@ private:
   Random random_;
   Resources resources_;
   std::vector<ModuleEntry> modules_;
+  FrameProfiler* profiler_ = nullptr;
   bool focused_ = true;
   bool quitRequested_ = false;
   bool tearingDown_ = false;

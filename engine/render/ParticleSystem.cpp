@@ -103,9 +103,34 @@ void ParticleSystem::spawn(const Vec3& position, const Quat& rotation, float pre
   if (p.age < p.lifetime) s.particles.push_back(p);
 }
 
+float ParticleSystem::advanceCycle(float dt) {
+  State& s = *state_;
+  float active = dt;
+  s.time += dt;
+  if (s.time >= duration) {
+    if (looping && duration > 0.0f) {
+      s.time = std::fmod(s.time, duration);
+    } else {
+      active = std::max(0.0f, dt - (s.time - duration));
+      s.time = duration;
+      s.cycleDone = true;
+    }
+  }
+  return active;
+}
+
 void ParticleSystem::simulate(float dt) {
   State& s = *state_;
   if (s.paused || dt <= 0.0f) return;
+  // Nothing alive and nothing to emit (an idle wheel's smoke): only the cycle's
+  // clock runs; the emitter's pose is not read, and the next emission starts from
+  // wherever the emitter is by then.
+  if (s.particles.empty() && !(s.playing && !s.cycleDone && emissionEnabled)) {
+    if (s.playing && !s.cycleDone) advanceCycle(dt);
+    if (s.cycleDone) s.playing = false;
+    s.hasLastPose = false;
+    return;
+  }
   seed();
   const Transform& tr = transform();
   Vec3 pos = tr.position();
@@ -114,6 +139,14 @@ void ParticleSystem::simulate(float dt) {
   Vec3 accel = kGravity * gravityModifier + force;
   if (simulationSpace == SimulationSpace::local) accel = glm::inverse(rot) * accel;
   float keep = std::max(0.0f, 1.0f - drag * dt);
+  // The box round the particles is gathered on the way (for culling).
+  Vec3 mn(1e30f), mx(-1e30f);
+  float biggest = 0.0f;
+  auto grow = [&](const Particle& p) {
+    mn = glm::min(mn, p.position);
+    mx = glm::max(mx, p.position);
+    biggest = std::max(biggest, p.size);
+  };
   for (std::size_t i = 0; i < s.particles.size();) {
     Particle& p = s.particles[i];
     p.age += dt;
@@ -125,8 +158,10 @@ void ParticleSystem::simulate(float dt) {
     p.velocity = (p.velocity + accel * dt) * keep;
     p.position += p.velocity * dt;
     p.rotation += p.rotationSpeed * dt;
+    grow(p);
     ++i;
   }
+  const std::size_t survivors = s.particles.size();
 
   if (!s.hasLastPose) {
     s.lastPosition = pos;
@@ -134,17 +169,7 @@ void ParticleSystem::simulate(float dt) {
     s.hasLastPose = true;
   }
   if (s.playing && !s.cycleDone) {
-    float active = dt;
-    s.time += dt;
-    if (s.time >= duration) {
-      if (looping && duration > 0.0f) {
-        s.time = std::fmod(s.time, duration);
-      } else {
-        active = std::max(0.0f, dt - (s.time - duration));
-        s.time = duration;
-        s.cycleDone = true;
-      }
-    }
+    float active = advanceCycle(dt);
     if (emissionEnabled) {
       float moved = math::distance(pos, s.lastPosition);
       s.emitDebt += std::max(0.0f, rateOverTime) * active + std::max(0.0f, rateOverDistance) * moved;
@@ -165,15 +190,9 @@ void ParticleSystem::simulate(float dt) {
   if (s.particles.empty()) {
     s.bounds = {pos, Vec3(0.0f)};
   } else {
-    Vec3 mn(1e30f), mx(-1e30f);
-    float biggest = 0.0f;
-    for (const Particle& p : s.particles) {
-      mn = glm::min(mn, p.position);
-      mx = glm::max(mx, p.position);
-      biggest = std::max(biggest, p.size);
-    }
-    float grow = biggest * 0.5f * (sizeOverLifetime.empty() ? 1.0f : 2.0f);
-    Bounds b = Bounds::fromMinMax(mn - Vec3(grow), mx + Vec3(grow));
+    for (std::size_t i = survivors; i < s.particles.size(); ++i) grow(s.particles[i]); // the newborn
+    float margin = biggest * 0.5f * (sizeOverLifetime.empty() ? 1.0f : 2.0f);
+    Bounds b = Bounds::fromMinMax(mn - Vec3(margin), mx + Vec3(margin));
     if (simulationSpace == SimulationSpace::local) b = b.transformed(tr.localToWorldMatrix());
     s.bounds = b;
   }
@@ -189,7 +208,10 @@ Color ParticleSystem::currentColor(const Particle& p) const {
   return colorOverLifetime.empty() ? p.color : p.color * colorOverLifetime.evaluate(t);
 }
 
-Bounds ParticleSystem::bounds() const { return state_->bounds; }
+Bounds ParticleSystem::bounds() const {
+  // An empty system is a point where its emitter is.
+  return state_->particles.empty() ? Bounds{transform().position(), Vec3(0.0f)} : state_->bounds;
+}
 
 void ParticleSystem::awake() {
   state_->bounds = {transform().position(), Vec3(0.0f)};

@@ -133,6 +133,8 @@ private:
     Bounds bounds;
   };
   void spawn(const Vec3& position, const Quat& rotation, float preAge);
+  /// Runs the cycle's clock; the time of dt that fell inside the cycle.
+  float advanceCycle(float dt);
   void seed();
   Fresh<State> state_;
 };

@@ -1,5 +1,6 @@
 #include "app/MySceneManager.h"
 
+#include "audio/UISounds.h"
 #include "inventory/PlayerInventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -76,6 +77,7 @@ void MySceneManager::ChangeScene(std::string_view name, bool replaceAll) {
   unloading = false;
   animateDirection = -1;
   replace = replaceAll;
+  if (UISounds* sounds = UISounds::Instance(world())) sounds->PlaySound(UISound::sceneChange);
 }
 
 void MySceneManager::UnloadScene() {
@@ -88,6 +90,7 @@ void MySceneManager::UnloadScene() {
   } else {
     nextScene = defaultScene;
   }
+  if (UISounds* sounds = UISounds::Instance(world())) sounds->PlaySound(UISound::sceneChange);
 }
 
 void MySceneManager::LoadScene() {

@@ -17,7 +17,7 @@ void CarConfigurationSetter::awake() {
       _carControllerComponent = c.get();
       break;
     }
-  UpdateConfigurationFromInventory();
+  if (installSelectedCar) UpdateConfigurationFromInventory();
   SetMultipliers();
 }
 

@@ -25,6 +25,9 @@ public:
   float TopSpeedMultiplier = 1.0f;
   float FrictionMultiplier = 1.0f;
   float SteeringSpeedMultiplier = 1.0f;
+  /// At creation, install the player's selected car (the car of a stage). Off for
+  /// cars that show a record of their own (showrooms, test tracks, line-ups).
+  bool installSelectedCar = true;
 
   /// The car's controller on the same object, or null.
   ICarController* carController() const;

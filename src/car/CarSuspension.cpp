@@ -57,10 +57,11 @@ std::array<Vec3, 4> CarSuspension::GetLocalWheelPositions() const {
   if (!_configuration) return out;
   const CarConfiguration& c = *_configuration;
   const float radius = c.WheelDiameter * 0.5f;
+  const engine::Mat4 toCar = transform().worldToLocalMatrix(); // one inverse for the four wheels
   for (int i = 0; i < 4; ++i) {
     out[i] = LocalAttachPoint(i);
     out[i].y = c.SuspensionAttachPoint - c.MaxSuspensionLength + radius;
-    if (wheelHits && (*wheelHits)[i]) out[i].y = transform().inverseTransformPoint((*wheelHits)[i]->point).y + radius;
+    if (wheelHits && (*wheelHits)[i]) out[i].y = (toCar * engine::Vec4((*wheelHits)[i]->point, 1.0f)).y + radius;
   }
   return out;
 }

@@ -100,9 +100,15 @@ TEST(PlayerRecordLife, AfterScenesAndAQuitTheNextStartHasItAllAsLeft) {
 }
 
 TEST(PlayerRecordLife, AProcessKilledWhileChangingScenesAlwaysLeavesAWholeRecord) {
-  // VELORA_KILL_TRIALS sets how many (200 take a few seconds).
+  // VELORA_KILL_TRIALS sets how many: 200 take a few seconds; under the
+  // sanitizers each start is slow, so fewer there.
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr int kDefaultTrials = 30;
+#else
+  constexpr int kDefaultTrials = 200;
+#endif
   const char* env = std::getenv("VELORA_KILL_TRIALS");
-  const int trials = env ? std::max(1, std::atoi(env)) : 200;
+  const int trials = env ? std::max(1, std::atoi(env)) : kDefaultTrials;
   TempFolder folder;
   std::mt19937 random(7);
   std::uniform_int_distribution<int> delayMicroseconds(0, 30000);

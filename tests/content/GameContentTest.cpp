@@ -80,9 +80,13 @@ TEST(GameContent, TheCarInstallsThePlayersSelection) {
   inventory.AddCar(kite);
   inventory.SetSelectedCarGroup(kite);
   inventory.SetCarColor(kite, 1);
-  engine::GameObject& tmpl = content::makeCarTemplate(w.world(), content::ae86(w.world()));
+  engine::GameObject& tmpl = content::makeCarTemplate(w.world(), content::ae86(w.world()), true);
   engine::GameObject& car = content::spawnCar(w.world(), tmpl, engine::Vec3(0, 0, 0));
   EXPECT_EQ(car.getComponent<CarController>()->GetCarConfiguration(), kite.StoreConfigurations[1].CarConfiguration);
+  // A car that shows a record of its own (a test track, a line-up) keeps it.
+  engine::GameObject& shown = content::spawnCar(w.world(), content::makeCarTemplate(w.world(), content::ae86(w.world())),
+                                                engine::Vec3(10, 0, 0));
+  EXPECT_EQ(shown.getComponent<CarController>()->GetCarConfiguration(), &content::ae86(w.world()));
 }
 
 } // namespace

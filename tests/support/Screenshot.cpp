@@ -36,6 +36,15 @@ Screenshot takeScreenshot(const std::string& binary, const std::string& scene, i
     if (shot.log.find("without a window") != std::string::npos) shot.skipReason = "velora found no usable display: " + shot.log;
     return shot;
   }
+  // Kept for a person to look at when VELORA_SCREENSHOT_DIR names a folder.
+  if (const char* keep = std::getenv("VELORA_SCREENSHOT_DIR")) {
+    std::error_code ec;
+    std::filesystem::create_directories(keep, ec);
+    std::filesystem::copy_file(png, std::filesystem::path(keep) / (scene + "-" + std::to_string(width) + "x" +
+                                                                    std::to_string(height) + "-" +
+                                                                    std::to_string(frames) + ".png"),
+                               std::filesystem::copy_options::overwrite_existing, ec);
+  }
   int n = 0;
   unsigned char* px = stbi_load(png.c_str(), &shot.width, &shot.height, &n, 4);
   if (!px) return shot;

@@ -1,7 +1,9 @@
 #include "content/cars/families/CarFamilies.h"
 
 #include "car/CarConfiguration.h"
+#include "content/audio/GameSounds.h"
 #include "content/cars/Ae86.h"
+#include "content/cars/models/CarModels.h"
 #include "engine/core/World.h"
 #include "inventory/CarFamily.h"
 
@@ -141,8 +143,9 @@ std::vector<CarFamily*> carFamilies(engine::World& world) {
     family->MenuObjectScale = row.menuScale;
     family->MenuPodiumScale = row.podiumScale;
 
-    CarConfiguration tuned = base; // body and wheel stay today's low-poly models
+    CarConfiguration tuned = base;
     row.tune(tuned);
+    setEngineSound(tuned, row.apiName);
     for (std::size_t i = 0; i < row.variants.size(); ++i) {
       const Variant& v = row.variants[i];
       CarConfiguration* record = nullptr;
@@ -155,10 +158,12 @@ std::vector<CarFamily*> carFamilies(engine::World& world) {
         c->Colors = v.colors;
         record = &world.resources().add(kVariants, std::string(row.apiName) + " " + v.name, std::move(c));
       }
+      applyCarLook(world, *record, row.apiName); // the family's model in the variant's colours
       family->StoreConfigurations.push_back({record});
     }
     auto blanked = std::make_unique<CarConfiguration>(tuned);
     blanked->Colors = {kBlanked, kBlanked, kBlanked};
+    applyBlankedCarLook(world, *blanked, row.apiName);
     family->BlankedConfiguration =
         &world.resources().add(kVariants, std::string(row.apiName) + " blanked", std::move(blanked));
     out.push_back(&world.resources().add(kFamilies, row.apiName, std::move(family)));

@@ -546,10 +546,12 @@ void Impl::addBodyToWorld(BodyState& b) {
     teleport(b);
   }
   applyMassProps(b);
+  // Set before the body joins: the broadphase pairs it with what it overlaps at
+  // once, through the pair filter, which reads the mode.
+  b.kinematicInWorld = body.isKinematic();
   dynamics.addRigidBody(b.rb.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   b.rb->forceActivationState(DISABLE_DEACTIVATION);
   b.inWorld = true;
-  b.kinematicInWorld = body.isKinematic();
   if (b.kinematicInWorld) {
     b.rb->setLinearVelocity(btVector3(0, 0, 0));
     b.rb->setAngularVelocity(btVector3(0, 0, 0));

@@ -75,11 +75,13 @@ TEST_P(Screenshot, ShowsSkyAboveAndGroundBelow) {
 INSTANTIATE_TEST_SUITE_P(Scenes, Screenshot,
                          ::testing::Values(ScreenshotCase{"render-demo", 60}, // grass, tarmac and marks below
                                            ScreenshotCase{"road-test", 120},  // the endless road below
-                                           ScreenshotCase{"test-track", 60}), // the car on the tarmac
+                                           ScreenshotCase{"test-track", 60},  // the car on the tarmac
+                                           ScreenshotCase{"car-drift", 520},  // mid-drift: smoke and skid marks
+                                           ScreenshotCase{"car-lineup", 30}), // every family's model
                          [](const ::testing::TestParamInfo<ScreenshotCase>& p) {
                            std::string name = p.param.scene;
                            std::erase(name, '-');
-                           return name;
+                           return name + std::to_string(p.param.frames);
                          });
 
 } // namespace

@@ -1,0 +1,145 @@
+// Game feel, as figures: how the autopilot drifts and scores on three stages, how
+// long a beginner (the autopilot with a quarter-second reaction and a shaky hand)
+// survives on the forest over 20 seeds, and how many of 1,000 runs with random
+// steering end by falling out of the world. Each run lasts until its crash or the
+// cap; nothing is continued.
+#include "bench/StageRunWorld.h"
+
+#include "Utils/RandomUtil.h"
+#include "car/CarController.h"
+#include "content/cars/Autopilot.h"
+#include "game/ScoreController.h"
+#include "game/StageConfig.h"
+
+#include "engine/core/SyntheticTouchInput.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using bench_support::StageRunWorld;
+
+struct RunFigures {
+  double seconds = 0, score = 0, curveDrift = 0;
+  bool fell = false;
+  velora::RunEndCause end = velora::RunEndCause::none;
+};
+
+/// y below which a car has fallen out of the world.
+constexpr float kFallen = -20.0f;
+
+/// One run until its crash or the cap; topSpeed scales the stage's top speed for the run.
+RunFigures Play(const char* stage, const content::AutopilotSkill& skill, std::uint64_t seed, float cap,
+                float topSpeed = 1.0f) {
+  StageRunWorld run(stage, skill, seed);
+  run.continues = false;
+  auto* record = const_cast<velora::StageConfig*>(run.game->Stage());
+  const float ownTopSpeed = record ? record->CarTopSpeedMultiplier : 1.0f;
+  if (record) record->CarTopSpeedMultiplier = ownTopSpeed * topSpeed;
+  auto* car = run.world.findObjectOfType<velora::CarController>();
+  RunFigures f;
+  int frames = 0;
+  for (; frames < static_cast<int>(cap * 60.0f) && run.InGame(); ++frames) {
+    run.Frame();
+    f.fell = f.fell || car->transform().position().y < kFallen;
+  }
+  f.seconds = frames / 60.0;
+  f.score = run.world.findObjectOfType<velora::ScoreController>()->GetRunScore();
+  f.curveDrift = run.world.findObjectOfType<content::Autopilot>()->figures().MeanCurveDriftDegrees();
+  f.end = run.game->EndCause();
+  if (record) record->CarTopSpeedMultiplier = ownTopSpeed;
+  return f;
+}
+
+double Percentile(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  const double at = p * static_cast<double>(v.size() - 1);
+  const std::size_t i = static_cast<std::size_t>(at);
+  return i + 1 < v.size() ? v[i] + (v[i + 1] - v[i]) * (at - static_cast<double>(i)) : v[i];
+}
+
+void Autopilot(benchmark::State& state, const char* stage) {
+  for (auto _ : state) {
+    std::vector<double> seconds;
+    double score = 0, drift = 0, minutes = 0;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+      const RunFigures f = Play(stage, content::AutopilotSkill::skilled(), seed, 300.0f);
+      seconds.push_back(f.seconds);
+      score += f.score;
+      drift += f.curveDrift;
+      minutes += f.seconds / 60.0;
+    }
+    state.counters["curve_drift_deg_mean"] = drift / 10.0;
+    state.counters["score_per_minute"] = score / minutes;
+    state.counters["survival_s_median"] = Percentile(seconds, 0.5);
+  }
+}
+
+/// The beginner on the forest; topSpeed below 1 shows what a slower car would do.
+void Novice(benchmark::State& state, float topSpeed) {
+  for (auto _ : state) {
+    std::vector<double> seconds;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed)
+      seconds.push_back(Play("forest", content::AutopilotSkill::novice(), seed, 600.0f, topSpeed).seconds);
+    state.counters["survival_s_median"] = Percentile(seconds, 0.5);
+    state.counters["survival_s_p10"] = Percentile(seconds, 0.1);
+    state.counters["survival_s_p90"] = Percentile(seconds, 0.9);
+    state.counters["survival_s_min"] = Percentile(seconds, 0.0);
+    state.counters["survival_s_max"] = Percentile(seconds, 1.0);
+  }
+}
+
+/// A finger wandering over the screen and now and then lifted, full throttle.
+void RandomInput(benchmark::State& state) {
+  for (auto _ : state) {
+    int fell = 0, wall = 0, roll = 0, air = 0, time = 0;
+    for (int seed = 1; seed <= 1000; ++seed) {
+      StageRunWorld run("forest", std::nullopt, static_cast<std::uint64_t>(seed));
+      run.continues = false;
+      auto finger = std::make_unique<engine::SyntheticTouchInput>(run.world.takeInputBackend());
+      engine::SyntheticTouchInput& hand = *finger;
+      run.world.setInputBackend(std::move(finger));
+      auto* car = run.world.findObjectOfType<velora::CarController>();
+      velora::RandomUtil random(seed);
+      float x = 0.5f;
+      bool down = true, fallen = false;
+      int frame = 0;
+      for (; frame < 60 * 60 && run.InGame(); ++frame) {
+        x = std::clamp(x + 0.03f * random.SignedValue(), 0.0f, 1.0f);
+        if (random.RandomChance(0.01f)) down = !down;
+        const engine::InputState& s = run.world.input();
+        if (down) hand.setFinger(engine::Vec2(x * s.screenWidth, 0.25f * s.screenHeight));
+        else hand.setFinger(std::nullopt);
+        run.Frame();
+        fallen = fallen || car->transform().position().y < kFallen;
+      }
+      fell += fallen;
+      switch (run.InGame() ? velora::RunEndCause::none : run.game->EndCause()) {
+      case velora::RunEndCause::wall: ++wall; break;
+      case velora::RunEndCause::roll: ++roll; break;
+      case velora::RunEndCause::air: ++air; break;
+      default: ++time; break;
+      }
+    }
+    state.counters["fell_out_of_world"] = fell;
+    state.counters["ended_wall"] = wall;
+    state.counters["ended_roll"] = roll;
+    state.counters["ended_air"] = air;
+    state.counters["ran_the_minute"] = time;
+  }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(Autopilot, forest, "forest")->Name("BM_GameFeel_Autopilot/forest")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Autopilot, wangan, "wangan")->Name("BM_GameFeel_Autopilot/wangan")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Autopilot, canyon, "canyon")->Name("BM_GameFeel_Autopilot/canyon")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Novice, forest, 1.0f)->Name("BM_GameFeel_Novice/forest")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Novice, forest_slower, 0.6f)
+    ->Name("BM_GameFeel_Novice/forest_top_speed_0.6")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(RandomInput)->Name("BM_GameFeel_RandomInput/1000_runs")->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,70 @@
+// What the game's sounds cost to make: each music track (rendered once, on first
+// use), all of them, and each engine loop. The baseline in the same run is the
+// synthesis kit's own demo loop, a plain step-sequenced drum-and-bass pattern;
+// the counter "x_realtime" is seconds of sound made per second of rendering.
+#include "audio/SceneClass.h"
+#include "content/audio/DemoSounds.h"
+#include "content/audio/EngineSound.h"
+#include "content/audio/MusicLibrary.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using content::synth::SoundBuffer;
+
+void report(benchmark::State& state, double audioSeconds) {
+  state.counters["audio_s"] = audioSeconds;
+  state.counters["x_realtime"] =
+      benchmark::Counter(audioSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_DemoLoopBaseline(benchmark::State& state) {
+  double seconds = 0.0;
+  for (auto _ : state) {
+    SoundBuffer s = content::synth::drumAndBassLoop();
+    seconds = s.seconds();
+    benchmark::DoNotOptimize(s.samples().data());
+  }
+  report(state, seconds);
+}
+BENCHMARK(BM_DemoLoopBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_RenderTrack(benchmark::State& state) {
+  const auto c = velora::kAllSceneClasses[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(std::string(velora::ToString(c)));
+  double seconds = 0.0;
+  for (auto _ : state) {
+    SoundBuffer s = content::synth::renderTrack(c);
+    seconds = s.seconds();
+    benchmark::DoNotOptimize(s.samples().data());
+  }
+  report(state, seconds);
+}
+BENCHMARK(BM_RenderTrack)->DenseRange(0, static_cast<int>(velora::kAllSceneClasses.size()) - 1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_RenderAllTracks(benchmark::State& state) {
+  double seconds = 0.0;
+  for (auto _ : state) {
+    seconds = 0.0;
+    for (velora::SceneClass c : velora::kAllSceneClasses) seconds += content::synth::renderTrack(c).seconds();
+  }
+  report(state, seconds);
+}
+BENCHMARK(BM_RenderAllTracks)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_RenderEngine(benchmark::State& state) {
+  const std::string& family = content::synth::engineFamilies()[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(family);
+  const content::synth::EngineCharacter e = content::synth::engineCharacter(family);
+  double seconds = 0.0;
+  for (auto _ : state) {
+    SoundBuffer s = content::synth::renderEngine(e);
+    seconds = s.seconds();
+    benchmark::DoNotOptimize(s.samples().data());
+  }
+  report(state, seconds);
+}
+BENCHMARK(BM_RenderEngine)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// The game's sound content: the engine loop of each car family, the tyre and wind
+// loops, the interface sound profile and the track list. Clips are made once per
+// process and shared; the music is rendered when first wanted.
+#include "car/SurfaceType.h"
+#include "engine/audio/AudioClip.h"
+
+#include <string_view>
+
+namespace engine {
+class GameObject;
+class World;
+} // namespace engine
+namespace velora {
+class CarConfiguration;
+class TrackList;
+class UISoundProfile;
+} // namespace velora
+
+namespace content {
+
+/// The family's engine loop; an unknown family warns and gets the first car's.
+engine::AudioClipPtr engineClip(std::string_view family);
+/// The tyres' loop on a surface: squeal on tarmac, gravel on dirt; null for others.
+engine::AudioClipPtr tyreClip(velora::SurfaceType surface);
+engine::AudioClipPtr windClip();
+
+/// Gives a car record its family's engine loop and the pitch range a gear spans.
+void setEngineSound(velora::CarConfiguration& car, std::string_view family);
+/// The car's engine, tyre and wind sounds, on the car's root object.
+void addCarSounds(engine::GameObject& car);
+
+/// The world's interface sound profile ("Audio", "UISoundProfile"), made on first use.
+velora::UISoundProfile& uiSoundProfile(engine::World& world);
+/// The world's track list ("Audio", "TrackList"): one track per scene class, each
+/// rendered when first wanted; a stage's track also readies the game-over music,
+/// so a crash does not wait for it.
+velora::TrackList& trackList(engine::World& world);
+
+} // namespace content

@@ -1,0 +1,14 @@
+#pragma once
+// The tyres' sounds, one loop per road surface: a squeal on tarmac and a crunch of
+// gravel on dirt. Both keep to the middle of the spectrum (about 250 Hz to 4 kHz),
+// where a laptop's small speakers play them without getting shrill.
+#include "content/audio/SoundBuffer.h"
+
+namespace content::synth {
+
+/// A tyre sliding on tarmac: a wavering squeal over a soft hiss; 3 s, mono, looping.
+SoundBuffer tyreSqueal(int sampleRate = SoundBuffer::kDefaultRate);
+/// A tyre sliding on gravel: a spray of small stones over a rumble; 3 s, mono, looping.
+SoundBuffer gravelSlide(int sampleRate = SoundBuffer::kDefaultRate);
+
+} // namespace content::synth

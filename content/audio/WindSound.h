@@ -1,0 +1,11 @@
+#pragma once
+// The rush of air round a fast car. Played at pitch 1 at the car's highest wind
+// speed and slower (darker) below it, never faster.
+#include "content/audio/SoundBuffer.h"
+
+namespace content::synth {
+
+/// Buffeting air with slow gusts; 6 s, mono, looping.
+SoundBuffer windRush(int sampleRate = SoundBuffer::kDefaultRate);
+
+} // namespace content::synth

@@ -1,0 +1,117 @@
+#include "content/scenes/StageScene.h"
+
+#include "car/CarController.h"
+#include "car/CarInputController.h"
+#include "car/TouchInput.h"
+#include "content/GameLayers.h"
+#include "content/LaunchOptions.h"
+#include "content/cars/Ae86.h"
+#include "content/cars/Autopilot.h"
+#include "content/cars/CarTemplate.h"
+#include "content/look/ChaseCamera.h"
+#include "content/look/Ground.h"
+#include "content/look/StageLook.h"
+#include "content/road/EndlessRoad.h"
+#include "content/road/StageRoadStyle.h"
+#include "content/scenery/StageScenery.h"
+#include "content/stages/Stages.h"
+#include "game/CarCollisionCheck.h"
+#include "game/CarGameStateManager.h"
+#include "game/GameController.h"
+#include "game/GameStateController.h"
+#include "game/PauseController.h"
+#include "game/ScoreController.h"
+#include "inventory/PlayerInventory.h"
+#include "road/CarTracker.h"
+#include "road/RoadGenerator.h"
+
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include <string>
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+/// m along the first piece where the car starts.
+constexpr float kStartDistance = 8.0f;
+
+/// The player's selected car, or the ae86 in a world without the game's systems.
+velora::CarConfiguration& SelectedCar(World& world) {
+  if (auto* inventory = velora::PlayerInventory::Instance(world))
+    if (velora::CarConfiguration* c = inventory->SelectedCarConfiguration()) return *c;
+  return ae86(world);
+}
+
+} // namespace
+
+void buildStageScene(World& world, std::string_view apiName) {
+  const StageRoadStyle& style = stageRoadStyle(apiName);
+  nameGameLayers(world.module<PhysicsWorld>().layers());
+  applyStageLook(world, style.look);
+
+  // The run controller first: it is torn down first when the stage is left, while
+  // the score it summarises still stands (the score controller sits below it).
+  GameObject& gameObject = world.createObject("GameController");
+  gameObject.setTag(kTagGameController);
+  auto& state = gameObject.addComponent<velora::GameStateController>();
+  auto& game = gameObject.addComponent<velora::GameController>();
+  GameObject& scoreObject = world.createObject("ScoreController", &gameObject.transform());
+  scoreObject.setTag(kTagScoreController);
+  auto& score = scoreObject.addComponent<velora::ScoreController>();
+  game.scoreController = score;
+  world.createObject("PauseController").addComponent<velora::PauseController>();
+
+  velora::RoadGenerator& road = buildEndlessRoad(world, style);
+  game.roadGenerator = road;
+  // A run starts on a straight, every stage's first template, with room behind the car.
+  road.piecesToPlaceFirst = {{false, 0}};
+  addStageScenery(world, road, style);
+
+  // The first piece starts at the origin heading +z; the camera behind the car
+  // stands clear of the rear barrier across its start.
+  GameObject& carTemplate = makeCarTemplate(world, SelectedCar(world), /*playersCar*/ true);
+  GameObject& car = spawnCar(world, carTemplate, Vec3(0.0f, 0.0f, kStartDistance));
+  world.destroy(carTemplate);
+  auto& tracker = car.addComponent<velora::CarTracker>();
+  car.addComponent<velora::CarGameStateManager>();
+  auto& crash = car.addComponent<velora::CarCollisionCheck>();
+  crash._collidableLayer = LayerMask::of(kLayerWalls);
+  // m/s of speed lost to the wall: a brush of paint still counts, a resting touch does not.
+  crash._minImpulse = 0.3f;
+
+  GameObject& inputObject = world.createObject("InputController");
+  inputObject.setTag(kTagInputController);
+  inputObject.addComponent<velora::TouchInput>();
+  auto& input = inputObject.addComponent<velora::CarInputController>();
+
+  const auto* launch = world.findModule<LaunchOptions>();
+  if (launch && launch->autopilot) {
+    auto& pilot = world.createObject("Autopilot").addComponent<Autopilot>();
+    pilot.generator = road;
+    pilot.car = car.getComponent<velora::CarController>();
+    pilot.tracker = tracker;
+    pilot.input = input;
+    pilot.state = state;
+    pilot.skill = *launch->autopilot;
+    pilot.seed = launch->seed ? static_cast<std::uint32_t>(*launch->seed) : 0u;
+    if (launch->quitWhenRunEnds) pilot.quitAfterRunSeconds = 2.0f;
+  }
+
+  addGround(world, car, style.look);
+  addChaseCamera(world, car);
+}
+
+void registerStageScenes(SceneRegistry& registry) {
+  for (const std::string& name : stageApiNames())
+    registry.add(
+        name, [name](World& world) { buildStageScene(world, name); }, "the stage " + name + ": a run on its road");
+  registry.add(
+      "empty", [](World&) {}, "nothing: what a scripted run leaves its stage for");
+}
+
+} // namespace content

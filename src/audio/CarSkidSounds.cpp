@@ -1,0 +1,70 @@
+#include "audio/CarSkidSounds.h"
+
+#include "audio/SoundManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+namespace velora {
+
+namespace math = engine::math;
+
+CarSkidSounds::CarSkidSounds(const CarSkidSounds& o)
+    : engine::Component(o), _skidVolumeLerpSpeed(o._skidVolumeLerpSpeed), _minSpeed(o._minSpeed),
+      _minSkidSoundVolume(o._minSkidSoundVolume), _driftAngleForMaxSkidSoundDegrees(o._driftAngleForMaxSkidSoundDegrees) {
+  // The channels belong to the car they were made on.
+  for (const SkidSoundConfiguration& c : o._skidSounds) _skidSounds.push_back({c.SurfaceType, c.clip, c.MinVolume, {}});
+}
+
+float CarSkidSounds::DriftLoudness(bool drifting, float driftAngle) const {
+  if (!drifting) return 0.0f;
+  // Degrees to radians, and then times pi once more: with 90 the divisor is pi²/2.
+  const float divisor = _driftAngleForMaxSkidSoundDegrees * math::kDeg2Rad * math::kPi;
+  return math::lerp(_minSkidSoundVolume, 1.0f, divisor > 0.0f ? driftAngle / divisor : 1.0f);
+}
+
+void CarSkidSounds::start() {
+  _carController.Find(gameObject());
+  _lastVolume = 0.0f;
+  SoundManager* sounds = SoundManager::Instance(world());
+  if (!sounds) {
+    engine::log::warning("CarSkidSounds: no sound manager; the tyres are silent");
+    return;
+  }
+  for (SkidSoundConfiguration& c : _skidSounds) {
+    engine::AudioSource& source = sounds->GetSource(c.clip, gameObject());
+    // Looped, so a long slide runs on without a gap where the clip would restart.
+    source.loop = true;
+    source.setVolume(0.0f);
+    source.stop();
+    c.channel = source;
+  }
+}
+
+void CarSkidSounds::update() {
+  ICarController* car = _carController.get();
+  if (!car) return;
+  const float dt = time().deltaTime();
+  _lastVolume = math::lerp(_lastVolume, DriftLoudness(car->IsDrifting(), car->GetDriftAngle()), dt * _skidVolumeLerpSpeed);
+
+  const engine::Vec3 velocity = car->GetVelocity();
+  const float planeSpeed = math::magnitude(math::projectOnPlane(velocity, transform().up()));
+  const bool rolling = car->IsGrounded() && planeSpeed >= _minSpeed;
+  const float volume = CarSoundVolume(world());
+  const std::array<SurfaceType, 4> surfaces = car->GetWheelSurfaceTypes();
+  for (SkidSoundConfiguration& c : _skidSounds) {
+    engine::AudioSource* channel = c.channel.get();
+    if (!channel) continue;
+    channel->setVolume((rolling ? math::lerp(c.MinVolume, 1.0f, _lastVolume) : 0.0f) * volume);
+    const bool touching = std::find(surfaces.begin(), surfaces.end(), c.SurfaceType) != surfaces.end();
+    if (touching && !channel->isPlaying()) channel->play();
+    else if (!touching && channel->isPlaying()) channel->stop();
+  }
+}
+
+} // namespace velora

@@ -1,0 +1,35 @@
+#include "audio/SoundManager.h"
+
+#include "audio/MasterVolumeManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace velora {
+
+engine::AudioSource& SoundManager::GetSource(engine::AudioClipPtr clip, engine::GameObject& parent) {
+  RemoveDeadSources();
+  auto& source = parent.addComponent<engine::AudioSource>();
+  source.playOnAwake = false;
+  const MasterVolumeManager* volumes = MasterVolumeManager::Instance(world());
+  source.setVolume(volumes ? volumes->EffectVolume() : 1.0f);
+  source.setClip(std::move(clip));
+  _sources.emplace_back(source);
+  return source;
+}
+
+void SoundManager::RemoveDeadSources() {
+  std::erase_if(_sources, [](const engine::Handle<engine::AudioSource>& s) { return !s; });
+}
+
+void SoundManager::start() { muffled = false; }
+
+void SoundManager::update() {
+  const float target = muffled.Value() ? _muffledVolume : 1.0f;
+  VolumeMultiplierForMuffle =
+      engine::math::lerp(VolumeMultiplierForMuffle, target, time().unscaledDeltaTime() * _muffledVolumeLerpSpeed);
+}
+
+} // namespace velora

@@ -1,0 +1,46 @@
+#pragma once
+// Hands out the audio sources of the car's continuous sounds, and the muffling
+// factor they all follow: down to a tenth while the game is paused, back to full
+// on resume, smoothly and in real time (a paused game has a time scale of 0).
+#include "Utils/Observable.h"
+#include "app/GameSystem.h"
+#include "engine/audio/AudioClip.h"
+
+#include <vector>
+
+namespace engine {
+class AudioSource;
+}
+
+namespace velora {
+
+class SoundManager : public GameSystem<SoundManager> {
+public:
+  SoundManager() = default;
+  SoundManager(const SoundManager& o)
+      : GameSystem<SoundManager>(o), _muffledVolume(o._muffledVolume), _muffledVolumeLerpSpeed(o._muffledVolumeLerpSpeed) {}
+
+  /// Set while the game is paused.
+  ObservableBool muffled;
+  /// [0, 1]: the factor while muffled.
+  float _muffledVolume = 0.1f;
+  /// Per second.
+  float _muffledVolumeLerpSpeed = 10.0f;
+  /// [0, 1]; the car sounds multiply their volume by it.
+  float VolumeMultiplierForMuffle = 1.0f;
+
+  /// A new source on `parent` holding `clip`, not playing, at the master effects
+  /// volume. Every call adds one; sources are not reused.
+  engine::AudioSource& GetSource(engine::AudioClipPtr clip, engine::GameObject& parent);
+  /// Forgets the sources that have been destroyed.
+  void RemoveDeadSources();
+  std::size_t SourceCount() const { return _sources.size(); }
+
+  void start() override;
+  void update() override;
+
+private:
+  std::vector<engine::Handle<engine::AudioSource>> _sources;
+};
+
+} // namespace velora

@@ -1,0 +1,19 @@
+#pragma once
+// Gives its object (and, when changeChildMaterial, its first child) one material
+// picked at random before the first frame.
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+
+#include <vector>
+
+namespace velora {
+
+class RandomMaterial : public engine::Component {
+public:
+  std::vector<engine::MaterialPtr> materials;
+  bool changeChildMaterial = true;
+
+  void start() override;
+};
+
+} // namespace velora

@@ -1,0 +1,27 @@
+#pragma once
+// Rocks an interface element about its z axis (sin(time x speed) x maxRotate), and
+// optionally holds another element at the height it started at.
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
+namespace velora {
+
+class RotateOscillate : public engine::Component {
+public:
+  /// degrees.
+  float maxRotate = 30.0f;
+  /// rad per second of game time.
+  float speed = 1.0f;
+  /// Optional: kept at its starting world height.
+  engine::Handle<engine::GameObject> samey;
+  /// The element rocked: its own object, found before the first frame.
+  engine::Handle<engine::GameObject> rt;
+  float inity = 0.0f;
+
+  void start() override;
+  void update() override;
+  void remapReferences(const engine::ObjectRemap& remap) override;
+};
+
+} // namespace velora

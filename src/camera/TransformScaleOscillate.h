@@ -1,0 +1,18 @@
+#pragma once
+// Breathes its object's scale between two sizes with a period.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace velora {
+
+class TransformScaleOscillate : public engine::Component {
+public:
+  engine::Vec3 _minSize{0.9f};
+  engine::Vec3 _maxSize{1.1f};
+  /// s; a period of 0 or less holds the middle size.
+  float _oscillationPeriod = 1.0f;
+
+  void update() override;
+};
+
+} // namespace velora

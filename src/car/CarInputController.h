@@ -1,0 +1,66 @@
+#pragma once
+// Turns one finger (or the held mouse) into steering for the car: a centred
+// slider, or one centred where the finger came down. Its width follows the
+// steering sensitivity and its direction can be inverted. The throttle ramps up
+// by itself at the start of the stage; once the run is over the car gets the
+// handbrake and nothing else.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace velora {
+
+class GameSettings;
+class GameStateController;
+class ICarController;
+class TouchInput;
+
+class CarInputController : public engine::Component {
+public:
+  /// Slider half-width at the highest sensitivity, centred screen units (the width is 2).
+  float _sliderMinScreenUse = 0.5f;
+  /// Slider half-width at the lowest sensitivity.
+  float _sliderMaxScreenUse = 1.2f;
+  /// [0, 1] throttle at the start of the stage.
+  float _startAcceleration = 0.5f;
+  /// [0, 1] throttle after the ramp.
+  float _maxAcceleration = 1.0f;
+  /// s; 0 means full throttle from the first frame.
+  float _timeToFullSpeed = 5.0f;
+  /// s left on the ramp.
+  float _slowTimeLeft = 0.0f;
+  /// [-1, 1] steering computed this frame.
+  float _lastSteering = 0.0f;
+  bool _stopped = false;
+
+  void Stop() { _stopped = true; }
+  float GetSteeringValue() const { return _lastSteering; }
+  /// Centred screen units.
+  float GetSliderWidth() const;
+  /// Centred screen units: where the display draws the slider.
+  engine::Vec2 GetSteeringSliderOrigin() const;
+  bool HasSliderReceivedInput() const;
+  bool IsSteeringInverted() const;
+  /// The throttle this frame would send without the handbrake, [0, 1].
+  float CurrentThrottle() const { return _throttle; }
+  ICarController* CarController() const;
+
+  void start() override;
+  void update() override;
+
+private:
+  /// The settings system, looked up once (absent in a world without game systems).
+  const GameSettings* Settings() const;
+  int SteeringSensitivity() const;
+  int InputModeIndex() const;
+
+  engine::Handle<engine::Component> _carControllerComponent;
+  ICarController* _carController = nullptr;
+  engine::Handle<TouchInput> _touchInput;
+  engine::Handle<GameStateController> _gameController;
+  float _throttle = 0.0f;
+  mutable engine::Handle<GameSettings> _settings;
+  mutable bool _settingsLooked = false;
+};
+
+} // namespace velora

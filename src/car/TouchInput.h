@@ -1,0 +1,44 @@
+#pragma once
+// Reduces touches and mouse clicks to one pointer: the first touch, else the mouse
+// while its main button is held. Positions in pixels (origin bottom-left, y up),
+// in screen fractions and centred (-1..1, (0, 0) at the middle).
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+#include <cstdint>
+
+namespace engine {
+class InputState;
+}
+
+namespace velora {
+
+enum class InputMode : std::int32_t { Mouse = 0, Touch = 1 };
+
+class TouchInput : public engine::Component {
+public:
+  /// px; (0, 0) while nothing is pressed.
+  engine::Vec2 pixelPosition{0.0f};
+  /// [0, 1] per axis; (0, 0) while nothing is pressed.
+  engine::Vec2 screenPosition{0.0f};
+  /// screenPosition minus its value before this frame's sample.
+  engine::Vec2 screenPositionChange{0.0f};
+  /// [-1, 1] per axis; (0, 0) at the centre and while nothing is pressed.
+  engine::Vec2 centeredScreenPosition{0.0f};
+  bool touched = false;
+  bool touchedLastFrame = false;
+  /// True in the one frame in which the press ended.
+  bool justReleased = false;
+  /// The source of the last press; kept while nothing is pressed.
+  InputMode inputMode = InputMode::Mouse;
+  /// centeredScreenPosition of the frame in which the current (or last) press began.
+  engine::Vec2 TouchOriginCentered{0.0f};
+
+  /// Samples the world's input; runs every frame, and may be run directly.
+  void Sample();
+  void Sample(const engine::InputState& input);
+
+  void update() override { Sample(); }
+};
+
+} // namespace velora

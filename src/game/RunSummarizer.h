@@ -1,0 +1,31 @@
+#pragma once
+// Takes the snapshot of a run from the score controller and the player inventory.
+#include "game/RunSummary.h"
+
+#include "engine/core/Handle.h"
+
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace velora {
+
+class ScoreController;
+
+class RunSummarizer {
+public:
+  RunSummarizer(engine::World& world, ScoreController* scoreController);
+
+  /// A fresh summary, with the doubled-coins mark clear.
+  RunSummary GetRunSummary() const;
+  /// The apiName of the active scene's stage record, or empty.
+  std::string _GetCurrentStageApiName() const;
+
+private:
+  engine::World& _world;
+  engine::Handle<ScoreController> _scoreController;
+};
+
+} // namespace velora

@@ -1,0 +1,67 @@
+// Scripted stage runs of the real program: the autopilot plays, the stage is left
+// and its summary printed as one JSON line and saved; the same seed plays the
+// same run; a stage that does not exist is refused with the list.
+#include "support/RunProgram.h"
+#include "support/TempFolder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::ProgramRun;
+using testing_support::runProgram;
+using testing_support::TempFolder;
+
+struct StageRunProgram : ::testing::Test {
+  TempFolder data, scratch;
+  ProgramRun run(std::vector<std::string> args) {
+    args.insert(args.end(), {"--data-dir", data.path().string()});
+    return runProgram(VELORA_BINARY, args, scratch.path());
+  }
+  nlohmann::json autopilot(const char* stage, const char* seed) {
+    ProgramRun r = run({"--headless", "--stage", stage, "--autopilot", "--seconds", "30", "--seed", seed});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return nlohmann::json::parse(r.out, nullptr, false);
+  }
+};
+
+TEST_F(StageRunProgram, TheAutopilotsRunIsPrintedSavedAndRepeatable) {
+  const nlohmann::json first = autopilot("wangan", "3");
+  ASSERT_TRUE(first.is_object()) << first;
+  for (const char* key : {"stage", "score", "coins_earned", "coin_total", "high_score", "distance_km", "duration_s", "end"})
+    EXPECT_TRUE(first.contains(key)) << key;
+  EXPECT_EQ(first["stage"], "wangan");
+  EXPECT_TRUE(first["end"] == "wall" || first["end"] == "roll" || first["end"] == "air" || first["end"] == "time");
+  // A development build hands every start its test coins; a player's starts from none.
+  const int start = first["coin_total"].get<int>() - first["coins_earned"].get<int>();
+  const bool development = start == 100000;
+  if (!development) {
+    EXPECT_EQ(start, 0);
+  }
+
+  // Another process on the same saves: the same run, its coins added to the stored ones.
+  const nlohmann::json second = autopilot("wangan", "3");
+  ASSERT_TRUE(second.is_object());
+  for (const char* key : {"score", "distance_km", "duration_s", "end"}) EXPECT_EQ(second[key], first[key]) << key;
+  // The same score is no new high score: no bonus coins the second time.
+  EXPECT_EQ(second["coins_earned"], first["coins_earned"].get<int>() - first["score"].get<int>() / 10);
+  EXPECT_EQ(second["coin_total"],
+            (development ? start : first["coin_total"].get<int>()) + second["coins_earned"].get<int>());
+  EXPECT_EQ(second["high_score"], first["high_score"]);
+}
+
+TEST_F(StageRunProgram, UnknownStagesAndAutopilotsOutsideAStageAreRefused) {
+  ProgramRun r = run({"--headless", "--stage", "moon", "--seconds", "1"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("no stage named 'moon'"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("forest wangan grassrally"), std::string::npos) << r.err;
+  r = run({"--headless", "--scene", "drive", "--autopilot", "--seconds", "1"});
+  EXPECT_EQ(r.status, 2);
+  r = run({"--headless", "--stage", "FOREST", "--seconds", "1"}); // letter case does not matter
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"end\":\"time\""), std::string::npos) << r.out;
+}
+
+} // namespace

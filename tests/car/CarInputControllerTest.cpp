@@ -1,0 +1,155 @@
+// The pointer sampler and the steering input: both slider layouts, sensitivity,
+// inversion, the throttle ramp and the handbrake after a crash.
+#include "game/RunFixture.h"
+
+#include "car/CarInputController.h"
+#include "car/TouchInput.h"
+#include "game/GameStateController.h"
+#include "inventory/GameSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace velora;
+
+constexpr int kWidth = 1000, kHeight = 500;
+
+struct InputTest : ::testing::Test {
+  runtest::SystemsRun run;
+  engine::World& world = run.world;
+  GameSettings& settings = run.systems.system<GameSettings>();
+  runtest::FakeCar* car = nullptr;
+  TouchInput* touch = nullptr;
+  CarInputController* input = nullptr;
+  GameStateController* state = nullptr;
+
+  void SetUp() override {
+    world.input().screenWidth = kWidth;
+    world.input().screenHeight = kHeight;
+    run.load("input-test", [this](engine::World& w) {
+      engine::GameObject& carObject = w.createObject("Car");
+      carObject.setTag("Car");
+      car = &carObject.addComponent<runtest::FakeCar>();
+      engine::GameObject& game = w.createObject("GameController");
+      game.setTag("GameController");
+      state = &game.addComponent<GameStateController>();
+      engine::GameObject& o = w.createObject("Input");
+      touch = &o.addComponent<TouchInput>();
+      input = &o.addComponent<CarInputController>();
+    });
+  }
+  /// One frame with fingers at these fractions of the screen width (none: no finger).
+  void Frame(std::initializer_list<float> fingers = {}) {
+    world.input().touches.clear();
+    int id = 0;
+    for (float x : fingers) world.input().touches.push_back({id++, {x * kWidth, 0.3f * kHeight}});
+    world.frame(1.0f / 60.0f);
+  }
+};
+
+TEST_F(InputTest, SliderWidthFollowsTheSensitivity) {
+  struct Row {
+    int sensitivity;
+    float width;
+  };
+  for (Row r : {Row{1, 1.2f}, Row{10, 0.5f}, Row{5, 0.5f + 0.7f * 5.0f / 9.0f}, Row{20, 0.5f}, Row{-3, 1.2f}}) {
+    settings.steeringSensitivity = r.sensitivity;
+    EXPECT_NEAR(input->GetSliderWidth(), r.width, 1e-5f) << r.sensitivity;
+  }
+}
+
+TEST_F(InputTest, CentredSliderSteersByTheDistanceFromTheMiddle) {
+  struct Row {
+    int sensitivity;
+    bool inverted;
+    float finger; // fraction of the width; negative: no finger
+    float steering;
+  };
+  const Row rows[] = {
+      {5, false, 0.8f, -0.675f}, // 0.6 / 0.889: right of the middle steers negative
+      {5, true, 0.8f, 0.675f},
+      {5, false, -1.0f, 0.0f},
+      {1, false, 0.8f, -0.5f},  // the widest slider
+      {10, false, 0.9f, -1.0f}, // beyond the slider saturates
+      {10, false, 0.0f, 1.0f},
+  };
+  for (const Row& r : rows) {
+    settings.steeringSensitivity = r.sensitivity;
+    settings.invertedControls = r.inverted;
+    if (r.finger < 0) Frame();
+    else Frame({r.finger});
+    EXPECT_NEAR(input->GetSteeringValue(), r.steering, 1e-3f) << r.finger << " sensitivity " << r.sensitivity;
+    EXPECT_NEAR(car->steering, r.steering, 1e-3f);
+  }
+}
+
+TEST_F(InputTest, DynamicSliderSteersFromWhereTheFingerCameDown) {
+  settings.inputModeIndex = static_cast<int>(CarInputMode::DynamicSlider);
+  Frame({0.8f});
+  EXPECT_EQ(input->GetSteeringValue(), 0.0f); // the press point is the origin
+  EXPECT_NEAR(input->GetSteeringSliderOrigin().x, 0.6f, 1e-5f);
+  Frame({0.6f});
+  EXPECT_NEAR(input->GetSteeringValue(), 0.4f / (0.5f + 0.7f * 5.0f / 9.0f), 1e-4f);
+  Frame();
+  EXPECT_EQ(input->GetSteeringValue(), 0.0f);
+  EXPECT_FALSE(input->HasSliderReceivedInput());
+}
+
+TEST_F(InputTest, TheFirstFingerSteersAndTheMouseOnlyWithoutOne) {
+  Frame({0.8f, 0.1f});
+  EXPECT_NEAR(input->GetSteeringValue(), -0.675f, 1e-3f);
+  EXPECT_EQ(touch->inputMode, InputMode::Touch);
+
+  world.input().mousePresent = true;
+  world.input().mouseHeld[0] = true;
+  world.input().mousePosition = {0.2f * kWidth, 0.5f * kHeight};
+  Frame();
+  EXPECT_EQ(touch->inputMode, InputMode::Mouse);
+  EXPECT_NEAR(touch->centeredScreenPosition.x, -0.6f, 1e-5f);
+  world.input().mouseHeld[0] = false;
+  Frame();
+  EXPECT_TRUE(touch->justReleased);
+  EXPECT_EQ(touch->inputMode, InputMode::Mouse); // kept while nothing is pressed
+  EXPECT_NEAR(touch->screenPositionChange.x, -0.2f, 1e-5f);
+  Frame();
+  EXPECT_FALSE(touch->justReleased);
+}
+
+TEST_F(InputTest, ThrottleRampsOverTheFirstSecondsWhateverHappens) {
+  Frame();
+  for (int i = 0; i < 149; ++i) Frame({0.9f});
+  EXPECT_NEAR(car->throttle, 0.75f, 0.005f); // 2.5 s in
+  for (int i = 0; i < 180; ++i) Frame();
+  EXPECT_FLOAT_EQ(car->throttle, 1.0f);
+  EXPECT_FALSE(car->handbrake);
+}
+
+TEST_F(InputTest, NoRampMeansFullThrottleAtOnce) {
+  input->_timeToFullSpeed = 0.0f;
+  Frame();
+  EXPECT_FLOAT_EQ(car->throttle, 1.0f);
+}
+
+TEST_F(InputTest, AfterTheRunEndsOnlyTheHandbrakeReachesTheCar) {
+  Frame({0.9f});
+  state->SetState(GameState::postGame);
+  Frame({0.9f});
+  EXPECT_TRUE(car->handbrake);
+  EXPECT_EQ(car->steering, 0.0f);
+  EXPECT_EQ(car->throttle, 0.0f);
+  EXPECT_NE(input->GetSteeringValue(), 0.0f); // the display still sees the finger
+  state->SetState(GameState::inGame);
+  Frame({0.9f});
+  EXPECT_FALSE(car->handbrake);
+  EXPECT_LT(car->steering, 0.0f);
+}
+
+TEST_F(InputTest, CentredSliderOriginSitsInTheMiddleAtTheFingersHeight) {
+  Frame({0.8f});
+  EXPECT_EQ(input->GetSteeringSliderOrigin(), engine::Vec2(0.0f, 2.0f * 0.3f - 1.0f));
+  settings.inputModeIndex = 7;
+  EXPECT_EQ(input->GetSteeringSliderOrigin(), engine::Vec2(0.0f));
+}
+
+} // namespace
