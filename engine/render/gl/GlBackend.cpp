@@ -65,8 +65,8 @@ struct SceneTarget {
 };
 
 // Programs made from compile-time switches (see GlShaderSources.h), by family and bits.
-enum class Family : std::uint32_t { mesh, sky, composite };
-// Mesh: the fog mode takes two bits from kFogShift.
+enum class Family : std::uint32_t { mesh, sky, composite, particle };
+// Mesh and particle: the fog mode takes two bits from kFogShift.
 constexpr std::uint32_t kLit = 1, kShadows = 2, kSoftShadows = 4, kFlat = 8, kSpecular = 16, kTextured = 128,
                         kFogShift = 5;
 // Sky.
@@ -103,6 +103,11 @@ std::string variantDefines(Family f, std::uint32_t bits, std::string& name) {
       name = "sky";
       add(kSkyFog, "SKY_FOG", "fog");
       add(kSun, "SUN", "sun");
+      break;
+    case Family::particle:
+      name = "particles";
+      add(kTextured, "TEXTURED", "textured");
+      d += "#define FOG_MODE " + std::to_string((bits >> kFogShift) & 3u) + "\n";
       break;
     case Family::composite:
       name = "composite";
@@ -229,9 +234,9 @@ private:
   const Program& variant(Family family, std::uint32_t bits);
   bool buildVariant(Family family, std::uint32_t bits, Program& out, std::string& error) const;
 
-  Program depth_, particle_, overlay_, overlayBlur_, worldUi_, copy_, prefilter_, down_, up_;
+  Program depth_, overlay_, overlayBlur_, worldUi_, copy_, prefilter_, down_, up_;
   std::unordered_map<std::uint32_t, std::unique_ptr<Program>> variants_;
-  std::array<const Program*, 3> fallback_{}; // by family
+  std::array<const Program*, 4> fallback_{}; // by family
   std::uint32_t viewFog_ = 0; // fog bits of the view being drawn
   GLuint emptyVao_ = 0, white_ = 0;
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
@@ -282,7 +287,6 @@ bool Backend::init(std::string& error) {
   ready_ = true;
   using namespace source;
   bool ok = depth_.build("depth", {kDepthVertex}, {kDepthFragment}, "", error) &&
-            particle_.build("particles", {kParticleVertex}, {kFog, kParticleFragment}, "", error) &&
             overlay_.build("overlay", {kOverlayVertex}, {kOverlayFragment}, "", error) &&
             overlayBlur_.build("overlay blur", {kOverlayVertex}, {kOverlayBlurFragment}, "", error) &&
             worldUi_.build("world interface", {kInterfaceWorldVertex}, {kOverlayFragment}, "", error) &&
@@ -297,6 +301,7 @@ bool Backend::init(std::string& error) {
       {Family::mesh, kLit | kShadows | kSoftShadows | kFlat | kSpecular | kTextured | (3u << kFogShift)},
       {Family::sky, kSkyFog | kSun},
       {Family::composite, kFxaa | kBloom | kGrade | kVignette},
+      {Family::particle, kTextured | (3u << kFogShift)},
   };
   for (auto [family, bits] : firsts) {
     auto program = std::make_unique<Program>();
@@ -695,6 +700,7 @@ bool Backend::buildVariant(Family family, std::uint32_t bits, Program& out, std:
     case Family::mesh: return out.build(name, {kMeshVertex}, {kFog, kMeshFragment}, defines, error);
     case Family::sky: return out.build(name, {kSkyVertex}, {kSkyFragment}, defines, error);
     case Family::composite: return out.build(name, {kFullscreenVertex}, {kCompositeFragment}, defines, error);
+    case Family::particle: return out.build(name, {kParticleVertex}, {kFog, kParticleFragment}, defines, error);
   }
   return false;
 }
@@ -867,10 +873,6 @@ void Backend::drawTrails(const ViewPacket& v) {
   glBindBuffer(GL_ARRAY_BUFFER, trailVbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.trailVertices.size() * sizeof(TrailVertex)),
                v.trailVertices.data(), GL_STREAM_DRAW);
-  const Program& unlit = variant(Family::mesh, viewFog_ | kTextured);
-  setViewUniforms(unlit, v, false);
-  setMat4(unlit[uModel], Mat4(1.0f));
-  setVec4(unlit[uUvTransform], Vec4(1, 1, 0, 0));
   glBindVertexArray(trailVao_);
   glVertexAttrib3f(1, 0.0f, 1.0f, 0.0f);
   glDisable(GL_CULL_FACE);
@@ -879,8 +881,16 @@ void Backend::drawTrails(const ViewPacket& v) {
   // Marks lie on the ground: pull them towards the camera so they win the depth test.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -4.0f);
+  const Program* current = nullptr;
   for (const TrailBatch& b : v.trailBatches) {
     const Material* m = b.material;
+    const Program& unlit = variant(Family::mesh, viewFog_ | (m && m->texture ? kTextured : 0u));
+    if (&unlit != current) {
+      setViewUniforms(unlit, v, false);
+      setMat4(unlit[uModel], Mat4(1.0f));
+      setVec4(unlit[uUvTransform], Vec4(1, 1, 0, 0));
+      current = &unlit;
+    }
     bool additive = m && m->shader == Shader::additive;
     glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     setVec4(unlit[uColor], m ? m->color : color::white);
@@ -895,11 +905,16 @@ void Backend::drawTrails(const ViewPacket& v) {
 
 void Backend::drawParticles(const ViewPacket& v, const ParticleBatch& b) {
   const Material* m = b.material;
+  const Program& p = variant(Family::particle, viewFog_ | (m && m->texture ? kTextured : 0u));
+  setViewUniforms(p, v, false);
+  const Mat4& view = v.view;
+  setVec3(p[uCamRight], Vec3(view[0][0], view[1][0], view[2][0]));
+  setVec3(p[uCamUp], Vec3(view[0][1], view[1][1], view[2][1]));
   bool additive = m && m->shader == Shader::additive;
   glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-  setVec4(particle_[uColor], m ? m->color : color::white);
-  setFloat(particle_[uSoftness], b.softness);
-  setVec3(particle_[uFogColor], additive ? Vec3(0.0f) : Vec3(v.environment.fogColor));
+  setVec4(p[uColor], m ? m->color : color::white);
+  setFloat(p[uSoftness], b.softness);
+  setVec3(p[uFogColor], additive ? Vec3(0.0f) : Vec3(v.environment.fogColor));
   glBindTexture(GL_TEXTURE_2D, texture(m ? m->texture : nullptr));
   const std::size_t stride = sizeof(ParticleInstance);
   const std::size_t base = static_cast<std::size_t>(b.first) * stride;
@@ -921,9 +936,6 @@ void Backend::drawTransparent(const ViewPacket& v) {
   }
   // The two lists are each back to front; merge them so blending stays in order.
   std::size_t mi = 0, pi = 0;
-  const Mat4& view = v.view;
-  Vec3 right(view[0][0], view[1][0], view[2][0]);
-  Vec3 up(view[0][1], view[1][1], view[2][1]);
   while (mi < v.transparent.size() || pi < v.particleBatches.size()) {
     bool meshNext = pi >= v.particleBatches.size() ||
                     (mi < v.transparent.size() && v.transparent[mi].distance >= v.particleBatches[pi].distance);
@@ -948,9 +960,6 @@ void Backend::drawTransparent(const ViewPacket& v) {
       }
       mi = end;
     } else {
-      setViewUniforms(particle_, v, false);
-      setVec3(particle_[uCamRight], right);
-      setVec3(particle_[uCamUp], up);
       glDisable(GL_CULL_FACE);
       glBindVertexArray(particleVao_);
       drawParticles(v, v.particleBatches[pi]);

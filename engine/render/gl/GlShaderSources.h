@@ -258,7 +258,11 @@ uniform vec3 uCameraPos;
 void main() {
   float d = length(vUv * 2.0 - 1.0);
   float a = 1.0 - smoothstep(1.0 - max(uSoftness, 0.02), 1.0, d);
+#ifdef TEXTURED
   vec4 c = vColor * uColor * texture(uTexture, vUv);
+#else
+  vec4 c = vColor * uColor;
+#endif
   vec3 rgb = mix(uFogColor, c.rgb, fogFactor(length(vWorldPos - uCameraPos)));
   fragColor = vec4(rgb, c.a * a);
 }
