@@ -50,7 +50,7 @@ struct RenderStats {
   int interfaceVertices = 0; // world-space canvases
 };
 
-/// Where the last frame's time went on the CPU, seconds.
+/// Where the last frame's time went, seconds.
 struct RenderTimings {
   double frontEnd = 0.0; // simulating effects, culling, sorting, building views and the overlay
   double backend = 0.0;  // handing it all to the back end (for OpenGL: the driver's share)
