@@ -39,11 +39,12 @@ void RenderScaleController::reset(float scale) {
 
 float RenderScaleController::predict(float s) const {
   // A frame costs a fixed part and a part per pixel: t = f + p s^2. With a recent
-  // measurement at another size both are known; without one, all of it is pixels,
-  // which overstates a larger size and understates a smaller one.
+  // measurement at a size far enough from this one both are known; without one,
+  // all of it is pixels, which overstates a larger size.
   if (hasPoint_ && pointAge_ < kPointSeconds) {
     float ds = scale_ * scale_ - pointScale_ * pointScale_;
-    if (std::abs(ds) > 0.01f) {
+    // Sizes close together give a slope made of noise.
+    if (std::abs(ds) > 0.15f) {
       float perPixel = (smoothed_ - pointSeconds_) / ds;
       float fixed = smoothed_ - perPixel * scale_ * scale_;
       if (perPixel > 0.0f && fixed >= 0.0f) return fixed + perPixel * s * s;
@@ -107,10 +108,11 @@ bool RenderScaleController::addFrame(float frameSeconds, float targetSeconds) {
       to = heldScale_;
       upWait_ = std::min(upWait_ * 2.0f, tuning_.maxUpWaitSeconds);
     } else {
-      // Straight for the largest size predicted to fit.
-      to = scale_ - tuning_.quantum;
-      while (to > tuning_.minScale + 1e-4f && predict(to) > targetSeconds * 0.95f) to -= tuning_.quantum;
-      to = quantise(to);
+      // As if all of the frame were pixels: the largest size that could fit. If it
+      // is not enough, the next miss steps further; a fitted fixed part could send
+      // the scale to the bottom on one noisy measurement.
+      float fits = scale_ * std::sqrt(targetSeconds * 0.95f / smoothed_);
+      to = std::floor(fits / tuning_.quantum + 1e-3f) * tuning_.quantum;
     }
     to = std::clamp(std::min(to, scale_ - tuning_.quantum), tuning_.minScale, tuning_.maxScale);
     change(to, false);
