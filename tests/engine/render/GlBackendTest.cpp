@@ -209,6 +209,19 @@ TEST_F(GlFixture, AScaledViewIsStretchedToTheScreenAndTheOverlayStaysSharp) {
     }
   }
   rendering->removeOverlayDrawer(drawer);
+
+  // A render texture keeps its own size and sharpness whatever the screen's scale.
+  auto levels = rendering->qualityLevels();
+  for (auto& l : levels) l.antiAliasing = 1;
+  rendering->setQualityLevels(levels);
+  rendering->setRenderScale(0.5f);
+  Image thumb = read(thumbnailCamera({0, 0, -5}, {0, 0, 0}, 32));
+  ASSERT_EQ(thumb.width, 32);
+  EXPECT_TRUE(near(thumb.pixel(16, 16), 255, 0, 0));
+  for (int x = 0; x < 32; ++x) {
+    int r = thumb.pixel(x, 16)[0];
+    EXPECT_TRUE(r <= 20 || r >= 235) << "a blended edge at x " << x << " of a render texture";
+  }
 }
 
 TEST_F(GlFixture, TouchesAndMouseArriveInPixelsFromTheBottomLeft) {
