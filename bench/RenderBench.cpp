@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 using namespace engine;
@@ -198,12 +199,9 @@ void countRendering(benchmark::State& state, World& world, Rendering& rendering)
   state.counters["renderers"] = static_cast<double>(world.findObjectsOfType<MeshRenderer>().size());
 }
 
-/// The real road test scene at 1280x720: the road generator's own pieces (about
-/// 15 laid at once), walls, ground and sky, as the walker drives on; shadows off
-/// and on, with the default anti-aliasing, with and without the stage's scenery
-/// (forest: trees, rocks; tokyo2: lit buildings, lamps). Compare with
-/// BM_RenderEmptyScene/aa:1 and the same case without scenery.
-void BM_RenderRoadTestScene(benchmark::State& state) {
+/// Frames of a scene in the shared 1280x720 window, once `warmUp` frames have laid
+/// the first road pieces and uploaded what they draw.
+void runSceneFrames(benchmark::State& state, int warmUp, const std::function<void(World&, Rendering&)>& load) {
   std::unique_ptr<RenderBackend> backend;
   Window* window = openGl(state, backend);
   if (!window) return;
@@ -211,9 +209,8 @@ void BM_RenderRoadTestScene(benchmark::State& state) {
   world.setInputBackend(window->createInput());
   Rendering& rendering = world.module<Rendering>();
   rendering.setBackend(std::move(backend));
-  rendering.setQualityLevel(state.range(0) != 0 ? 1 : 0);
-  loadRoadTest(world, state.range(2) != 0 ? "tokyo2" : "forest", state.range(1) != 0);
-  for (int i = 0; i < 240; ++i) { // the first pieces are laid, uploads done
+  load(world, rendering);
+  for (int i = 0; i < warmUp; ++i) {
     window->pollEvents();
     world.frame(1.0f / 60.0f);
     window->swapBuffers();
@@ -229,6 +226,18 @@ void BM_RenderRoadTestScene(benchmark::State& state) {
   rendering.setBackend(nullptr);
   world.setInputBackend(nullptr);
 }
+
+/// The real road test scene at 1280x720: the road generator's own pieces (about
+/// 15 laid at once), walls, ground and sky, as the walker drives on; shadows off
+/// and on, with the default anti-aliasing, with and without the stage's scenery
+/// (forest: trees, rocks; tokyo2: lit buildings, lamps). Compare with
+/// BM_RenderEmptyScene/aa:1 and the same case without scenery.
+void BM_RenderRoadTestScene(benchmark::State& state) {
+  runSceneFrames(state, 240, [&state](World& world, Rendering& rendering) {
+    rendering.setQualityLevel(state.range(0) != 0 ? 1 : 0);
+    loadRoadTest(world, state.range(2) != 0 ? "tokyo2" : "forest", state.range(1) != 0);
+  });
+}
 BENCHMARK(BM_RenderRoadTestScene)
     ->ArgNames({"shadows", "scenery", "tokyo"})
     ->Args({0, 0, 0})
@@ -240,6 +249,18 @@ BENCHMARK(BM_RenderRoadTestScene)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
+
+/// The drive scene at 1280x720 with the default quality, its 3D view drawn at a
+/// fixed fraction of the window (percent) and stretched; scale:100 is the baseline.
+/// On two cores: taskset -c 0,1 env LP_NUM_THREADS=2 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run ...
+void BM_RenderDriveScale(benchmark::State& state) {
+  runSceneFrames(state, 120, [&state](World& world, Rendering& rendering) {
+    rendering.setRenderScale(static_cast<float>(state.range(0)) / 100.0f);
+    content::registerScenes(world.sceneRegistry());
+    world.loadScene("drive");
+  });
+}
+BENCHMARK(BM_RenderDriveScale)->ArgName("scale")->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 /// The same scene's frame with the null back end (headless): the walk, the road's
 /// work, physics (the front end builds no views for it), and the scenery's share of

@@ -159,7 +159,7 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     long f = std::max(1L, static_cast<long>(std::ceil(*o.seconds / kFrameTime - 1e-6)));
     maxFrames = maxFrames < 0 ? f : std::min(maxFrames, f);
   }
-  if (!headless) return finishSoundFile(world, o, report(runWindowed(world, *window, o, err)), err);
+  if (!headless) return finishSoundFile(world, o, report(runWindowed(world, *window, o, out, err)), err);
   if (maxFrames < 0) maxFrames = 600; // a headless run must end by itself
 
   for (long frame = 0; frame < maxFrames && !world.quitRequested(); ++frame) world.frame(kFrameTime);

@@ -59,6 +59,11 @@ Options:
                       playing it on the sound device
   --width W           window width in pixels
   --height H          window height in pixels
+  --render-scale S    draw the 3D view at S (0.5 to 1) of the window's size
+                      and stretch it, or "auto" (the default) to follow the
+                      frame rate; the interface is always drawn at full size
+  --frame-times       when the run ends, print the mean and 95th percentile of
+                      the real frame times and where they went (needs a window)
 
 Drive patterns: a built-in name, or segments "DURATION:STEER:THROTTLE[:h]"
 joined by commas, each held for DURATION seconds; STEER in [-1, 1] (negative
@@ -176,6 +181,19 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         return r;
       }
       (a == "--width" ? o.width : o.height) = static_cast<int>(n);
+    } else if (a == "--render-scale") {
+      if (!value(v)) return r;
+      double scale = 0;
+      if (v == "auto") {
+        o.renderScale.reset();
+      } else if (parseDouble(v, scale) && scale >= 0.5 && scale <= 1.0) {
+        o.renderScale = static_cast<float>(scale);
+      } else {
+        r.error = "--render-scale needs a number from 0.5 to 1 or 'auto', not '" + v + "'";
+        return r;
+      }
+    } else if (a == "--frame-times") {
+      o.frameTimes = true;
     } else {
       r.error = "unknown option '" + a + "'";
       return r;
@@ -184,6 +202,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
   if (!o.stage.empty() && !o.scene.empty()) r.error = "--stage and --scene both name the scene to start: give one";
   // Headless there is no picture to take: refuse rather than finish having written nothing.
   if (o.headless && !o.screenshot.empty()) r.error = "--screenshot needs a window, so it cannot go with --headless";
+  if (o.headless && o.frameTimes) r.error = "--frame-times measures a window, so it cannot go with --headless";
   return r;
 }
 

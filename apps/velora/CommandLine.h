@@ -31,6 +31,10 @@ struct Options {
   std::string audioWav;   // the sound mix, written instead of played
   int width = 0;
   int height = 0;
+  /// Fraction of each side of the window the 3D view is drawn at; unset: automatic
+  /// (full size for screenshots, whose pictures must not depend on the machine).
+  std::optional<float> renderScale;
+  bool frameTimes = false; // report the real frame times when the run ends
 };
 
 struct ParseResult {

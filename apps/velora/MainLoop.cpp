@@ -5,11 +5,14 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FrameTimeReadout.h"
+#include "engine/render/FrameTimeStats.h"
 #include "engine/render/Image.h"
 #include "engine/render/OpenGLBackend.h"
 #include "engine/render/Rendering.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ostream>
 #include <thread>
 
@@ -17,6 +20,50 @@ namespace app {
 namespace {
 using Clock = std::chrono::steady_clock;
 constexpr float kFixedFrame = 1.0f / 60.0f;
+/// Frames left out of a --frame-times report: shaders, uploads and first targets.
+constexpr long kWarmUpFrames = 30;
+
+double secondsBetween(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+/// Where each measured frame's time went, for --frame-times.
+struct FrameTimeReport {
+  explicit FrameTimeReport(std::size_t frames)
+      : frame(frames), busy(frames), update(frames), frontEnd(frames), submit(frames), present(frames), gpu(frames),
+        scale(frames) {}
+  engine::FrameTimeStats frame, busy, update, frontEnd, submit, present, gpu, scale;
+  double draws = 0, casters = 0, particles = 0, trailVertices = 0; // summed over the frames
+
+  void print(std::ostream& out, const engine::World& world, int width, int height, bool automatic) const {
+    const engine::Scene* scene = world.activeScene();
+    char line[200];
+    std::snprintf(line, sizeof line, "frame times: %zu frames of '%s' at %dx%d after %ld warm-up frames, render scale %s",
+                  frame.count(), scene ? scene->name().c_str() : "?", width, height, kWarmUpFrames,
+                  automatic ? "auto" : "fixed");
+    out << line;
+    std::snprintf(line, sizeof line, " (mean %.2f, lowest %.2f)\n", scale.mean(), scale.percentile(0));
+    out << line;
+    out << "                mean ms   p95 ms\n";
+    auto row = [&out](const char* name, const engine::FrameTimeStats& s, const char* what) {
+      char text[160];
+      std::snprintf(text, sizeof text, "  %-12s %8.2f %8.2f   %s\n", name, s.mean() * 1e3, s.percentile(95) * 1e3, what);
+      out << text;
+    };
+    double mean = frame.mean();
+    char fps[48];
+    std::snprintf(fps, sizeof fps, "%.1f fps from the mean", mean > 0 ? 1.0 / mean : 0.0);
+    row("frame", frame, fps);
+    row("busy", busy, "the frame less any pacing sleep");
+    row("update", update, "input, physics, scripts, interface (CPU)");
+    row("render CPU", frontEnd, "effects, culling, sorting, views, overlay (CPU)");
+    row("GL submit", submit, "the driver taking the frame's GL calls");
+    row("present", present, "buffer swap: the driver finishing and showing the picture");
+    if (!gpu.empty()) row("GPU", gpu, "the device's own drawing time (timer queries, a frame or two late)");
+    double n = static_cast<double>(std::max<std::size_t>(1, scale.count()));
+    std::snprintf(line, sizeof line, "  a frame draws %.0f meshes, %.0f shadow casters, %.0f particles, %.0f trail vertices\n",
+                  draws / n, casters / n, particles / n, trailVertices / n);
+    out << line;
+  }
+};
 } // namespace
 
 std::unique_ptr<engine::Window> openGameWindow(engine::World& world, const Options& o, std::string& error) {
@@ -32,13 +79,19 @@ std::unique_ptr<engine::Window> openGameWindow(engine::World& world, const Optio
   return window;
 }
 
-int runWindowed(engine::World& world, engine::Window& window, const Options& o, std::ostream& err) {
+int runWindowed(engine::World& world, engine::Window& window, const Options& o, std::ostream& out, std::ostream& err) {
   long maxFrames = o.frames ? *o.frames : -1;
   auto& rendering = world.module<engine::Rendering>();
   auto& screen = world.module<engine::Screen>();
   bool wantShot = !o.screenshot.empty();
   // The autopilot's run is the same as headless: fixed frames.
   bool fixed = wantShot || o.autopilot;
+  // Automatic unless fixed on the command line; a screenshot is taken at full size
+  // so that it does not depend on the machine's speed.
+  if (o.renderScale) rendering.setRenderScale(*o.renderScale);
+  else rendering.setAutoRenderScale(!wantShot);
+  std::unique_ptr<FrameTimeReport> report;
+  if (o.frameTimes) report = std::make_unique<FrameTimeReport>(static_cast<std::size_t>(std::clamp(maxFrames, 3600L, 100000L)));
   auto focus = window.focusChanged.connect([&world](bool f) { world.setApplicationFocus(f); });
 #ifdef VELORA_DEBUG_BUILD
   engine::FrameTimeReadout readout(rendering);
@@ -49,11 +102,17 @@ int runWindowed(engine::World& world, engine::Window& window, const Options& o, 
   long frame = 0;
   bool shotTaken = false;
   engine::Image shot;
+  double frameSeconds = 0.0, presentSeconds = 0.0;
   auto runFrame = [&](float dt, bool capture) {
     if (capture) rendering.requestScreenCapture();
+    auto start = Clock::now();
     world.frame(dt);
+    auto drawn = Clock::now();
     if (capture && rendering.takeScreenCapture(shot)) shotTaken = true;
     window.swapBuffers();
+    auto shown = Clock::now();
+    frameSeconds = secondsBetween(start, drawn);
+    presentSeconds = secondsBetween(drawn, shown);
   };
 
   auto timeUp = [&] { return o.seconds && world.time().time() >= *o.seconds - 1e-9; };
@@ -71,12 +130,35 @@ int runWindowed(engine::World& world, engine::Window& window, const Options& o, 
 #ifdef VELORA_DEBUG_BUILD
     if (frame > 0) readout.addFrame(real);
 #endif
+    if (report && frame > kWarmUpFrames) report->frame.add(real);
     float dt = fixed ? kFixedFrame : (frame == 0 ? kFixedFrame : real);
     bool lastFrame = (maxFrames >= 0 && frame + 1 == maxFrames) ||
                      (o.seconds && world.time().time() + std::min(dt, 1.0f / 3.0f) * world.time().timeScale() >=
                                        *o.seconds - 1e-9);
+    float scaleUsed = rendering.renderScale();
     runFrame(dt, wantShot && lastFrame);
     ++frame;
+    // The frame's own work, without the pacing below: what a smaller view can shorten.
+    // With vsync the swap also waits for the display, so a frame that fits reads as a
+    // whole refresh; the device's own time then tells how much room there is.
+    double busy = secondsBetween(now, Clock::now());
+    const engine::RenderTimings& t = rendering.lastFrameTimings();
+    double load = window.vsync() && t.gpu >= 0.0 ? std::max(busy - presentSeconds, t.gpu) : busy;
+    if (frame > 1) rendering.reportFrameTime(static_cast<float>(load), 1.0f / static_cast<float>(screen.aimedFrameRate()));
+    if (report && frame > kWarmUpFrames) {
+      report->busy.add(busy);
+      report->update.add(std::max(0.0, frameSeconds - t.frontEnd - t.backend));
+      report->frontEnd.add(t.frontEnd);
+      report->submit.add(t.backend);
+      report->present.add(presentSeconds);
+      if (t.gpu >= 0.0) report->gpu.add(t.gpu);
+      report->scale.add(scaleUsed);
+      const engine::RenderStats& st = rendering.lastFrameStats();
+      report->draws += st.meshDraws;
+      report->casters += st.shadowCasters;
+      report->particles += st.particles;
+      report->trailVertices += st.trailVertices;
+    }
 
     // Pace to the target frame rate when vsync alone would run faster.
     int target = screen.targetFrameRate();
@@ -90,6 +172,11 @@ int runWindowed(engine::World& world, engine::Window& window, const Options& o, 
   if (wantShot && !shotTaken && !world.quitRequested()) runFrame(fixed ? kFixedFrame : 0.0f, true);
   world.quitting.invoke();
   focus.disconnect();
+  if (report) {
+    if (report->frame.empty()) err << "velora: --frame-times: the run was too short to measure (more than "
+                                   << kWarmUpFrames + 1 << " frames are needed)\n";
+    else report->print(out, world, window.width(), window.height(), rendering.autoRenderScale());
+  }
 
   int status = 0;
   if (wantShot) {

@@ -19,7 +19,8 @@ std::unique_ptr<engine::Window> openGameWindow(engine::World& world, const Optio
 
 /// Runs frames until the window closes, the game quits, --frames have run or --seconds of
 /// game time have passed. With a screenshot to write, frames are a fixed 1/60 s so the
-/// picture does not depend on the machine's speed.
-int runWindowed(engine::World& world, engine::Window& window, const Options& options, std::ostream& err);
+/// picture does not depend on the machine's speed. A --frame-times report goes to out.
+int runWindowed(engine::World& world, engine::Window& window, const Options& options, std::ostream& out,
+                std::ostream& err);
 
 } // namespace app

@@ -21,6 +21,8 @@ public:
   int targetFrameRate() const { return targetFrameRate_; }
   /// A value of 0 or below restores the platform default.
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : kPlatformDefaultFrameRate; }
+  /// The frame rate to hold: the target when the game asked for one, else the refresh rate.
+  int aimedFrameRate() const { return targetFrameRate_ > 0 ? targetFrameRate_ : refreshRate_; }
   bool vsync() const { return vsync_; }
   void setVsync(bool on) {
     vsync_ = on;

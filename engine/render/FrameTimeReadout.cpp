@@ -26,8 +26,11 @@ void FrameTimeReadout::addFrame(float seconds) {
   if (sinceUpdate_ >= 0.25f || text_.empty()) {
     float mean = sinceUpdate_ / static_cast<float>(frames_);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.1f ms  %.0f fps  max %.1f", mean * 1000.0f, mean > 0.0f ? 1.0f / mean : 0.0f,
-                  worst_ * 1000.0f);
+    int n = std::snprintf(buf, sizeof buf, "%.1f ms  %.0f fps  max %.1f", mean * 1000.0f,
+                          mean > 0.0f ? 1.0f / mean : 0.0f, worst_ * 1000.0f);
+    float scale = rendering_.renderScale();
+    if (scale < 1.0f && n > 0 && n < static_cast<int>(sizeof buf))
+      std::snprintf(buf + n, sizeof buf - static_cast<std::size_t>(n), "  view %.0f%%", scale * 100.0f);
     text_ = buf;
     sinceUpdate_ = 0.0f;
     worst_ = 0.0f;

@@ -23,7 +23,7 @@ struct MeshDraw {
   Mat4 model{1.0f};
   glm::mat3 normalMatrix{1.0f};
   bool mirrored = false; // negative scale: the winding flips
-  bool receiveShadows = true;
+  bool receiveShadows = true; // false too where the view's shadow map cannot reach it
   float distance = 0.0f; // from the camera, for sorting
   std::uint32_t sequence = 0; // order of collection: equal distances keep it
 };
@@ -79,6 +79,8 @@ struct ViewPacket {
   const RenderTexturePtr* target = nullptr; // null: the screen
   int width = 1;
   int height = 1;
+  /// Screen views: drawn at this fraction of each side and stretched to the screen.
+  float renderScale = 1.0f;
   Mat4 view{1.0f};
   Mat4 projection{1.0f};
   Mat4 viewProjection{1.0f};
@@ -134,6 +136,9 @@ public:
   virtual void finish() {}
   /// Most samples per pixel the back end can anti-alias with.
   virtual int maxAntiAliasing() const { return 1; }
+  /// Seconds the device spent drawing a recent frame (a frame or two behind), or
+  /// a negative value when the back end cannot tell.
+  virtual double gpuFrameSeconds() const { return -1.0; }
 };
 
 /// Draws nothing; for headless runs and tests. It declines the views unless asked

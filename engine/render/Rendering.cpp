@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -32,6 +34,9 @@ void stableSortFew(std::vector<T>& v, Less less) {
 } // namespace
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
 using Planes = std::array<Vec4, 6>;
 
@@ -118,6 +123,29 @@ void Rendering::setQualityLevel(int level, bool /*applyExpensiveChanges*/) {
   level_ = clamped;
 }
 
+void Rendering::setRenderScale(float scale) {
+  autoScale_ = false;
+  renderScale_ = std::isfinite(scale) ? std::clamp(scale, kMinRenderScale, 1.0f) : 1.0f;
+}
+
+void Rendering::setAutoRenderScale(bool on) {
+  if (on == autoScale_) return;
+  autoScale_ = on;
+  // Automatic starts at full size and earns its way down.
+  if (on) scaleController_.reset(1.0f);
+}
+
+void Rendering::reportFrameTime(float seconds, float targetSeconds) {
+  // Without pixels the frame times say nothing about a display.
+  if (!autoScale_ || !backend_->drawsPixels()) return;
+  if (!scaleController_.addFrame(seconds, targetSeconds)) return;
+  char line[120];
+  std::snprintf(line, sizeof line, "render: 3D view at %.0f%% of the window (frames took %.1f ms, aiming at %.1f ms)",
+                static_cast<double>(scaleController_.scale()) * 100.0,
+                static_cast<double>(scaleController_.smoothedSeconds()) * 1e3, static_cast<double>(targetSeconds) * 1e3);
+  log::info(line);
+}
+
 Camera* Rendering::mainCamera() const {
   for (Camera* c : cameras_)
     if (c->gameObject().compareTag("MainCamera")) return c;
@@ -172,6 +200,8 @@ void Rendering::remove(PostProcessLayer& l) { eraseOne(layers_, &l); }
 // ---------------------------------------------------------------- frame
 
 void Rendering::render() {
+  const Clock::time_point start = Clock::now();
+  backendSeconds_ = 0.0;
   const Time& time = world_.time();
   float dt = time.deltaTime();
   for (std::size_t i = 0; i < particles_.size(); ++i) particles_[i]->simulate(dt);
@@ -180,7 +210,9 @@ void Rendering::render() {
   int sw = std::max(1, world_.input().screenWidth);
   int sh = std::max(1, world_.input().screenHeight);
   stats_ = {};
+  Clock::time_point t = Clock::now();
   backend_->beginFrame(sw, sh);
+  backendSeconds_ += secondsSince(t);
 
   // Headless with nothing listening for visibility, culling would serve nobody.
   const bool views = backend_->takesViews() || captureRequested_ || world_.visibilityListenerCount() > 0;
@@ -206,15 +238,24 @@ void Rendering::render() {
   if (!overlays_.empty()) {
     overlayList_.clear();
     for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw(overlayList_, sw, sh);
-    if (!overlayList_.empty()) backend_->drawOverlay(overlayList_, sw, sh);
+    if (!overlayList_.empty()) {
+      t = Clock::now();
+      backend_->drawOverlay(overlayList_, sw, sh);
+      backendSeconds_ += secondsSince(t);
+    }
   }
+  t = Clock::now();
   if (captureRequested_) {
     captureRequested_ = false;
     captureReady_ = backend_->captureScreen(capture_);
   }
   backend_->endFrame();
+  backendSeconds_ += secondsSince(t);
   ++frames_;
   lastStats_ = stats_;
+  lastTimings_.backend = backendSeconds_;
+  lastTimings_.gpu = backend_->gpuFrameSeconds();
+  lastTimings_.frontEnd = std::max(0.0, secondsSince(start) - backendSeconds_);
 }
 
 void Rendering::renderCamera(Camera& camera) { drawCamera(camera); }
@@ -262,7 +303,9 @@ void Rendering::raiseVisibilityChanges() {
 
 void Rendering::drawCamera(Camera& camera) {
   buildView(camera, view_);
+  Clock::time_point t = Clock::now();
   backend_->renderView(view_);
+  backendSeconds_ += secondsSince(t);
   if (camera.targetTexture) camera.targetTexture->markRendered();
   ++stats_.views;
 }
@@ -274,6 +317,7 @@ void Rendering::buildView(const Camera& camera, ViewPacket& v) {
   v.target = camera.targetTexture ? &camera.targetTexture : nullptr;
   v.width = camera.pixelWidth();
   v.height = camera.pixelHeight();
+  v.renderScale = camera.targetTexture ? 1.0f : renderScale();
   v.view = camera.worldToCameraMatrix();
   v.projection = camera.projectionMatrix();
   v.viewProjection = v.projection * v.view;
@@ -294,9 +338,10 @@ void Rendering::buildView(const Camera& camera, ViewPacket& v) {
   }
   Planes planes = frustumPlanes(v.viewProjection);
 
+  Planes lp{};
   if (light && quality().shadows && light->shadows != LightShadows::none && light->shadowStrength > 0.0f &&
       fitShadow(camera, *light, v.shadow)) {
-    Planes lp = frustumPlanes(v.shadow.viewProjection);
+    lp = frustumPlanes(v.shadow.viewProjection);
     for (MeshRenderer* r : meshes_) {
       if (!r->castShadows) continue;
       const MeshPtr* mesh = r->mesh();
@@ -328,11 +373,13 @@ void Rendering::buildView(const Camera& camera, ViewPacket& v) {
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(m3));
     float dist = glm::dot(b.center - v.cameraPosition, v.cameraForward);
     bool mirrored = glm::determinant(m3) < 0.0f;
+    // Wholly outside the shadow map, nothing can shade it: the back end then skips the lookups.
+    bool receives = r->receiveShadows && v.shadow.enabled && inside(lp, b);
     std::size_t count = std::max<std::size_t>(1, r->materials.size());
     for (std::size_t i = 0; i < count; ++i) {
       const Material* m = i < r->materials.size() && r->materials[i] ? r->materials[i].get() : &defaultMaterial();
       auto& list = m->isTransparent() ? v.transparent : v.opaque;
-      MeshDraw d{mesh, m, model, normalMatrix, mirrored, r->receiveShadows, dist,
+      MeshDraw d{mesh, m, model, normalMatrix, mirrored, receives, dist,
                  static_cast<std::uint32_t>(list.size())};
       list.push_back(d);
     }

@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/WorldModule.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RenderScaleController.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenDrawList.h"
 
@@ -50,6 +51,14 @@ struct RenderStats {
   int interfaceVertices = 0; // world-space canvases
 };
 
+/// Where the last frame's time went, seconds.
+struct RenderTimings {
+  double frontEnd = 0.0; // simulating effects, culling, sorting, building views and the overlay
+  double backend = 0.0;  // handing it all to the back end (for OpenGL: the driver's share)
+  /// The device's own drawing time of a recent frame; negative when unknown.
+  double gpu = -1.0;
+};
+
 class Rendering : public WorldModule {
 public:
   /// With the null back end.
@@ -74,6 +83,20 @@ public:
   void setQualityLevel(int level, bool applyExpensiveChanges = true);
   const QualityLevel& quality() const { return levels_[static_cast<std::size_t>(level_)]; }
 
+  /// Screen cameras draw the 3D view at this fraction of each side of the screen,
+  /// stretched to fill it; the overlay stays at full size. [kMinRenderScale, 1].
+  static constexpr float kMinRenderScale = 0.5f;
+  float renderScale() const { return autoScale_ ? scaleController_.scale() : renderScale_; }
+  /// A fixed scale (clamped); turns the automatic scale off.
+  void setRenderScale(float scale);
+  /// Automatic: the scale follows the frame times given to reportFrameTime. Off by default.
+  void setAutoRenderScale(bool on);
+  bool autoRenderScale() const { return autoScale_; }
+  /// The real length of the frame just shown and the length aimed for, seconds (the
+  /// windowed loop). Ignored unless automatic, and with a back end that draws no pixels.
+  void reportFrameTime(float seconds, float targetSeconds);
+  const RenderScaleController& renderScaleController() const { return scaleController_; }
+
   /// The enabled camera tagged "MainCamera", else the first one drawing to the screen.
   Camera* mainCamera() const;
   const std::vector<Camera*>& cameras() const { return cameras_; }
@@ -81,6 +104,7 @@ public:
 
   long framesRendered() const { return frames_; }
   const RenderStats& lastFrameStats() const { return lastStats_; }
+  const RenderTimings& lastFrameTimings() const { return lastTimings_; }
 
   /// Keeps the next frame's screen; takeScreenCapture hands it over after that frame.
   void requestScreenCapture() { captureRequested_ = true; }
@@ -134,6 +158,9 @@ private:
   std::unique_ptr<RenderBackend> backend_;
   std::vector<QualityLevel> levels_;
   int level_ = 1;
+  float renderScale_ = 1.0f;
+  bool autoScale_ = false;
+  RenderScaleController scaleController_;
   std::map<int, RenderSettings> sceneSettings_;
   RenderSettings fallbackSettings_;
   Connection unloadListener_;
@@ -182,6 +209,8 @@ private:
   bool viewsBuilt_ = true; // in the last frame rendered
   RenderStats stats_;
   RenderStats lastStats_;
+  RenderTimings lastTimings_;
+  double backendSeconds_ = 0.0; // this frame so far
   bool captureRequested_ = false;
   bool captureReady_ = false;
   Image capture_;

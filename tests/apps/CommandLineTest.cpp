@@ -34,6 +34,10 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
       {{"--width", "10"}, "--width"},
       {{"--data-dir", ""}, "--data-dir"},
       {{"--drive", "1:2:1"}, "--drive: drive segment '1:2:1' needs a steering"},
+      {{"--render-scale", "0.4"}, "--render-scale needs a number from 0.5 to 1"},
+      {{"--render-scale", "fast"}, "--render-scale"},
+      {{"--render-scale"}, "needs a value"},
+      {{"--headless", "--frame-times"}, "--frame-times measures a window"},
   };
   for (const auto& c : cases) {
     auto r = app::parseCommandLine(c.args);
@@ -54,6 +58,17 @@ TEST(CommandLine, ReadsEveryOption) {
   ASSERT_TRUE(r.options.drive.has_value());
   EXPECT_FALSE(r.options.drive->segments.empty());
   EXPECT_EQ(r.options.width, 640);
+}
+
+TEST(CommandLine, RenderScaleIsANumberOrAutomatic) {
+  auto fixed = app::parseCommandLine({"--render-scale", "0.75", "--frame-times"});
+  ASSERT_EQ(fixed.error, "");
+  EXPECT_FLOAT_EQ(fixed.options.renderScale.value_or(0.0f), 0.75f);
+  EXPECT_TRUE(fixed.options.frameTimes);
+  // The last word wins, as with every option.
+  auto automatic = app::parseCommandLine({"--render-scale", "0.5", "--render-scale", "auto"});
+  ASSERT_EQ(automatic.error, "");
+  EXPECT_FALSE(automatic.options.renderScale.has_value());
 }
 
 TEST(CommandLine, TakesTheLongestRunsAndDecimalForms) {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
@@ -58,9 +59,66 @@ struct SceneTarget {
   int width = 0, height = 0, samples = 1;
   GLuint msFbo = 0, msColor = 0, msDepth = 0;
   ColorTarget resolved;
+  ColorTarget finished; // a scaled view after its last pass, before it is stretched
   std::array<ColorTarget, 4> bloom;
   long lastUsed = 0;
 };
+
+// Programs made from compile-time switches (see GlShaderSources.h), by family and bits.
+enum class Family : std::uint32_t { mesh, sky, composite, particle };
+// Mesh and particle: the fog mode takes two bits from kFogShift.
+constexpr std::uint32_t kLit = 1, kShadows = 2, kSoftShadows = 4, kFlat = 8, kSpecular = 16, kTextured = 128,
+                        kFogShift = 5;
+// Sky.
+constexpr std::uint32_t kSkyFog = 1, kSun = 2;
+// Composite.
+constexpr std::uint32_t kFxaa = 1, kBloom = 2, kGrade = 4, kVignette = 8;
+
+std::uint32_t fogBits(const RenderSettings& e) {
+  std::uint32_t mode = !e.fog ? 0 : e.fogMode == FogMode::linear ? 1 : e.fogMode == FogMode::exponential ? 2 : 3;
+  return mode << kFogShift;
+}
+
+bool isLit(const Material& m) { return m.shader != Shader::unlit && m.shader != Shader::additive; }
+
+std::string variantDefines(Family f, std::uint32_t bits, std::string& name) {
+  std::string d;
+  auto add = [&](std::uint32_t bit, const char* define, const char* label) {
+    if (!(bits & bit)) return;
+    d += std::string("#define ") + define + " 1\n";
+    name += std::string("+") + label;
+  };
+  switch (f) {
+    case Family::mesh:
+      name = "mesh";
+      add(kLit, "LIT", "lit");
+      add(kShadows, "SHADOWS", "shadows");
+      add(kSoftShadows, "SOFT_SHADOWS", "soft");
+      add(kFlat, "FLAT", "flat");
+      add(kSpecular, "SPECULAR", "specular");
+      add(kTextured, "TEXTURED", "textured");
+      d += "#define FOG_MODE " + std::to_string((bits >> kFogShift) & 3u) + "\n";
+      break;
+    case Family::sky:
+      name = "sky";
+      add(kSkyFog, "SKY_FOG", "fog");
+      add(kSun, "SUN", "sun");
+      break;
+    case Family::particle:
+      name = "particles";
+      add(kTextured, "TEXTURED", "textured");
+      d += "#define FOG_MODE " + std::to_string((bits >> kFogShift) & 3u) + "\n";
+      break;
+    case Family::composite:
+      name = "composite";
+      add(kFxaa, "FXAA", "fxaa");
+      add(kBloom, "BLOOM", "bloom");
+      add(kGrade, "GRADE", "grade");
+      add(kVignette, "VIGNETTE", "vignette");
+      break;
+  }
+  return d;
+}
 
 bool sameOwner(const std::weak_ptr<Mesh>& w, const MeshPtr& p) {
   return !w.owner_before(p) && !p.owner_before(w) && !w.expired();
@@ -94,6 +152,7 @@ void deleteScene(SceneTarget& s) {
   if (s.msColor) glDeleteRenderbuffers(1, &s.msColor);
   if (s.msDepth) glDeleteRenderbuffers(1, &s.msDepth);
   deleteTarget(s.resolved);
+  deleteTarget(s.finished);
   for (ColorTarget& b : s.bloom) deleteTarget(b);
   s = {};
 }
@@ -144,6 +203,7 @@ public:
   bool captureScreen(Image& out) override;
   bool readRenderTexture(const RenderTexture& texture, Image& out) override;
   int maxAntiAliasing() const override { return maxSamples_; }
+  double gpuFrameSeconds() const override { return gpuSeconds_; }
   void finish() override {
     FloatTrapsPaused paused;
     glFinish();
@@ -169,9 +229,15 @@ private:
   void applyEffect(const DrawEffect& e, int w, int h);
   void postProcess(SceneTarget& s, GLuint targetFbo, int w, int h, const PostProcessProfile& p, bool fxaa);
   void fullscreen() { glBindVertexArray(emptyVao_); glDrawArrays(GL_TRIANGLES, 0, 3); }
-  const Program& meshProgram(const Material& m, bool shadows) const;
+  const Program& meshProgram(const MeshDraw& d);
+  /// Made on first use; one that does not build falls back to the family's first.
+  const Program& variant(Family family, std::uint32_t bits);
+  bool buildVariant(Family family, std::uint32_t bits, Program& out, std::string& error) const;
 
-  Program lit_, litShadow_, unlit_, depth_, sky_, particle_, overlay_, overlayBlur_, worldUi_, copy_, prefilter_, down_, up_, composite_;
+  Program depth_, overlay_, overlayBlur_, worldUi_, copy_, prefilter_, down_, up_;
+  std::unordered_map<std::uint32_t, std::unique_ptr<Program>> variants_;
+  std::array<const Program*, 4> fallback_{}; // by family
+  std::uint32_t viewFog_ = 0; // fog bits of the view being drawn
   GLuint emptyVao_ = 0, white_ = 0;
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
   int shadowSize_ = 0;
@@ -197,6 +263,12 @@ private:
   std::vector<std::uint16_t> shortScratch_;
 
   void clearScreenIfUndrawn();
+  // Timer queries, one per frame in flight, read once the device has answered.
+  std::array<GLuint, 4> timers_{};
+  std::array<bool, 4> timerPending_{};
+  std::size_t timer_ = 0;
+  bool timing_ = false;
+  double gpuSeconds_ = -1.0;
   int screenW_ = 1, screenH_ = 1;
   bool screenDrawn_ = false;
   long frame_ = 0;
@@ -214,23 +286,29 @@ bool Backend::init(std::string& error) {
   }
   ready_ = true;
   using namespace source;
-  const std::string litDefs = "#define LIT 1\n";
-  const std::string shadowDefs = "#define LIT 1\n#define SHADOWS 1\n";
-  bool ok = lit_.build("lit", {kMeshVertex}, {kFog, kMeshFragment}, litDefs, error) &&
-            litShadow_.build("lit+shadows", {kMeshVertex}, {kFog, kMeshFragment}, shadowDefs, error) &&
-            unlit_.build("unlit", {kMeshVertex}, {kFog, kMeshFragment}, "", error) &&
-            depth_.build("depth", {kDepthVertex}, {kDepthFragment}, "", error) &&
-            sky_.build("sky", {kFullscreenVertex}, {kSkyFragment}, "", error) &&
-            particle_.build("particles", {kParticleVertex}, {kFog, kParticleFragment}, "", error) &&
+  bool ok = depth_.build("depth", {kDepthVertex}, {kDepthFragment}, "", error) &&
             overlay_.build("overlay", {kOverlayVertex}, {kOverlayFragment}, "", error) &&
             overlayBlur_.build("overlay blur", {kOverlayVertex}, {kOverlayBlurFragment}, "", error) &&
             worldUi_.build("world interface", {kInterfaceWorldVertex}, {kOverlayFragment}, "", error) &&
             copy_.build("copy", {kFullscreenVertex}, {kCopyFragment}, "", error) &&
             prefilter_.build("bloom prefilter", {kFullscreenVertex}, {kBloomPrefilterFragment}, "", error) &&
             down_.build("bloom down", {kFullscreenVertex}, {kBloomDownFragment}, "", error) &&
-            up_.build("bloom up", {kFullscreenVertex}, {kBloomUpFragment}, "", error) &&
-            composite_.build("composite", {kFullscreenVertex}, {kCompositeFragment}, "", error);
+            up_.build("bloom up", {kFullscreenVertex}, {kBloomUpFragment}, "", error);
   if (!ok) return false;
+  // The richest variant of each family now, so that a broken shader shows at once;
+  // the others as they are first needed.
+  const std::pair<Family, std::uint32_t> firsts[] = {
+      {Family::mesh, kLit | kShadows | kSoftShadows | kFlat | kSpecular | kTextured | (3u << kFogShift)},
+      {Family::sky, kSkyFog | kSun},
+      {Family::composite, kFxaa | kBloom | kGrade | kVignette},
+      {Family::particle, kTextured | (3u << kFogShift)},
+  };
+  for (auto [family, bits] : firsts) {
+    auto program = std::make_unique<Program>();
+    if (!buildVariant(family, bits, *program, error)) return false;
+    fallback_[static_cast<std::size_t>(family)] = program.get();
+    variants_[(static_cast<std::uint32_t>(family) << 16) | bits] = std::move(program);
+  }
 
   glGenVertexArrays(1, &emptyVao_);
   white_ = makeTexture(1, 1, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_NEAREST);
@@ -281,6 +359,7 @@ bool Backend::init(std::string& error) {
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ScreenVertex), reinterpret_cast<void*>(offsetof(ScreenVertex, color)));
   glBindVertexArray(0);
 
+  glGenQueries(static_cast<GLsizei>(timers_.size()), timers_.data());
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
   maxSamples_ = std::max(1, maxSamples_);
   // Half-float targets keep the bloom chain from banding; fall back to bytes without them.
@@ -319,6 +398,7 @@ Backend::~Backend() {
   glDeleteBuffers(6, buffers);
   if (backdrop_) glDeleteTextures(1, &backdrop_);
   glDeleteTextures(1, &white_);
+  glDeleteQueries(static_cast<GLsizei>(timers_.size()), timers_.data());
 }
 
 // ---------------------------------------------------------------- resources
@@ -571,6 +651,21 @@ void Backend::beginFrame(int w, int h) {
   ++frame_;
   if (frame_ % 120 == 0) sweep();
   screenDrawn_ = false;
+  // The newest answered query gives the time; one still unanswered keeps its slot.
+  for (std::size_t i = 1; i <= timers_.size(); ++i) {
+    std::size_t k = (timer_ + i) % timers_.size();
+    if (!timerPending_[k]) continue;
+    GLint ready = 0;
+    glGetQueryObjectiv(timers_[k], GL_QUERY_RESULT_AVAILABLE, &ready);
+    if (!ready) continue;
+    GLuint64 ns = 0;
+    glGetQueryObjectui64v(timers_[k], GL_QUERY_RESULT, &ns);
+    gpuSeconds_ = static_cast<double>(ns) * 1e-9;
+    timerPending_[k] = false;
+  }
+  timer_ = (timer_ + 1) % timers_.size();
+  timing_ = !timerPending_[timer_];
+  if (timing_) glBeginQuery(GL_TIME_ELAPSED, timers_[timer_]);
 }
 
 void Backend::clearScreenIfUndrawn() {
@@ -590,11 +685,52 @@ void Backend::endFrame() {
   FloatTrapsPaused paused;
   clearScreenIfUndrawn();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (timing_) {
+    glEndQuery(GL_TIME_ELAPSED);
+    timerPending_[timer_] = true;
+    timing_ = false;
+  }
 }
 
-const Program& Backend::meshProgram(const Material& m, bool shadows) const {
-  if (m.shader == Shader::unlit || m.shader == Shader::additive) return unlit_;
-  return shadows ? litShadow_ : lit_;
+bool Backend::buildVariant(Family family, std::uint32_t bits, Program& out, std::string& error) const {
+  using namespace source;
+  std::string name;
+  std::string defines = variantDefines(family, bits, name);
+  switch (family) {
+    case Family::mesh: return out.build(name, {kMeshVertex}, {kFog, kMeshFragment}, defines, error);
+    case Family::sky: return out.build(name, {kSkyVertex}, {kSkyFragment}, defines, error);
+    case Family::composite: return out.build(name, {kFullscreenVertex}, {kCompositeFragment}, defines, error);
+    case Family::particle: return out.build(name, {kParticleVertex}, {kFog, kParticleFragment}, defines, error);
+  }
+  return false;
+}
+
+const Program& Backend::variant(Family family, std::uint32_t bits) {
+  std::uint32_t key = (static_cast<std::uint32_t>(family) << 16) | bits;
+  auto it = variants_.find(key);
+  if (it != variants_.end()) return it->second ? *it->second : *fallback_[static_cast<std::size_t>(family)];
+  auto program = std::make_unique<Program>();
+  std::string error;
+  if (!buildVariant(family, bits, *program, error)) {
+    log::error("render: " + error);
+    program.reset(); // remembered as missing: no second try every frame
+  }
+  const Program* p = program ? program.get() : fallback_[static_cast<std::size_t>(family)];
+  variants_.emplace(key, std::move(program));
+  return *p;
+}
+
+const Program& Backend::meshProgram(const MeshDraw& d) {
+  const Material& m = *d.material;
+  // Most materials are plain colours: no texture to sample, only the white stand-in.
+  std::uint32_t textured = m.texture ? kTextured : 0u;
+  if (!isLit(m)) return variant(Family::mesh, viewFog_ | textured);
+  std::uint32_t bits = kLit | viewFog_ | textured;
+  // A draw the map cannot reach looks the same without the lookups.
+  if (shadow_ && d.receiveShadows) bits |= kShadows | (shadow_->soft ? kSoftShadows : 0u);
+  if (m.flatShading) bits |= kFlat;
+  if (m.specular > 0.0f) bits |= kSpecular;
+  return variant(Family::mesh, bits);
 }
 
 void Backend::renderShadowMap(const ShadowView& s) {
@@ -657,7 +793,6 @@ void Backend::setViewUniforms(const Program& p, const ViewPacket& v, bool lit) {
     float depthRange = s.texelSize * static_cast<float>(s.resolution) + 100.0f;
     setVec4(p[uShadowParams], Vec4(s.strength, 1.0f / static_cast<float>(s.resolution), s.normalBias * s.texelSize,
                                    s.bias / depthRange));
-    setFloat(p[uSoftShadows], s.soft ? 1.0f : 0.0f);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
     glActiveTexture(GL_TEXTURE0);
@@ -675,7 +810,6 @@ void Backend::drawOne(const Program& p, const MeshDraw& d) {
   setVec4(p[uUvTransform], Vec4(m.textureScale, m.textureOffset));
   if (p[uSpecular] >= 0)
     glUniform2f(p[uSpecular], math::clamp01(m.specular), 4.0f + 252.0f * math::clamp01(m.smoothness) * math::clamp01(m.smoothness));
-  setFloat(p[uFlat], m.flatShading ? 1.0f : 0.0f);
   setFloat(p[uReceive], d.receiveShadows ? 1.0f : 0.0f);
   glBindTexture(GL_TEXTURE_2D, texture(m.texture));
   if (m.cull == CullMode::off) {
@@ -694,9 +828,9 @@ void Backend::drawMeshes(const ViewPacket& v, const std::vector<MeshDraw>& draws
   if (draws.empty()) return;
   const Program* current = nullptr;
   for (const MeshDraw& d : draws) {
-    const Program& p = meshProgram(*d.material, shadow_ != nullptr);
+    const Program& p = meshProgram(d);
     if (&p != current) {
-      setViewUniforms(p, v, &p != &unlit_);
+      setViewUniforms(p, v, isLit(*d.material));
       current = &p;
     }
     if (transparent) {
@@ -712,18 +846,18 @@ void Backend::drawMeshes(const ViewPacket& v, const std::vector<MeshDraw>& draws
 
 void Backend::drawSky(const ViewPacket& v) {
   const RenderSettings& e = v.environment;
-  sky_.use();
-  setMat4(sky_[uInvViewProj], glm::inverse(v.viewProjection));
-  setVec3(sky_[uSkyTop], Vec3(e.skyTopColor));
-  setVec3(sky_[uSkyHorizon], Vec3(e.skyHorizonColor));
-  setVec3(sky_[uSkyGround], Vec3(e.skyGroundColor));
   bool sun = v.hasLight && e.sunSize > 0.0f;
+  const Program& sky = variant(Family::sky, (e.fog ? kSkyFog : 0u) | (sun ? kSun : 0u));
+  sky.use();
+  setMat4(sky[uInvViewProj], glm::inverse(v.viewProjection));
+  setVec3(sky[uSkyTop], Vec3(e.skyTopColor));
+  setVec3(sky[uSkyHorizon], Vec3(e.skyHorizonColor));
+  setVec3(sky[uSkyGround], Vec3(e.skyGroundColor));
   float cosRadius = std::cos(e.sunSize * 0.5f * math::kDeg2Rad);
-  setVec4(sky_[uSkyParams], Vec4(std::max(0.01f, e.skyExponent), cosRadius, math::clamp01(e.sunGlow), sun ? 1.0f : 0.0f));
-  setVec3(sky_[uSunDir], math::normalize(-v.lightDirection));
-  setVec3(sky_[uSunColor], Vec3(v.lightColor));
-  setFloat(sky_[uFogOn], e.fog ? 1.0f : 0.0f);
-  setVec3(sky_[uSkyFogColor], Vec3(e.fogColor));
+  setVec4(sky[uSkyParams], Vec4(std::max(0.01f, e.skyExponent), cosRadius, math::clamp01(e.sunGlow), 0.0f));
+  setVec3(sky[uSunDir], math::normalize(-v.lightDirection));
+  setVec3(sky[uSunColor], Vec3(v.lightColor));
+  setVec3(sky[uSkyFogColor], Vec3(e.fogColor));
   // Only where nothing was drawn: the triangle sits on the far plane.
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -739,9 +873,6 @@ void Backend::drawTrails(const ViewPacket& v) {
   glBindBuffer(GL_ARRAY_BUFFER, trailVbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.trailVertices.size() * sizeof(TrailVertex)),
                v.trailVertices.data(), GL_STREAM_DRAW);
-  setViewUniforms(unlit_, v, false);
-  setMat4(unlit_[uModel], Mat4(1.0f));
-  setVec4(unlit_[uUvTransform], Vec4(1, 1, 0, 0));
   glBindVertexArray(trailVao_);
   glVertexAttrib3f(1, 0.0f, 1.0f, 0.0f);
   glDisable(GL_CULL_FACE);
@@ -750,13 +881,21 @@ void Backend::drawTrails(const ViewPacket& v) {
   // Marks lie on the ground: pull them towards the camera so they win the depth test.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -4.0f);
+  const Program* current = nullptr;
   for (const TrailBatch& b : v.trailBatches) {
     const Material* m = b.material;
+    const Program& unlit = variant(Family::mesh, viewFog_ | (m && m->texture ? kTextured : 0u));
+    if (&unlit != current) {
+      setViewUniforms(unlit, v, false);
+      setMat4(unlit[uModel], Mat4(1.0f));
+      setVec4(unlit[uUvTransform], Vec4(1, 1, 0, 0));
+      current = &unlit;
+    }
     bool additive = m && m->shader == Shader::additive;
     glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    setVec4(unlit_[uColor], m ? m->color : color::white);
-    setVec3(unlit_[uEmission], m ? m->emission : Vec3(0.0f));
-    setVec3(unlit_[uFogColor], additive ? Vec3(0.0f) : Vec3(v.environment.fogColor));
+    setVec4(unlit[uColor], m ? m->color : color::white);
+    setVec3(unlit[uEmission], m ? m->emission : Vec3(0.0f));
+    setVec3(unlit[uFogColor], additive ? Vec3(0.0f) : Vec3(v.environment.fogColor));
     glBindTexture(GL_TEXTURE_2D, texture(m ? m->texture : nullptr));
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
   }
@@ -766,11 +905,16 @@ void Backend::drawTrails(const ViewPacket& v) {
 
 void Backend::drawParticles(const ViewPacket& v, const ParticleBatch& b) {
   const Material* m = b.material;
+  const Program& p = variant(Family::particle, viewFog_ | (m && m->texture ? kTextured : 0u));
+  setViewUniforms(p, v, false);
+  const Mat4& view = v.view;
+  setVec3(p[uCamRight], Vec3(view[0][0], view[1][0], view[2][0]));
+  setVec3(p[uCamUp], Vec3(view[0][1], view[1][1], view[2][1]));
   bool additive = m && m->shader == Shader::additive;
   glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-  setVec4(particle_[uColor], m ? m->color : color::white);
-  setFloat(particle_[uSoftness], b.softness);
-  setVec3(particle_[uFogColor], additive ? Vec3(0.0f) : Vec3(v.environment.fogColor));
+  setVec4(p[uColor], m ? m->color : color::white);
+  setFloat(p[uSoftness], b.softness);
+  setVec3(p[uFogColor], additive ? Vec3(0.0f) : Vec3(v.environment.fogColor));
   glBindTexture(GL_TEXTURE_2D, texture(m ? m->texture : nullptr));
   const std::size_t stride = sizeof(ParticleInstance);
   const std::size_t base = static_cast<std::size_t>(b.first) * stride;
@@ -792,9 +936,6 @@ void Backend::drawTransparent(const ViewPacket& v) {
   }
   // The two lists are each back to front; merge them so blending stays in order.
   std::size_t mi = 0, pi = 0;
-  const Mat4& view = v.view;
-  Vec3 right(view[0][0], view[1][0], view[2][0]);
-  Vec3 up(view[0][1], view[1][1], view[2][1]);
   while (mi < v.transparent.size() || pi < v.particleBatches.size()) {
     bool meshNext = pi >= v.particleBatches.size() ||
                     (mi < v.transparent.size() && v.transparent[mi].distance >= v.particleBatches[pi].distance);
@@ -807,9 +948,9 @@ void Backend::drawTransparent(const ViewPacket& v) {
       const Program* current = nullptr;
       for (std::size_t i = mi; i < end; ++i) {
         const MeshDraw& d = (*all)[i];
-        const Program& p = meshProgram(*d.material, shadow_ != nullptr);
+        const Program& p = meshProgram(d);
         if (&p != current) {
-          setViewUniforms(p, v, &p != &unlit_);
+          setViewUniforms(p, v, isLit(*d.material));
           current = &p;
         }
         bool additive = d.material->shader == Shader::additive;
@@ -819,9 +960,6 @@ void Backend::drawTransparent(const ViewPacket& v) {
       }
       mi = end;
     } else {
-      setViewUniforms(particle_, v, false);
-      setVec3(particle_[uCamRight], right);
-      setVec3(particle_[uCamUp], up);
       glDisable(GL_CULL_FACE);
       glBindVertexArray(particleVao_);
       drawParticles(v, v.particleBatches[pi]);
@@ -849,12 +987,23 @@ void Backend::renderView(const ViewPacket& v) {
     if (v.clearFlags == ClearFlags::depthOnly || v.clearFlags == ClearFlags::nothing) clearScreenIfUndrawn();
     screenDrawn_ = true;
   }
+  // The screen's size; a scaled view is drawn smaller and stretched to it. A camera
+  // drawn over another keeps the full size: it has the picture below to keep.
+  const int outW = w, outH = h;
+  bool keepsPicture = v.clearFlags == ClearFlags::depthOnly || v.clearFlags == ClearFlags::nothing;
+  if (!v.target && !keepsPicture && v.renderScale < 1.0f) {
+    float s = std::clamp(v.renderScale, 0.25f, 1.0f);
+    w = std::max(1, static_cast<int>(std::lround(static_cast<float>(outW) * s)));
+    h = std::max(1, static_cast<int>(std::lround(static_cast<float>(outH) * s)));
+  }
+  bool scaled = w != outW || h != outH;
   bool fxaa = v.antiAliasing > 1 && (softwareRasterizer_ || maxSamples_ < 2);
   int samples = fxaa ? 1 : std::clamp(v.antiAliasing, 1, maxSamples_);
-  bool offscreen = samples > 1 || v.postProcessing || fxaa;
+  bool offscreen = samples > 1 || v.postProcessing || fxaa || scaled;
   SceneTarget* scene = offscreen ? &sceneTarget(w, h, samples) : nullptr;
 
   shadow_ = nullptr;
+  viewFog_ = fogBits(v.environment);
   if (v.shadow.enabled) {
     renderShadowMap(v.shadow);
     shadow_ = &v.shadow;
@@ -895,12 +1044,17 @@ void Backend::renderView(const ViewPacket& v) {
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, v.postProcessing || !v.target ? scene->resolved.fbo : targetFbo);
       glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+    GLuint finalFbo = scene->resolved.fbo;
     if (v.postProcessing || fxaa) {
-      postProcess(*scene, targetFbo, w, h, v.postProcessing ? v.post : PostProcessProfile{}, fxaa);
-    } else if (!v.target) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, scene->resolved.fbo);
+      // The last pass works texel by texel: a scaled view takes it at its own size, then stretches.
+      if (scaled && !scene->finished.fbo) makeColorTarget(scene->finished, w, h, 0, false);
+      finalFbo = scaled ? scene->finished.fbo : targetFbo;
+      postProcess(*scene, finalFbo, w, h, v.postProcessing ? v.post : PostProcessProfile{}, fxaa);
+    }
+    if (!v.target && finalFbo != targetFbo) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, finalFbo);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBlitFramebuffer(0, 0, w, h, 0, 0, outW, outH, GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
     }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -942,30 +1096,33 @@ void Backend::postProcess(SceneTarget& s, GLuint targetFbo, int w, int h, const 
     glDisable(GL_BLEND);
   }
 
+  const ColorGradingSettings& g = p.colorGrading;
+  const VignetteSettings& vg = p.vignette;
+  std::uint32_t bits = (fxaa ? kFxaa : 0u) | (bloom ? kBloom : 0u) | (g.enabled ? kGrade : 0u) |
+                       (vg.enabled && vg.intensity > 0.0f ? kVignette : 0u);
+  const Program& composite = variant(Family::composite, bits);
   glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
   glViewport(0, 0, w, h);
-  composite_.use();
+  composite.use();
   glBindTexture(GL_TEXTURE_2D, s.resolved.texture);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, bloom ? s.bloom[0].texture : white_);
   glActiveTexture(GL_TEXTURE0);
-  setVec4(composite_[uBloomParams], Vec4(bloom ? 1.0f : 0.0f, p.bloom.intensity * 0.5f, 0, 0));
-  setVec3(composite_[uBloomTint], Vec3(p.bloom.tint));
-  const ColorGradingSettings& g = p.colorGrading;
+  setVec4(composite[uBloomParams], Vec4(bloom ? 1.0f : 0.0f, p.bloom.intensity * 0.5f, 0, 0));
+  setVec3(composite[uBloomTint], Vec3(p.bloom.tint));
   if (g.enabled) {
-    setVec4(composite_[uGrade], Vec4(std::exp2(g.exposure), math::clamp(g.contrast, -1, 1),
+    setVec4(composite[uGrade], Vec4(std::exp2(g.exposure), math::clamp(g.contrast, -1, 1),
                                      math::clamp(g.saturation, -1, 1), math::clamp(g.temperature, -1, 1)));
-    setVec3(composite_[uColorFilter], Vec3(g.colorFilter));
+    setVec3(composite[uColorFilter], Vec3(g.colorFilter));
   } else {
-    setVec4(composite_[uGrade], Vec4(1, 0, 0, 0));
-    setVec3(composite_[uColorFilter], Vec3(1.0f));
+    setVec4(composite[uGrade], Vec4(1, 0, 0, 0));
+    setVec3(composite[uColorFilter], Vec3(1.0f));
   }
-  const VignetteSettings& vg = p.vignette;
-  setVec4(composite_[uVignette], Vec4(vg.enabled ? math::clamp01(vg.intensity) : 0.0f,
+  setVec4(composite[uVignette], Vec4(vg.enabled ? math::clamp01(vg.intensity) : 0.0f,
                                       math::clamp(vg.smoothness, 0.01f, 1.0f),
-                                      static_cast<float>(w) / static_cast<float>(h), fxaa ? 1.0f : 0.0f));
-  setVec3(composite_[uVignetteColor], Vec3(vg.color));
-  if (composite_[uTexel] >= 0) glUniform2f(composite_[uTexel], 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
+                                      static_cast<float>(w) / static_cast<float>(h), 0.0f));
+  setVec3(composite[uVignetteColor], Vec3(vg.color));
+  if (composite[uTexel] >= 0) glUniform2f(composite[uTexel], 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
   fullscreen();
   glDepthMask(GL_TRUE);
 }

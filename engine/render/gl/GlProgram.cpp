@@ -5,9 +5,9 @@ namespace {
 
 const char* const kUniformNames[kUniformCount] = {
     "uModel", "uNormalMatrix", "uViewProj", "uUvTransform", "uShadowMatrix", "uShadowParams", "uShadowMap",
-    "uSoftShadows", "uReceive", "uColor", "uTexture", "uEmission", "uCameraPos", "uLightDir", "uLightColor",
-    "uAmbientSky", "uAmbientGround", "uSpecular", "uFlat", "uFog", "uFogColor", "uInvViewProj", "uSkyTop",
-    "uSkyHorizon", "uSkyGround", "uSkyParams", "uSunDir", "uSunColor", "uFogOn", "uSkyFogColor", "uCamRight",
+    "uReceive", "uColor", "uTexture", "uEmission", "uCameraPos", "uLightDir", "uLightColor",
+    "uAmbientSky", "uAmbientGround", "uSpecular", "uFog", "uFogColor", "uInvViewProj", "uSkyTop",
+    "uSkyHorizon", "uSkyGround", "uSkyParams", "uSunDir", "uSunColor", "uSkyFogColor", "uCamRight",
     "uCamUp", "uSoftness", "uScreenSize", "uSource", "uTexel", "uThreshold", "uBloom", "uBloomParams",
     "uBloomTint", "uGrade", "uColorFilter", "uVignette", "uVignetteColor", "uAlphaClip", "uBackdrop", "uBlur",
 };

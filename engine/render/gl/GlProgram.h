@@ -10,10 +10,10 @@
 namespace engine::gl {
 
 enum Uniform {
-  uModel, uNormalMatrix, uViewProj, uUvTransform, uShadowMatrix, uShadowParams, uShadowMap, uSoftShadows,
+  uModel, uNormalMatrix, uViewProj, uUvTransform, uShadowMatrix, uShadowParams, uShadowMap,
   uReceive, uColor, uTexture, uEmission, uCameraPos, uLightDir, uLightColor, uAmbientSky, uAmbientGround,
-  uSpecular, uFlat, uFog, uFogColor, uInvViewProj, uSkyTop, uSkyHorizon, uSkyGround, uSkyParams, uSunDir,
-  uSunColor, uFogOn, uSkyFogColor, uCamRight, uCamUp, uSoftness, uScreenSize, uSource, uTexel, uThreshold,
+  uSpecular, uFog, uFogColor, uInvViewProj, uSkyTop, uSkyHorizon, uSkyGround, uSkyParams, uSunDir,
+  uSunColor, uSkyFogColor, uCamRight, uCamUp, uSoftness, uScreenSize, uSource, uTexel, uThreshold,
   uBloom, uBloomParams, uBloomTint, uGrade, uColorFilter, uVignette, uVignetteColor, uAlphaClip, uBackdrop,
   uBlur,
   kUniformCount

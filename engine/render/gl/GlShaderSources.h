@@ -1,6 +1,10 @@
 #pragma once
 // Shader bodies without a version line; GlProgram puts the desktop or ES header
 // in front. Kept to what GLSL ES 3.0 also has.
+//
+// Choices that hold for a whole draw (fog mode, soft shadows, flat shading, each
+// post effect) are compile-time switches, one program per combination in use: a
+// software rasteriser runs both sides of every branch, even on a uniform.
 
 namespace engine::gl::source {
 
@@ -38,15 +42,27 @@ void main() {
 }
 )";
 
+// FOG_MODE fixes the mode; without it the mode is read from uFog.x.
 inline constexpr const char* kFog = R"(
 uniform vec4 uFog; // mode (0 off, 1 linear, 2 exp, 3 exp2), start, end, density
 uniform vec3 uFogColor;
 float fogFactor(float d) {
+#if defined(FOG_MODE) && FOG_MODE == 0
+  return 1.0;
+#elif defined(FOG_MODE) && FOG_MODE == 1
+  return clamp((uFog.z - d) / max(uFog.z - uFog.y, 1e-4), 0.0, 1.0);
+#elif defined(FOG_MODE) && FOG_MODE == 2
+  return exp(-uFog.w * d);
+#elif defined(FOG_MODE) && FOG_MODE == 3
+  float e = uFog.w * d;
+  return exp(-e * e);
+#else
   if (uFog.x < 0.5) return 1.0;
   if (uFog.x < 1.5) return clamp((uFog.z - d) / max(uFog.z - uFog.y, 1e-4), 0.0, 1.0);
   if (uFog.x < 2.5) return exp(-uFog.w * d);
   float e = uFog.w * d;
   return exp(-e * e);
+#endif
 }
 )";
 
@@ -66,12 +82,10 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec2 uSpecular; // strength, exponent
-uniform float uFlat;
 #endif
 #ifdef SHADOWS
 uniform highp sampler2DShadow uShadowMap;
 uniform vec4 uShadowParams;
-uniform float uSoftShadows;
 uniform float uReceive;
 in vec3 vShadowPos;
 float shadowAt(vec3 p) {
@@ -81,30 +95,32 @@ float shadowAt(vec3 p) {
   float fade = smoothstep(0.8, 1.0, max(edge.x, edge.y));
   if (fade >= 1.0 || p.z >= 1.0) return 1.0;
   float z = p.z - uShadowParams.w;
-  float s;
-  if (uSoftShadows > 0.5) {
-    float t = uShadowParams.y;
-    s = 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-0.9, -0.4) * t, z)) +
-                texture(uShadowMap, vec3(p.xy + vec2(0.4, -0.9) * t, z)) +
-                texture(uShadowMap, vec3(p.xy + vec2(0.9, 0.4) * t, z)) +
-                texture(uShadowMap, vec3(p.xy + vec2(-0.4, 0.9) * t, z)));
-  } else {
-    s = texture(uShadowMap, vec3(p.xy, z));
-  }
+#ifdef SOFT_SHADOWS
+  float t = uShadowParams.y;
+  float s = 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-0.9, -0.4) * t, z)) +
+                    texture(uShadowMap, vec3(p.xy + vec2(0.4, -0.9) * t, z)) +
+                    texture(uShadowMap, vec3(p.xy + vec2(0.9, 0.4) * t, z)) +
+                    texture(uShadowMap, vec3(p.xy + vec2(-0.4, 0.9) * t, z)));
+#else
+  float s = texture(uShadowMap, vec3(p.xy, z));
+#endif
   return mix(s, 1.0, fade);
 }
 #endif
 void main() {
+#ifdef TEXTURED
   vec4 base = uColor * vColor * texture(uTexture, vUv);
+#else
+  vec4 base = uColor * vColor;
+#endif
 #ifdef LIT
-  vec3 n;
-  if (uFlat > 0.5) {
-    n = normalize(cross(dFdy(vWorldPos), dFdx(vWorldPos)));
-  } else {
-    float len = length(vNormal);
-    n = len > 0.0 ? vNormal / len : vec3(0.0, 1.0, 0.0);
-    if (!gl_FrontFacing) n = -n;
-  }
+#ifdef FLAT
+  vec3 n = normalize(cross(dFdy(vWorldPos), dFdx(vWorldPos)));
+#else
+  float len = length(vNormal);
+  vec3 n = len > 0.0 ? vNormal / len : vec3(0.0, 1.0, 0.0);
+  if (!gl_FrontFacing) n = -n;
+#endif
   float ndl = max(dot(n, uLightDir), 0.0);
   float lit = 1.0;
 #ifdef SHADOWS
@@ -112,10 +128,12 @@ void main() {
 #endif
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   vec3 color = base.rgb * (ambient + uLightColor * (ndl * lit));
-  if (uSpecular.x > 0.0 && ndl > 0.0) {
+#ifdef SPECULAR
+  if (ndl > 0.0) {
     vec3 h = normalize(uLightDir + normalize(uCameraPos - vWorldPos));
     color += uLightColor * (uSpecular.x * lit * pow(max(dot(n, h), 0.0), uSpecular.y));
   }
+#endif
   color += uEmission;
 #else
   vec3 color = base.rgb + uEmission;
@@ -148,24 +166,39 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSkyFragment = R"(
-in vec2 vNdc;
-in vec2 vUv;
-out vec4 fragColor;
+// The ray from the near to the far plane is linear across the screen (perspective or
+// not), so the corners' rays interpolate exactly and each pixel only normalises.
+inline constexpr const char* kSkyVertex = R"(
 uniform mat4 uInvViewProj;
+out vec3 vRay;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
+  vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
+  vRay = b.xyz / b.w - a.xyz / a.w;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(
+in vec3 vRay;
+out vec4 fragColor;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uSkyGround;
-uniform vec4 uSkyParams; // exponent, cos of the sun's radius, glow, sun on
+uniform vec4 uSkyParams; // exponent, cos of the sun's radius, glow
 uniform vec3 uSunDir;    // towards the sun
 uniform vec3 uSunColor;
-uniform float uFogOn;
 uniform vec3 uSkyFogColor;
-float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
+// Noise in [0, 1) from the pixel's position, from multiplies and fract alone (a sine
+// is a long polynomial on a software rasteriser).
+float hash(vec2 p) {
+  vec3 q = fract(vec3(p.xyx) * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
+}
 void main() {
-  vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  vec3 dir = normalize(vRay);
   float y = dir.y;
   vec3 color;
   if (y >= 0.0) {
@@ -173,14 +206,18 @@ void main() {
   } else {
     color = mix(uSkyHorizon, uSkyGround, clamp(sqrt(-y) * 1.5, 0.0, 1.0));
   }
-  if (uFogOn > 0.5) color = mix(color, uSkyFogColor, 1.0 - smoothstep(-0.02, 0.12, y));
-  if (uSkyParams.w > 0.5) {
-    float c = dot(dir, uSunDir);
-    float disc = smoothstep(uSkyParams.y - 0.00015, uSkyParams.y + 0.00015, c);
-    float g = max(c, 0.0);
-    float glow = uSkyParams.z * (0.55 * pow(g, 180.0) + 0.25 * pow(g, 12.0));
-    color += uSunColor * (disc + glow);
-  }
+#ifdef SKY_FOG
+  color = mix(color, uSkyFogColor, 1.0 - smoothstep(-0.02, 0.12, y));
+#endif
+#ifdef SUN
+  float c = dot(dir, uSunDir);
+  float disc = smoothstep(uSkyParams.y - 0.00015, uSkyParams.y + 0.00015, c);
+  // g^180 and g^12 by squaring: far cheaper than pow on a software rasteriser.
+  float g = max(c, 0.0);
+  float g2 = g * g, g4 = g2 * g2, g8 = g4 * g4, g16 = g8 * g8, g32 = g16 * g16, g128 = g32 * g32 * g32 * g32;
+  float glow = uSkyParams.z * (0.55 * (g128 * g32 * g16 * g4) + 0.25 * (g8 * g4));
+  color += uSunColor * (disc + glow);
+#endif
   // A touch of noise hides the banding of a smooth gradient in 8 bits.
   color += (hash(gl_FragCoord.xy) - 0.5) / 255.0;
   fragColor = vec4(color, 1.0);
@@ -221,7 +258,11 @@ uniform vec3 uCameraPos;
 void main() {
   float d = length(vUv * 2.0 - 1.0);
   float a = 1.0 - smoothstep(1.0 - max(uSoftness, 0.02), 1.0, d);
+#ifdef TEXTURED
   vec4 c = vColor * uColor * texture(uTexture, vUv);
+#else
+  vec4 c = vColor * uColor;
+#endif
   vec3 rgb = mix(uFogColor, c.rgb, fogFactor(length(vWorldPos - uCameraPos)));
   fragColor = vec4(rgb, c.a * a);
 }
@@ -355,22 +396,33 @@ in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uSource;
 uniform sampler2D uBloom;
-uniform vec4 uBloomParams;  // on, intensity
+uniform vec4 uBloomParams;  // unused, intensity
 uniform vec3 uBloomTint;
 uniform vec4 uGrade;        // exposure scale, contrast, saturation, temperature
 uniform vec3 uColorFilter;
-uniform vec4 uVignette;     // intensity, smoothness, aspect, fxaa on
+uniform vec4 uVignette;     // intensity, smoothness, aspect
 uniform vec3 uVignetteColor;
 uniform vec2 uTexel;
-float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
+// Noise in [0, 1) from the pixel's position, from multiplies and fract alone (a sine
+// is a long polynomial on a software rasteriser).
+float hash(vec2 p) {
+  vec3 q = fract(vec3(p.xyx) * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
+}
 // Edge smoothing from the picture alone: blur along the edge found from the luma slope.
+// The picture is as large as the target, so the neighbours are whole texels: fetched
+// without filtering, which a software rasteriser pays dearly for.
+vec3 texelAt(ivec2 p, ivec2 last) { return texelFetch(uSource, clamp(p, ivec2(0), last), 0).rgb; }
 vec3 fxaa(vec2 uv) {
   const vec3 toLuma = vec3(0.299, 0.587, 0.114);
-  vec3 m = texture(uSource, uv).rgb;
-  float lNW = dot(texture(uSource, uv + vec2(-1.0, 1.0) * uTexel).rgb, toLuma);
-  float lNE = dot(texture(uSource, uv + vec2(1.0, 1.0) * uTexel).rgb, toLuma);
-  float lSW = dot(texture(uSource, uv + vec2(-1.0, -1.0) * uTexel).rgb, toLuma);
-  float lSE = dot(texture(uSource, uv + vec2(1.0, -1.0) * uTexel).rgb, toLuma);
+  ivec2 p = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(uSource, 0) - 1;
+  vec3 m = texelAt(p, last);
+  float lNW = dot(texelAt(p + ivec2(-1, 1), last), toLuma);
+  float lNE = dot(texelAt(p + ivec2(1, 1), last), toLuma);
+  float lSW = dot(texelAt(p + ivec2(-1, -1), last), toLuma);
+  float lSE = dot(texelAt(p + ivec2(1, -1), last), toLuma);
   float lM = dot(m, toLuma);
   float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
   float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
@@ -385,19 +437,27 @@ vec3 fxaa(vec2 uv) {
   return (lB < lMin || lB > lMax) ? a : b;
 }
 void main() {
-  vec3 c = uVignette.w > 0.5 ? fxaa(vUv) : texture(uSource, vUv).rgb;
-  if (uBloomParams.x > 0.5) c += texture(uBloom, vUv).rgb * uBloomTint * uBloomParams.y;
+#ifdef FXAA
+  vec3 c = fxaa(vUv);
+#else
+  vec3 c = texture(uSource, vUv).rgb;
+#endif
+#ifdef BLOOM
+  c += texture(uBloom, vUv).rgb * uBloomTint * uBloomParams.y;
+#endif
+#ifdef GRADE
   c *= uGrade.x * uColorFilter;
   c *= vec3(1.0 + 0.1 * uGrade.w, 1.0, 1.0 - 0.1 * uGrade.w);
   c = (c - 0.5) * (1.0 + uGrade.y) + 0.5;
   float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
   c = mix(vec3(luma), c, 1.0 + uGrade.z);
-  if (uVignette.x > 0.0) {
-    vec2 d = (vUv - 0.5) * vec2(uVignette.z, 1.0);
-    float r = length(d) * 1.4142 / max(1.0, length(vec2(uVignette.z, 1.0)) * 0.7071);
-    float v = smoothstep(1.0 - uVignette.y, 1.0 + uVignette.y * 0.5, r) * uVignette.x;
-    c = mix(c, uVignetteColor, clamp(v, 0.0, 1.0));
-  }
+#endif
+#ifdef VIGNETTE
+  vec2 d = (vUv - 0.5) * vec2(uVignette.z, 1.0);
+  float r = length(d) * 1.4142 / max(1.0, length(vec2(uVignette.z, 1.0)) * 0.7071);
+  float v = smoothstep(1.0 - uVignette.y, 1.0 + uVignette.y * 0.5, r) * uVignette.x;
+  c = mix(c, uVignetteColor, clamp(v, 0.0, 1.0));
+#endif
   c += (hash(gl_FragCoord.xy) - 0.5) / 255.0;
   fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
 }

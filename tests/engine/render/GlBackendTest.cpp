@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OpenGLBackend.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/ScreenDrawList.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -157,6 +158,70 @@ TEST_F(GlFixture, ScreenCaptureIsTheWindowsPicture) {
   EXPECT_EQ(shot.height, window->height());
   EXPECT_TRUE(near(shot.pixel(shot.width / 2, shot.height / 2), 0, 255, 0));
   EXPECT_FALSE(rendering->takeScreenCapture(shot)) << "handed over once";
+}
+
+TEST_F(GlFixture, AScaledViewIsStretchedToTheScreenAndTheOverlayStaysSharp) {
+  GameObject& o = world->createObject("camera");
+  o.transform().setPosition({0, 0, -5});
+  Camera& c = o.addComponent<Camera>();
+  c.clearFlags = ClearFlags::solidColor;
+  c.backgroundColor = color::black;
+  box({0, 0, 0}, {1, 1, 1}, makeMaterial(Shader::unlit, Color(1, 0, 0, 1)));
+  // A one-pixel column of the interface, away from the box.
+  int drawer = rendering->addOverlayDrawer(
+      [](ScreenDrawList& l, int, int h) { l.addQuad({10, 0, 1, static_cast<float>(h)}, color::white); });
+  struct Case {
+    int antiAliasing;
+    float scale;
+    int softEdge; // 1: the box's edges must blend into the background, 0: must not, -1: either
+  } cases[] = {
+      {1, 1.0f, 0},   // drawn straight to the screen
+      {1, 0.5f, 1},   // half the pixels, stretched bilinearly
+      {4, 1.0f, -1},  // smoothed edges (samples, or the final pass on a software rasteriser)
+      {4, 0.5f, -1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE("anti-aliasing " + std::to_string(k.antiAliasing) + ", scale " + std::to_string(k.scale));
+    auto levels = rendering->qualityLevels();
+    for (auto& l : levels) l.antiAliasing = k.antiAliasing;
+    rendering->setQualityLevels(levels);
+    rendering->setRenderScale(k.scale);
+    window->pollEvents();
+    rendering->requestScreenCapture();
+    world->frame(1.0f / 60.0f);
+    Image shot;
+    ASSERT_TRUE(rendering->takeScreenCapture(shot));
+    ASSERT_EQ(shot.width, window->width());
+    int cx = shot.width / 2, cy = shot.height / 2;
+    EXPECT_TRUE(near(shot.pixel(cx, cy), 255, 0, 0)) << "the box";
+    EXPECT_TRUE(near(shot.pixel(10, cy), 255, 255, 255)) << "the overlay column";
+    EXPECT_TRUE(near(shot.pixel(11, cy), 0, 0, 0)) << "right beside the column: it is one pixel wide";
+    EXPECT_TRUE(near(shot.pixel(3, cy), 0, 0, 0)) << "background";
+    int blended = 0;
+    for (int x = 0; x < shot.width; ++x) {
+      int r = shot.pixel(x, cy)[0];
+      if (x != 10 && r > 20 && r < 235) ++blended;
+    }
+    if (k.softEdge == 0) {
+      EXPECT_EQ(blended, 0);
+    } else if (k.softEdge == 1) {
+      EXPECT_GT(blended, 0) << "a view drawn at full size";
+    }
+  }
+  rendering->removeOverlayDrawer(drawer);
+
+  // A render texture keeps its own size and sharpness whatever the screen's scale.
+  auto levels = rendering->qualityLevels();
+  for (auto& l : levels) l.antiAliasing = 1;
+  rendering->setQualityLevels(levels);
+  rendering->setRenderScale(0.5f);
+  Image thumb = read(thumbnailCamera({0, 0, -5}, {0, 0, 0}, 32));
+  ASSERT_EQ(thumb.width, 32);
+  EXPECT_TRUE(near(thumb.pixel(16, 16), 255, 0, 0));
+  for (int x = 0; x < 32; ++x) {
+    int r = thumb.pixel(x, 16)[0];
+    EXPECT_TRUE(r <= 20 || r >= 235) << "a blended edge at x " << x << " of a render texture";
+  }
 }
 
 TEST_F(GlFixture, TouchesAndMouseArriveInPixelsFromTheBottomLeft) {
