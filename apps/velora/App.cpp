@@ -110,8 +110,11 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     engine::log::error("velora: " + folderError + "; nothing will be saved this run");
   }
   engine::addEngineServices(world, {dataFolder});
-  // Started before the first scene, which may ask them for the player's car.
-  content::installGameSystems(world).CreateSystems();
+  // Started before the first scene, which may ask them for the player's car. A
+  // seeded run seeds the shared random source too, so it looks and sounds the same.
+  content::SystemsConfig systems;
+  if (o.seed) systems.randomSeed = static_cast<int>(static_cast<std::uint32_t>(*o.seed));
+  content::installGameSystems(world, systems).CreateSystems();
 
   bool headless = o.headless;
   std::unique_ptr<engine::Window> window;

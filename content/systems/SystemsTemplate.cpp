@@ -38,7 +38,7 @@ engine::GameObject& registerSystemsTemplate(engine::World& world, const SystemsC
   auto& scenes = child("MySceneManager").addComponent<velora::MySceneManager>();
   scenes.defaultScene = config.defaultScene;
   child("ResourceManager").addComponent<velora::ResourceManager>().verbose = config.verboseResources;
-  child("RandomHelper").addComponent<velora::RandomHelper>();
+  child("RandomHelper").addComponent<velora::RandomHelper>().fixedSeed = config.randomSeed;
   auto& inventory = child("PlayerInventory").addComponent<velora::PlayerInventory>();
   inventory._lowercaseWhiteListedNames = whiteListedNames();
   inventory.profanityWords = nameFilterWords();

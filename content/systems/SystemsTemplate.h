@@ -5,6 +5,7 @@
 // the Systems object from the template on first use.
 #include "Storage/ScrambleKeys.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -28,6 +29,8 @@ struct SystemsConfig {
   /// Log every resource load.
   bool verboseResources = false;
   std::string defaultScene = "menu";
+  /// The shared random source's seed (camera shake, decorations, music); unset: random.
+  std::optional<int> randomSeed;
 };
 
 /// Registers the stages, the car families and the template, and adds (and binds)

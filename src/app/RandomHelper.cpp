@@ -7,7 +7,8 @@
 namespace velora {
 
 void RandomHelper::AwakeSystem() {
-  _randomUtil.emplace();
+  if (fixedSeed) _randomUtil.emplace(*fixedSeed);
+  else _randomUtil.emplace();
   _seed = _randomUtil->Seed();
   engine::log::info("SETUP: RandomHelper seed: " + std::to_string(_seed));
 }

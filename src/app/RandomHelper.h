@@ -11,14 +11,17 @@ namespace velora {
 class RandomHelper : public GameSystem<RandomHelper> {
 public:
   RandomHelper() = default;
-  RandomHelper(const RandomHelper& o) : GameSystem<RandomHelper>(o) {}
+  RandomHelper(const RandomHelper& o) : GameSystem<RandomHelper>(o), fixedSeed(o.fixedSeed) {}
+
+  /// A seed for scripted runs that must repeat (`--seed`); unset, every start draws one.
+  std::optional<int> fixedSeed;
 
   /// The shared source; made by the start-up, or on first use if that has not run.
   ::velora::RandomUtil& RandomUtil();
   int Seed() const { return _seed; }
 
 protected:
-  /// Makes the source with a random seed and logs the seed.
+  /// Makes the source (with a random seed unless one is fixed) and logs the seed.
   void AwakeSystem() override;
 
 private:

@@ -144,6 +144,18 @@ TEST(GameSystems, TheGamesTemplateStartsEverySystemOnFirstUse) {
                            LogLevel::info));
 }
 
+TEST(GameSystems, ASeededRunSeedsTheSharedRandomSource) {
+  content::SystemsConfig config = testing_support::testSystemsConfig();
+  config.randomSeed = 42;
+  std::vector<float> draws[2];
+  for (auto& d : draws) {
+    testing_support::SystemsWorld w(config);
+    ASSERT_EQ(RandomHelper::Instance()->Seed(), 42);
+    for (int i = 0; i < 3; ++i) d.push_back(RandomHelper::Instance()->RandomUtil().Value());
+  }
+  EXPECT_EQ(draws[0], draws[1]);
+}
+
 TEST(GameSystems, TearDownStartsAfresh) {
   testing_support::SystemsWorld w;
   PlayerInventory* first = PlayerInventory::Instance();
