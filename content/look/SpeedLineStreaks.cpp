@@ -22,6 +22,7 @@ void SpeedLineStreaks::lateUpdate() {
   const ParticleSystem* system = _particles.get();
   if (!system || !_mesh) return;
   Mesh& m = *_mesh;
+  if (system->particles().empty() && m.vertices.empty()) return; // nothing to draw, still
   m.vertices.clear();
   m.colors.clear();
   m.indices.clear();

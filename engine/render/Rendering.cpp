@@ -203,9 +203,14 @@ void Rendering::render() {
   const Clock::time_point start = Clock::now();
   backendSeconds_ = 0.0;
   const Time& time = world_.time();
-  float dt = time.deltaTime();
-  for (std::size_t i = 0; i < particles_.size(); ++i) particles_[i]->simulate(dt);
-  for (std::size_t i = 0; i < trails_.size(); ++i) trails_[i]->advance(time.time());
+  // Headless with nothing listening for visibility, culling would serve nobody,
+  // and particles and trails that nobody will see need not move.
+  const bool views = backend_->takesViews() || captureRequested_ || world_.visibilityListenerCount() > 0;
+  if (views) {
+    float dt = time.deltaTime();
+    for (std::size_t i = 0; i < particles_.size(); ++i) particles_[i]->simulate(dt);
+    for (std::size_t i = 0; i < trails_.size(); ++i) trails_[i]->advance(time.time());
+  }
 
   int sw = std::max(1, world_.input().screenWidth);
   int sh = std::max(1, world_.input().screenHeight);
@@ -213,9 +218,6 @@ void Rendering::render() {
   Clock::time_point t = Clock::now();
   backend_->beginFrame(sw, sh);
   backendSeconds_ += secondsSince(t);
-
-  // Headless with nothing listening for visibility, culling would serve nobody.
-  const bool views = backend_->takesViews() || captureRequested_ || world_.visibilityListenerCount() > 0;
   if (views) {
     // Cameras with a texture first (their pictures may appear on screen), then by depth.
     cameraOrder_.assign(cameras_.begin(), cameras_.end());

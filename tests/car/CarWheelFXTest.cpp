@@ -8,6 +8,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 
+#include "engine/render/Rendering.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -231,6 +233,8 @@ TEST_F(CarWheelFXTest, MarksStayForGoodAfterACrashAndCanBeCleared) {
   EXPECT_EQ(marks.time, fx->effectsTimeAlive);
 
   // Lay marks and smoke in a few frames of drifting, then clear them for a continue.
+  // Headless, particles and trails move only where a picture is made of them.
+  world.module<engine::Rendering>().setBackend(std::make_unique<engine::NullRenderBackend>(true));
   car.suspension->setEnabled(false); // keeps the ground given here
   ground(T, T, T, T);
   slide(40, 15);
