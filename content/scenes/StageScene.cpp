@@ -1,4 +1,5 @@
 #include "content/scenes/StageScene.h"
+#include "content/scenes/RunRestartKey.h"
 
 #include "car/CarController.h"
 #include "car/CarInputController.h"
@@ -68,6 +69,7 @@ void buildStageScene(World& world, std::string_view apiName) {
   score._masterMultiplier = 0.02f;
   game.scoreController = score;
   world.createObject("PauseController").addComponent<velora::PauseController>();
+  gameObject.addComponent<RunRestartKey>().game = game;
 
   velora::RoadGenerator& road = buildEndlessRoad(world, style);
   game.roadGenerator = road;

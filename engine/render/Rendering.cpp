@@ -233,7 +233,7 @@ void Rendering::render() {
     forgotten_.clear();
     for (MeshRenderer* r : meshes_) r->visibility_->visible = false;
     for (ParticleSystem* p : particles_) p->visibility_->visible = false;
-    for (TrailRenderer* t : trails_) t->visibility_->visible = false;
+    for (TrailRenderer* trail : trails_) trail->visibility_->visible = false;
   }
   viewsBuilt_ = views;
 

@@ -126,6 +126,26 @@ TEST(StageScene, DrivingStraightOnEndsAtAWall) {
   EXPECT_EQ(run.Game().EndCause(), RunEndCause::wall);
 }
 
+TEST(StageScene, AfterACrashROrEnterStartsTheStageAgain) {
+  StageRun run;
+  run.Load("forest");
+  run.RunUntilOver(60.0f);
+  ASSERT_EQ(run.State(), GameState::postGame);
+  auto press = [&](engine::Key key) {
+    run.world().input().keyPressed[static_cast<int>(key)] = true;
+    run.world().frame(kFrame);
+    run.world().input().keyPressed[static_cast<int>(key)] = false;
+  };
+  press(engine::Key::r); // straight after the crash: too soon
+  run.Seconds(0.5f);
+  EXPECT_EQ(run.State(), GameState::postGame);
+  run.Seconds(0.6f);
+  press(engine::Key::enter);
+  run.Seconds(0.5f); // the panel covers, the stage loads anew
+  EXPECT_EQ(run.State(), GameState::inGame);
+  EXPECT_EQ(run.Score().GetRunScore(), 0);
+}
+
 TEST(StageScene, ACarOnItsRoofEndsTheRun) {
   StageRun run;
   run.Load("forest");
