@@ -37,17 +37,17 @@ SoundBuffer drumAndBassLoop() {
 }
 
 SoundBuffer engineDrone() {
-  HarmonicLoop spec;
-  spec.fundamental = 40.0f;
-  spec.seconds = 1.0;
-  spec.maxPitch = 2.5f;
-  spec.wobbleHz = 20.0f;
-  spec.wobbleDepth = 0.25f;
-  spec.seed = 5;
+  HarmonicLoop loop;
+  loop.fundamental = 40.0f;
+  loop.seconds = 1.0;
+  loop.maxPitch = 2.5f;
+  loop.wobbleHz = 20.0f;
+  loop.wobbleDepth = 0.25f;
+  loop.seed = 5;
   // Firing harmonics (even ones) stand out over a falling spectrum.
   for (int k = 1; k <= 60; ++k)
-    spec.amplitudes.push_back((k % 2 ? 0.6f : 1.0f) / std::pow(static_cast<float>(k), 0.9f));
-  SoundBuffer s = renderHarmonicLoop(spec);
+    loop.amplitudes.push_back((k % 2 ? 0.6f : 1.0f) / std::pow(static_cast<float>(k), 0.9f));
+  SoundBuffer s = renderHarmonicLoop(loop);
   s.scale(0.8f);
   return s;
 }

@@ -12,24 +12,24 @@ float wholeCycleFrequency(float hz, std::size_t frames, int sampleRate) {
   return static_cast<float>(cycles / seconds);
 }
 
-SoundBuffer renderHarmonicLoop(const HarmonicLoop& spec, int sampleRate) {
-  SoundBuffer out = SoundBuffer::ofSeconds(spec.seconds, 1, sampleRate);
+SoundBuffer renderHarmonicLoop(const HarmonicLoop& loop, int sampleRate) {
+  SoundBuffer out = SoundBuffer::ofSeconds(loop.seconds, 1, sampleRate);
   const std::size_t n = out.frames();
   if (n == 0) return out;
-  const double f0 = wholeCycleFrequency(spec.fundamental, n, sampleRate);
+  const double f0 = wholeCycleFrequency(loop.fundamental, n, sampleRate);
   // Whole cycles of the fundamental in the loop: every harmonic then has whole cycles too.
   const double cycles = std::round(f0 * static_cast<double>(n) / sampleRate);
-  const double limit = 0.45 * sampleRate / std::max(1.0f, spec.maxPitch);
-  std::uint64_t seed = spec.seed;
+  const double limit = 0.45 * sampleRate / std::max(1.0f, loop.maxPitch);
+  std::uint64_t seed = loop.seed;
   std::vector<double> level(n, 1.0);
-  if (spec.wobbleDepth > 0.0f && spec.wobbleHz > 0.0f) {
-    double wobble = wholeCycleFrequency(spec.wobbleHz, n, sampleRate);
+  if (loop.wobbleDepth > 0.0f && loop.wobbleHz > 0.0f) {
+    double wobble = wholeCycleFrequency(loop.wobbleHz, n, sampleRate);
     double w = 2.0 * 3.141592653589793 * wobble / sampleRate;
-    for (std::size_t i = 0; i < n; ++i) level[i] = 1.0 - spec.wobbleDepth * 0.5 * (1.0 - std::cos(w * i));
+    for (std::size_t i = 0; i < n; ++i) level[i] = 1.0 - loop.wobbleDepth * 0.5 * (1.0 - std::cos(w * i));
   }
-  for (std::size_t h = 0; h < spec.amplitudes.size(); ++h) {
+  for (std::size_t h = 0; h < loop.amplitudes.size(); ++h) {
     const double k = static_cast<double>(h + 1);
-    float a = spec.amplitudes[h];
+    float a = loop.amplitudes[h];
     if (k * f0 > limit) break;
     double phase = static_cast<double>(engine::splitMix64(seed) >> 11) / 9007199254740992.0 * 6.283185307179586;
     if (a == 0.0f) continue;

@@ -27,7 +27,7 @@ struct HarmonicLoop {
 };
 
 /// The loop, mono, normalised to a peak of 0.9.
-SoundBuffer renderHarmonicLoop(const HarmonicLoop& spec, int sampleRate = SoundBuffer::kDefaultRate);
+SoundBuffer renderHarmonicLoop(const HarmonicLoop& loop, int sampleRate = SoundBuffer::kDefaultRate);
 
 /// The frequency nearest to `hz` that makes whole cycles in `frames` frames.
 float wholeCycleFrequency(float hz, std::size_t frames, int sampleRate);

@@ -55,37 +55,37 @@ struct Materials {
   }
 };
 
-GameObject& BuildProp(World& world, Transform& parent, const PropSpec& spec, const Materials& m) {
-  GameObject& root = world.createObject(spec.name, &parent);
+GameObject& BuildProp(World& world, Transform& parent, const PropSpec& prop, const Materials& m) {
+  GameObject& root = world.createObject(prop.name, &parent);
   root.setActive(false); // a template: copies are placed, then woken
-  root.addComponent<MeshFilter>().mesh = spec.mesh.body;
+  root.addComponent<MeshFilter>().mesh = prop.mesh.body;
   auto& renderer = root.addComponent<MeshRenderer>();
   renderer.setMaterial(m.lit);
-  renderer.castShadows = spec.castShadows;
-  if (spec.thinning > 0.0f) root.addComponent<velora::RandomDeactivate>().deactivateChance = spec.thinning;
-  if (spec.vary) {
+  renderer.castShadows = prop.castShadows;
+  if (prop.thinning > 0.0f) root.addComponent<velora::RandomDeactivate>().deactivateChance = prop.thinning;
+  if (prop.vary) {
     auto& tree = root.addComponent<velora::TreeModifier>();
     tree.maxSizeMultiplier = Vec3(0.18f);
     tree.materials = m.tints;
     tree.materialWeights = m.tintWeights;
   }
-  if (spec.mesh.glow) {
+  if (prop.mesh.glow) {
     GameObject& glow = world.createObject("Glow", &root.transform());
-    glow.transform().setLocalPosition(spec.mesh.glowOffset);
-    glow.addComponent<MeshFilter>().mesh = spec.mesh.glow;
+    glow.transform().setLocalPosition(prop.mesh.glowOffset);
+    glow.addComponent<MeshFilter>().mesh = prop.mesh.glow;
     auto& light = glow.addComponent<MeshRenderer>();
     light.setMaterial(m.glow);
     light.castShadows = false;
-    if (spec.mesh.glowSpin != Vec3(0.0f)) glow.addComponent<velora::ConstantRotation>().speed = spec.mesh.glowSpin;
+    if (prop.mesh.glowSpin != Vec3(0.0f)) glow.addComponent<velora::ConstantRotation>().speed = prop.mesh.glowSpin;
   }
-  if (spec.hittable) {
+  if (prop.hittable) {
     root.setLayer(kLayerProps);
     auto& body = root.addComponent<RigidBody>();
-    body.setMass(spec.mass);
+    body.setMass(prop.mass);
     body.setKinematic(true);
     auto& solid = root.addComponent<BoxCollider>();
-    solid.setCenter({0.0f, spec.box.y * 0.5f, 0.0f});
-    solid.setSize(spec.box);
+    solid.setCenter({0.0f, prop.box.y * 0.5f, 0.0f});
+    solid.setSize(prop.box);
     root.addComponent<velora::EnablePhysicsUponTrigger>();
     // Wide enough that a car at top speed is inside it a step before it reaches the prop.
     GameObject& trigger = world.createObject("Trigger", &root.transform());
@@ -93,15 +93,15 @@ GameObject& BuildProp(World& world, Transform& parent, const PropSpec& spec, con
     auto& zone = trigger.addComponent<BoxCollider>();
     zone.setTrigger(true);
     const float reach = 1.3f;
-    zone.setCenter({0.0f, (0.2f + spec.box.y + 0.6f) * 0.5f, 0.0f});
-    zone.setSize({spec.box.x + 2.0f * reach, spec.box.y + 0.4f, spec.box.z + 2.0f * reach});
+    zone.setCenter({0.0f, (0.2f + prop.box.y + 0.6f) * 0.5f, 0.0f});
+    zone.setSize({prop.box.x + 2.0f * reach, prop.box.y + 0.4f, prop.box.z + 2.0f * reach});
   }
   return root;
 }
 
 struct Recipe {
   struct Entry {
-    PropSpec spec;
+    PropSpec prop;
     float weight = 1.0f;
     float setbackMin = 0.0f, setbackMax = 0.0f;
   };
@@ -326,10 +326,10 @@ SceneryKit& addStageScenery(World& world, velora::RoadGenerator& generator, cons
   const Materials materials;
   const Recipe recipe = RecipeFor(style);
   for (const Recipe::Entry& e : recipe.outside)
-    kit.outside.push_back({BuildProp(world, templates.transform(), e.spec, materials), e.weight, e.setbackMin, e.setbackMax});
+    kit.outside.push_back({BuildProp(world, templates.transform(), e.prop, materials), e.weight, e.setbackMin, e.setbackMax});
   kit.emptyWeight = recipe.emptyWeight;
   for (const Recipe::Entry& e : recipe.verge)
-    kit.verge.push_back({BuildProp(world, templates.transform(), e.spec, materials), e.weight, 0.0f, 0.0f});
+    kit.verge.push_back({BuildProp(world, templates.transform(), e.prop, materials), e.weight, 0.0f, 0.0f});
   kit.vergeChance = recipe.vergeChance;
 
   for (const auto& t : generator._roadSectionChoices) {

@@ -41,7 +41,7 @@ void GameSystems::CreateSystems() {
     engine::log::warning("Systems object already exists, not creating new");
     return;
   }
-  _CreateSystems();
+  CreateSystemsFromTemplate();
 }
 
 const ObjectTemplate* GameSystems::GetSystemPrefab() {
@@ -52,7 +52,7 @@ const ObjectTemplate* GameSystems::GetSystemPrefab() {
   return nullptr;
 }
 
-void GameSystems::_CreateSystems() {
+void GameSystems::CreateSystemsFromTemplate() {
   if (DoesSystemObjectExist()) return;
   const ObjectTemplate* prefab = GetSystemPrefab();
   if (!prefab) return;

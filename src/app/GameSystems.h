@@ -74,7 +74,7 @@ private:
   void Publish(std::size_t slot, engine::Component& system);
   bool DoesSystemObjectExist() const;
   const ObjectTemplate* GetSystemPrefab();
-  void _CreateSystems();
+  void CreateSystemsFromTemplate();
 
   static GameSystems* current_;
   engine::World& _world;

@@ -49,13 +49,13 @@ TEST(HarmonicLoop, SnapsToWholeCyclesAndLeavesOutWhatWouldAliasWhenSpedUp) {
   EXPECT_FLOAT_EQ(wholeCycleFrequency(41.3f, 44100, 44100), 41.0f);
   EXPECT_FLOAT_EQ(wholeCycleFrequency(0.2f, 44100, 44100), 1.0f) << "at least one cycle";
   // A single harmonic far above what pitch 4 allows (0.45 × 44100 / 4 ≈ 4.96 kHz) is left out.
-  HarmonicLoop spec;
-  spec.fundamental = 1000.0f;
-  spec.amplitudes = {0.0f, 0.0f, 0.0f, 0.0f, 1.0f}; // 5 kHz
-  spec.maxPitch = 4.0f;
-  EXPECT_EQ(renderHarmonicLoop(spec).peak(), 0.0f);
-  spec.maxPitch = 2.0f;
-  SoundBuffer s = renderHarmonicLoop(spec);
+  HarmonicLoop loop;
+  loop.fundamental = 1000.0f;
+  loop.amplitudes = {0.0f, 0.0f, 0.0f, 0.0f, 1.0f}; // 5 kHz
+  loop.maxPitch = 4.0f;
+  EXPECT_EQ(renderHarmonicLoop(loop).peak(), 0.0f);
+  loop.maxPitch = 2.0f;
+  SoundBuffer s = renderHarmonicLoop(loop);
   EXPECT_NEAR(s.peak(), 0.9f, 1e-3);
   EXPECT_LE(s.loopStep(), s.stepsNearLoopPoint(64) * 1.01f);
 }
