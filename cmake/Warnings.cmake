@@ -1,6 +1,12 @@
 # Shared compile flags for every Velora target.
 add_library(velora_flags INTERFACE)
 target_compile_options(velora_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+# GCC 12 at -O3 reports overlaps inside std::string that cannot happen (its
+# known false positive when short literals are assigned); the warning says nothing
+# about our code there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(velora_flags INTERFACE -Wno-restrict)
+endif()
 if(VELORA_WERROR)
   target_compile_options(velora_flags INTERFACE -Werror)
 endif()
