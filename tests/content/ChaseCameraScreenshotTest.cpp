@@ -3,13 +3,11 @@
 // drift test checks). Each is kept in screenshots/ beside the test for a look.
 #include "support/Screenshot.h"
 
-#include "engine/render/Image.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -43,22 +41,15 @@ BoxFigures measure(const testing_support::Screenshot& s, const Box& b) {
   return f;
 }
 
-testing_support::Screenshot shoot(const std::string& scene, int frames, const std::string& keepAs) {
-  testing_support::Screenshot s =
-      testing_support::takeScreenshot(VELORA_BINARY, scene + " --seed 4", frames, 270, 480);
-  if (s.taken) {
-    std::filesystem::create_directories("screenshots");
-    engine::Image image{s.width, s.height, s.rgba};
-    std::string why;
-    engine::writePng(image, "screenshots/" + keepAs + ".png", why);
-  }
-  return s;
+/// VELORA_SCREENSHOT_DIR keeps the pictures for a person to look at.
+testing_support::Screenshot shoot(const std::string& scene, int frames) {
+  return testing_support::takeScreenshot(VELORA_BINARY, scene + " --seed 4", frames, 270, 480);
 }
 
 TEST(ChaseCameraScreenshot, FirstFrameOfARunShowsTheCarOnTheRoadNotTheBarrier) {
   // The scene manager's panel slides off the new scene in its first tenth of a
   // second: frame 8 is the first the player sees whole.
-  testing_support::Screenshot s = shoot("forest", 8, "run-start");
+  testing_support::Screenshot s = shoot("forest", 8);
   if (!s.skipReason.empty()) GTEST_SKIP() << s.skipReason;
   ASSERT_TRUE(s.taken) << s.log;
   // The barrier's inside was a bright red and white wall across the bottom third.
@@ -78,7 +69,7 @@ class DriftScreenshot : public ::testing::TestWithParam<DriftCase> {};
 
 TEST_P(DriftScreenshot, ShowsTheCarFromBehindMidDrift) {
   const DriftCase& c = GetParam();
-  testing_support::Screenshot s = shoot(c.scene, c.frame, std::string("drift-") + c.scene);
+  testing_support::Screenshot s = shoot(c.scene, c.frame);
   if (!s.skipReason.empty()) GTEST_SKIP() << s.skipReason;
   ASSERT_TRUE(s.taken) << s.log;
   const BoxFigures middle = measure(s, {0.25, 0.3, 0.75, 0.8});
