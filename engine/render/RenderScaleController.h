@@ -13,13 +13,15 @@ namespace engine {
 
 class RenderScaleController {
 public:
+  // Frames on a busy software renderer spread 30 % either side of their mean, so a
+  // size is kept only while its typical frame fits and stepping up wants clear room.
   struct Tuning {
     float minScale = 0.5f;     /// [0.25, 1] smallest scale of each side
     float maxScale = 1.0f;     /// [minScale, 1]
     float quantum = 0.05f;     /// scales are whole multiples of this
-    float missMargin = 1.08f;  /// a smoothed frame above target x this misses
+    float missMargin = 1.0f;   /// a smoothed frame above target x this misses
     float missSeconds = 0.25f; /// s of missing before stepping down
-    float roomMargin = 0.9f;   /// step up when the next size's predicted frame is below target x this
+    float roomMargin = 0.8f;   /// step up when the next size's predicted frame is below target x this
     float settleSeconds = 0.5f; /// s after a change whose frames are not judged
     float upWaitSeconds = 2.0f;     /// s at one size before trying a larger one
     float maxUpWaitSeconds = 16.0f; /// the longest that wait grows to
