@@ -232,6 +232,7 @@ layout(location = 3) in float aRotation;
 uniform mat4 uViewProj;
 uniform vec3 uCamRight;
 uniform vec3 uCamUp;
+uniform vec3 uCameraPos;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vWorldPos;
@@ -243,6 +244,14 @@ void main() {
   vColor = aColor;
   vWorldPos = world;
   gl_Position = uViewProj * vec4(world, 1.0);
+  // A puff resting on the road would be cut by it in a hard line: test its depth as
+  // if it stood one size nearer (never past half way to the eye), where it is drawn.
+  vec3 toEye = uCameraPos - aCenterSize.xyz;
+  float dist = length(toEye);
+  if (dist > 1e-4) {
+    vec4 nearer = uViewProj * vec4(world + toEye * (min(aCenterSize.w, 0.5 * dist) / dist), 1.0);
+    if (nearer.w > 1e-4) gl_Position.z = min(max(nearer.z / nearer.w, -0.99999) * gl_Position.w, gl_Position.z);
+  }
 }
 )";
 

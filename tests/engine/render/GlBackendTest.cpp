@@ -9,6 +9,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OpenGLBackend.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/ScreenDrawList.h"
 
@@ -142,6 +143,33 @@ TEST_F(GlFixture, SunLightsTheGroundAndTheShadowDarkensIt) {
   rendering->setQualityLevel(0);
   Image flat = read(c);
   EXPECT_TRUE(near(flat.pixel(16, 32), 153, 153, 153, 6)) << "quality 0 has no shadows";
+}
+
+TEST_F(GlFixture, APuffRestingOnTheGroundIsNotCutByIt) {
+  // A 2 m puff just above a red floor, seen as the chase camera sees the smoke: the
+  // lower part of its billboard lies under the floor and must still show, not end
+  // in a hard line at the ground.
+  Camera& c = thumbnailCamera({0, 2.5f, -6}, {20.14f, 0, 0}, 64);
+  box({0, -0.5f, 0}, {40, 1, 40}, makeMaterial(Shader::unlit, Color(1, 0, 0, 1)));
+  GameObject& o = world->createObject("puff");
+  o.transform().setPosition({0, 0.3f, 0});
+  ParticleSystem& p = o.addComponent<ParticleSystem>();
+  p.playOnAwake = false;
+  p.rateOverTime = 0.0f;
+  p.startSpeed = 0.0f;
+  p.startSize = 2.0f;
+  p.shape.type = EmitShape::point;
+  p.softness = 0.0f;
+  p.setMaterial(makeMaterial(Shader::unlit, color::white));
+  world->frame(1.0f / 60.0f);
+  p.emit(1);
+  ASSERT_EQ(p.particleCount(), 1);
+  Image img = read(c);
+  // About 9 pixels a metre at 6.4 m: 5 rows either side of the centre are inside the
+  // disc, and 5 rows below it is 0.2 m under the floor.
+  EXPECT_TRUE(near(img.pixel(32, 32 - 5), 255, 255, 255, 8)) << "above the centre";
+  EXPECT_TRUE(near(img.pixel(32, 32 + 5), 255, 255, 255, 8)) << "below the centre";
+  EXPECT_TRUE(near(img.pixel(32, 32 + 20), 255, 0, 0, 8)) << "the floor beyond the puff";
 }
 
 TEST_F(GlFixture, ScreenCaptureIsTheWindowsPicture) {
