@@ -258,7 +258,7 @@ void buildDisplays(Builder& b, Transform& column, UiDemo& demo, const RenderText
   UiImage& cardImg = b.image(card, kPanelSmallSprite, Color(0.8f, 0.85f, 1.0f, 0.95f), ImageType::sliced);
   auto blur = std::make_shared<Material>(Shader::transparent);
   blur->name = "blurred backdrop";
-  blur->setInt("_Radius", 4);
+  blur->setInt("Radius", 4);
   cardImg.setMaterial(blur);
   b.text(card.transform(), "blurred", 18, kInk, TextAnchor::middleCenter, Vec2(0), Vec2(0), true);
 }

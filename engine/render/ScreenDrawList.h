@@ -23,7 +23,7 @@ struct ScreenVertex {
   std::uint32_t color; // color::pack
 };
 
-/// Stencil comparisons, numbered as interface materials name them ("_StencilComp").
+/// Stencil comparisons, numbered as interface materials name them ("StencilComp").
 enum class StencilCompare { disabled = 0, never, less, equal, lessEqual, greater, notEqual, greaterEqual, always };
 enum class StencilOp { keep, increment, decrement };
 

@@ -3,8 +3,8 @@
 // A graphic caches its triangles and rebuilds them only when its shape changes
 // (its rectangle, sprite, text...); colour, tint and group alpha apply as it is
 // drawn, so fading costs nothing. Its material's named properties reach the
-// back end: an integer "_Radius" above 0 shows the picture behind the graphic
-// blurred by that many canvas units (a backdrop), and "_StencilComp" replaces
+// back end: an integer "Radius" above 0 shows the picture behind the graphic
+// blurred by that many canvas units (a backdrop), and "StencilComp" replaces
 // the stencil comparison inside a mask (6: not equal, so the graphic shows
 // only outside the mask it sits in).
 #include "engine/core/Component.h"

@@ -386,9 +386,9 @@ void Interface::emit(Graphic& g, ScreenDrawList& list, const DrawState& state, f
 
   DrawEffect effect = state.effect;
   if (const Material* m = g.material_.get()) {
-    if (state.stencil > 0 && m->hasInt("_StencilComp") && !stencilWrite)
-      effect.compare = static_cast<StencilCompare>(std::clamp(m->getInt("_StencilComp"), 0, 8));
-    if (m->hasInt("_Radius")) effect.blurRadius = std::max(0, static_cast<int>(std::lround(m->getInt("_Radius") * pixelScale)));
+    if (state.stencil > 0 && m->hasInt("StencilComp") && !stencilWrite)
+      effect.compare = static_cast<StencilCompare>(std::clamp(m->getInt("StencilComp"), 0, 8));
+    if (m->hasInt("Radius")) effect.blurRadius = std::max(0, static_cast<int>(std::lround(m->getInt("Radius") * pixelScale)));
   }
   list.setEffect(effect);
 

@@ -13,7 +13,7 @@ bool AirTimeBonus::IsGrounded() const { return carController && carController->I
 
 bool AirTimeBonus::InAir() const { return !IsGrounded() && OnNewRoad(); }
 
-int AirTimeBonus::_GetScaledAirTimeBonus() const { return static_cast<int>(std::floor(lastAirTimeBonus)); }
+int AirTimeBonus::GetScaledAirTimeBonus() const { return static_cast<int>(std::floor(lastAirTimeBonus)); }
 
 void AirTimeBonus::Update(float dt) {
   lastAirTimeBonus = _currentAirTimeBonus;
@@ -27,7 +27,7 @@ void AirTimeBonus::Update(float dt) {
     _currentAirTimeBonus += _multiplierLinear * dt + _currentAirTimeBonus * dt * _multiplierExponential;
     airTime += dt;
   } else if (IsGrounded()) {
-    if (_GetScaledAirTimeBonus() <= _min) {
+    if (GetScaledAirTimeBonus() <= _min) {
       // Hops too small to pay stay on the books only for a moment: the next jump is a
       // new trick, so a row of small hops neither adds up nor leaves the bonus lost.
       _groundTime += dt;
@@ -48,7 +48,7 @@ void AirTimeBonus::Update(float dt) {
 
 void AirTimeBonus::GetCurrentBonusValues(std::vector<ScoreBonusData>& out) {
   out.clear();
-  const int value = _GetScaledAirTimeBonus();
+  const int value = GetScaledAirTimeBonus();
   if (value <= _min) return;
   ScoreBonusData& d = out.emplace_back();
   d.Number = 0;

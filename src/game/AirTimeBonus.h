@@ -30,7 +30,7 @@ public:
   void Update(float dt) override;
   void GetCurrentBonusValues(std::vector<ScoreBonusData>& out) override;
   void OnBonusApplied() override {}
-  int _GetScaledAirTimeBonus() const;
+  int GetScaledAirTimeBonus() const;
 
 private:
   bool InAir() const;

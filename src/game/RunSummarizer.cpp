@@ -17,7 +17,7 @@ namespace velora {
 RunSummarizer::RunSummarizer(engine::World& world, ScoreController* scoreController)
     : _world(world), _scoreController(scoreController) {}
 
-std::string RunSummarizer::_GetCurrentStageApiName() const {
+std::string RunSummarizer::GetCurrentStageApiName() const {
   const StageConfig* stage = FindStageConfig(_world, ActiveSceneName(_world));
   return stage ? stage->apiName : std::string();
 }
@@ -39,7 +39,7 @@ RunSummary RunSummarizer::GetRunSummary() const {
   s.TrickBonusCoins = ObfuscatedInt(score ? FloorToInt(double(toMoney) * score->totalBonusPoints) : 0);
   s.HighScoreBonusCoins = ObfuscatedInt(score ? score->GetHighScoreBonusCoins() : 0);
   s.DoubleCoinsAdBonus = false;
-  s.StageApiName = _GetCurrentStageApiName();
+  s.StageApiName = GetCurrentStageApiName();
   return s;
 }
 

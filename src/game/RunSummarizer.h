@@ -21,7 +21,7 @@ public:
   /// A fresh summary, with the doubled-coins mark clear.
   RunSummary GetRunSummary() const;
   /// The apiName of the active scene's stage record, or empty.
-  std::string _GetCurrentStageApiName() const;
+  std::string GetCurrentStageApiName() const;
 
 private:
   engine::World& _world;

@@ -72,9 +72,9 @@ void ScoreController::start() {
 void ScoreController::update() {
   if (!_started || !_car) return;
   const float dt = time().deltaTime();
-  _UpdateScoreAndMultiplier(dt);
+  UpdateScoreAndMultiplier(dt);
   _timeAlive += dt;
-  if (_timeAlive > _timeUntilBonusesEnabled) _UpdateBonuses(dt);
+  if (_timeAlive > _timeUntilBonusesEnabled) UpdateBonuses(dt);
   else _frameBonuses.clear();
   const engine::Vec3 position = _car->transform().position();
   _distanceTravelledKm += glm::length(position - lastCarPosition) / 1000.0f;
@@ -91,7 +91,7 @@ bool ScoreController::IsDrifting() const {
   return car && car->IsDrifting() && _carTracker && _carTracker->IsMovingForwardUntouchedRoad();
 }
 
-float ScoreController::_GetSurfaceTypeMultiplier() const {
+float ScoreController::GetSurfaceTypeMultiplier() const {
   const ICarController* car = CarController();
   if (!car) return 0.0f;
   float sum = 0.0f;
@@ -99,15 +99,15 @@ float ScoreController::_GetSurfaceTypeMultiplier() const {
   return 0.25f * sum;
 }
 
-float ScoreController::_GetRawInstantScore() const {
+float ScoreController::GetRawInstantScore() const {
   const ICarController* car = CarController();
   if (!car) return 0.0f;
-  return _GetSurfaceTypeMultiplier() * std::abs(car->GetDriftAngle() * kRadToDeg) * glm::length(car->GetVelocity());
+  return GetSurfaceTypeMultiplier() * std::abs(car->GetDriftAngle() * kRadToDeg) * glm::length(car->GetVelocity());
 }
 
-void ScoreController::_UpdateScoreAndMultiplier(float dt) {
+void ScoreController::UpdateScoreAndMultiplier(float dt) {
   const bool drifting = IsDrifting();
-  const float r = _GetRawInstantScore();
+  const float r = GetRawInstantScore();
   if (drifting)
     score.Add(r * _masterMultiplier * GameControllerMultiplier * sceneMult * dt * _multiplier);
   const ICarController* car = CarController();
@@ -141,7 +141,7 @@ void ScoreController::UpdateMultiplier() {
   _multiplierProgress = p;
 }
 
-void ScoreController::_UpdateBonuses(float dt) {
+void ScoreController::UpdateBonuses(float dt) {
   _frameBonuses.clear();
   for (AScoreBonus* bonus : _scoreBonuses) {
     if (!bonus) continue;

@@ -88,8 +88,8 @@ public:
   /// One step of the multiplier's progress and steps, for a raw instant score r.
   void UpdateMultiplierProgress(float r, bool drifting, bool grounded, float dt);
   void UpdateMultiplier();
-  float _GetRawInstantScore() const;
-  float _GetSurfaceTypeMultiplier() const;
+  float GetRawInstantScore() const;
+  float GetSurfaceTypeMultiplier() const;
 
   ICarController* CarController() const;
   CarTracker* Tracker() const;
@@ -99,8 +99,8 @@ public:
   void onDestroy() override;
 
 private:
-  void _UpdateScoreAndMultiplier(float dt);
-  void _UpdateBonuses(float dt);
+  void UpdateScoreAndMultiplier(float dt);
+  void UpdateBonuses(float dt);
   std::string StageKey() const;
 
   engine::Handle<engine::GameObject> _car;

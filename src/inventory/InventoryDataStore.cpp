@@ -17,11 +17,11 @@ InventoryDataStore::InventoryDataStore(engine::Preferences& preferences, std::st
       _deviceId(std::move(deviceId)),
       _random(random),
       _prefsJsonDataPersistor(preferences, keys) {
-  _Load();
+  Load();
 }
 
-void InventoryDataStore::_Load() {
-  InventoryData data = _GetDefaultData();
+void InventoryDataStore::Load() {
+  InventoryData data = GetDefaultData();
   const std::int32_t version = _prefsJsonDataPersistor.GetLastSavedVersion();
   if (version == PrefsJsonDataPersistor::GetMaxVersion()) {
     data = _prefsJsonDataPersistor.Read();
@@ -30,11 +30,11 @@ void InventoryDataStore::_Load() {
     // copy of the store goes aside first and a downgrade never costs the coins.
     KeepOldStoreAside(version);
   }
-  _EnsureIdValid(data);
+  EnsureIdValid(data);
   _data = std::move(data);
 }
 
-InventoryData InventoryDataStore::_GetDefaultData() {
+InventoryData InventoryDataStore::GetDefaultData() {
   InventoryData d{std::u16string()};
   d.SetUserName(ToUtf16("User" + std::to_string(_random.range(10000, 99999))));
   d.SetHasCompletedTutorial(false);
@@ -45,7 +45,7 @@ InventoryData InventoryDataStore::_GetDefaultData() {
   return d;
 }
 
-void InventoryDataStore::_EnsureIdValid(InventoryData& data) {
+void InventoryDataStore::EnsureIdValid(InventoryData& data) {
   if (data.GetUserId().empty()) data.SetUserId(ToUtf16(_deviceId + "1"));
   data.SetCoins(ObfuscatedInt(std::max(0, data.GetCoins().GetValue())));
 }

@@ -35,9 +35,9 @@ public:
   const std::filesystem::path& KeptAsidePath() const { return _keptAside; }
 
 private:
-  void _Load();
-  InventoryData _GetDefaultData();
-  void _EnsureIdValid(InventoryData& data);
+  void Load();
+  InventoryData GetDefaultData();
+  void EnsureIdValid(InventoryData& data);
   void KeepOldStoreAside(std::int32_t version);
 
   engine::Preferences& _preferences;

@@ -41,10 +41,10 @@ void PlayerInventory::AwakeSystem() {
   _dataStore = std::make_unique<InventoryDataStore>(*preferences, deviceId, world().random(), scrambleKeys);
 
   if (developmentCoins && engine::AppInfo::isDevelopmentBuild()) _dataStore->Data().SetCoins(ObfuscatedInt(kDevelopmentCoins));
-  _EnsureDataValidity();
+  EnsureDataValidity();
 }
 
-void PlayerInventory::_EnsureDataValidity() {
+void PlayerInventory::EnsureDataValidity() {
   InventoryData& d = _dataStore->Data();
   if (!d.IsCarOwned(d.GetSelectedCarName())) d.SetSelectedCarName(ToUtf16(defaultCar));
 }

@@ -113,7 +113,7 @@ protected:
 
 private:
   void SetHighScore(std::string_view stageName, int score);
-  void _EnsureDataValidity();
+  void EnsureDataValidity();
   std::optional<std::u16string> SettingText(std::string_view key) const;
   void LogSettingMissing(std::string_view key, const char* typeName) const;
   const std::vector<CarFamily*>* Cars();

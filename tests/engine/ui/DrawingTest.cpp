@@ -88,7 +88,7 @@ TEST(Drawing, MasksClipOrStencilWhatTheyHold) {
   GameObject& inside = f.panel(round.transform(), {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0});
   GameObject& cutout = f.panel(round.transform(), {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0});
   auto outside = std::make_shared<Material>();
-  outside->setInt("_StencilComp", 6);
+  outside->setInt("StencilComp", 6);
   cutout.getComponent<UiImage>()->setMaterial(outside);
   (void)inside;
   f.frame();
@@ -114,14 +114,14 @@ TEST(Drawing, ABlurMaterialsRadiusScalesWithTheCanvas) {
   GameObject& root = f.canvas();
   GameObject& backdrop = f.panel(root.transform(), {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0});
   auto blur = std::make_shared<Material>();
-  blur->setInt("_Radius", 3);
+  blur->setInt("Radius", 3);
   backdrop.getComponent<UiImage>()->setMaterial(blur);
   f.frame();
   ScreenDrawList list;
   f.ui.drawScreen(list, 1600, 1200);
   ASSERT_EQ(list.commands().size(), 1u);
   EXPECT_EQ(list.commands()[0].effect.blurRadius, 6);
-  blur->setInt("_Radius", 0); // the popup's blur eased out
+  blur->setInt("Radius", 0); // the popup's blur eased out
   list.clear();
   f.ui.drawScreen(list, 1600, 1200);
   EXPECT_EQ(list.commands()[0].effect.blurRadius, 0);
