@@ -37,6 +37,11 @@ void VirtualFinger::update(InputState& s, float deltaTime) {
     std::erase_if(s.touches, [](const Touch& t) { return t.isVirtual; });
     finger = nullptr;
   }
+  // The state is shared: someone may have cleared its touches since the last frame.
+  if (!finger && down_) {
+    down_ = false;
+    offset_ = 0.0f;
+  }
 
   if (s.realTouchActive() || s.getMouseButton(MouseButton::left)) {
     if (finger) {

@@ -192,6 +192,17 @@ TEST_F(FingerFixture, ARealTouchOrTheMouseLiftsItAndKeepsItUp) {
   }
 }
 
+TEST_F(FingerFixture, TouchesClearedUnderItLayItDownAgainFromTheOrigin) {
+  input.keyDown(next(), Key::right);
+  step(10);
+  ASSERT_TRUE(input.virtualFinger().down());
+  state.touches.clear(); // the state is shared with the game, which may do this
+  step();
+  ASSERT_NE(finger(), nullptr);
+  EXPECT_EQ(finger()->phase, TouchPhase::began);
+  EXPECT_FLOAT_EQ(finger()->position.x, kWidth * 0.5f);
+}
+
 TEST_F(FingerFixture, TypingIntoATextFieldNeitherSteersNorPauses) {
   state.textInputActive = true;
   input.keyDown(next(), Key::d);
