@@ -15,7 +15,7 @@ targets=("$@")
 dir="$VELORA_ROOT/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$VELORA_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELORA_FUZZ=ON -DVELORA_BUILD_TESTS=OFF -DVELORA_BUILD_BENCH=OFF >/dev/null
-cmake --build "$dir" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
+cmake --build "$dir" --parallel "$VELORA_JOBS" --target "${targets[@]/#/fuzz_}"
 for t in "${targets[@]}"; do
   mkdir -p "$dir/corpus/$t"
   "$dir/bin/fuzz_$t" -dict="$VELORA_ROOT/fuzz/json.dict" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
