@@ -1,6 +1,7 @@
 #include "apps/velora/CommandLine.h"
 
 #include "car/DrivePattern.h"
+#include "content/stages/Stages.h"
 
 #include <charconv>
 #include <cmath>
@@ -27,6 +28,27 @@ bool parseDouble(const std::string& s, double& out) {
   return !s.empty() && ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
+/// The --stage entry of the usage text, naming the stages of the stage table,
+/// wrapped like the other entries.
+std::string stageOption() {
+  constexpr std::size_t kWidth = 76, kIndent = 22;
+  const std::vector<std::string> names = content::stageApiNames();
+  std::string text, line = "  --stage NAME        play the stage NAME (";
+  bool named = false; // the line holds a name already
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string word = names[i] + (i + 1 < names.size() ? "," : ")");
+    if (named && line.size() + 1 + word.size() > kWidth) {
+      text += line + "\n";
+      line.assign(kIndent, ' ');
+      named = false;
+    }
+    if (named) line += ' ';
+    line += word;
+    named = true;
+  }
+  return text + line + "\n";
+}
+
 } // namespace
 
 std::string usage() {
@@ -42,10 +64,7 @@ Options:
   --seconds S         stop after S seconds of game time (above 0, at most
                       1000000); with --frames, whichever comes first
   --scene NAME        start in the named scene (see --list-scenes); default: drive
-  --stage NAME        play the stage NAME (forest, wangan, grassrally,
-                      industrial, dock, vaporwave, canyon, tokyo2, raceway,
-                      tutorial)
-  --autopilot         the autopilot plays the stage (forest unless --stage);
+)" + stageOption() + R"(  --autopilot         the autopilot plays the stage (forest unless --stage);
                       headless, the run ends at a crash or after --seconds,
                       the stage is left and its summary printed as JSON
   --novice            the autopilot plays like a beginner (implies --autopilot)

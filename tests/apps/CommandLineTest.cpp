@@ -1,8 +1,10 @@
 #include "apps/velora/App.h"
 #include "apps/velora/CommandLine.h"
+#include "content/stages/Stages.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 namespace {
@@ -79,6 +81,19 @@ TEST(CommandLine, TakesTheLongestRunsAndDecimalForms) {
       {"--seconds", ".5"},
   };
   for (const auto& args : accepted) EXPECT_EQ(app::parseCommandLine(args).error, "") << args[1];
+}
+
+TEST(CommandLine, UsageNamesEveryStageWithinTheTextWidth) {
+  const std::string text = app::usage();
+  const std::size_t from = text.find("  --stage NAME"), to = text.find("  --autopilot");
+  ASSERT_LT(from, to);
+  const std::string entry = text.substr(from, to - from);
+  std::set<std::string> words;
+  std::istringstream in(entry);
+  for (std::string w; in >> w;) words.insert(w.substr(w.front() == '(', w.find_first_of(",)") - (w.front() == '(')));
+  for (const std::string& stage : content::stageApiNames()) EXPECT_TRUE(words.count(stage)) << stage;
+  std::istringstream lines(entry);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 76u) << line;
 }
 
 TEST(App, BadFlagExitsTwoWithTheUsage) {
