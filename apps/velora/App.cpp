@@ -16,6 +16,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Rendering.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,6 +131,17 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
       headless = true;
     }
   }
+  // However the run ends from here, the GPU objects and the window's input go
+  // while the window and its context are still there.
+  struct ReleaseBeforeWindow {
+    engine::World& world;
+    const std::unique_ptr<engine::Window>& window;
+    ~ReleaseBeforeWindow() {
+      if (!window) return;
+      world.module<engine::Rendering>().setBackend(nullptr);
+      world.setInputBackend(nullptr);
+    }
+  } releaseBeforeWindow{world, window};
   // Sound: the device in a window, silence headless, or the mix into a WAV file when asked.
   std::unique_ptr<engine::AudioBackend> sound;
   if (!o.audioWav.empty()) {

@@ -107,4 +107,14 @@ TEST_F(ProgramFixture, ScreenshotThatCannotBeWrittenFailsTheRun) {
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }
 
+TEST_F(ProgramFixture, SoundFileThatCannotBeWrittenEndsAWindowedRunWithTheReason) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (DISPLAY unset); scripts/test runs this under xvfb-run";
+  // The window is open by then: it aborted on its way out before.
+  ProgramRun r = run({"--scene", "demo", "--frames", "2", "--width", "64", "--height", "64", "--audio-wav",
+                      (scratch / "missing" / "run.wav").string()},
+                     {"SDL_VIDEODRIVER", "LIBGL_ALWAYS_SOFTWARE=1"});
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_NE(r.err.find("velora: --audio-wav: "), std::string::npos) << r.err;
+}
+
 } // namespace
