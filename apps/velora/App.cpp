@@ -178,10 +178,10 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
   if (maxFrames < 0) maxFrames = 600; // a headless run must end by itself
 
   for (long frame = 0; frame < maxFrames && !world.quitRequested(); ++frame) world.frame(kFrameTime);
+  const long framesRun = world.time().frameCount(); // not the frame that leaves a stage
   report(0);
   world.quitting.invoke();
-  engine::log::info("velora: ran " + std::to_string(world.time().frameCount()) + " frames of scene '" + scene +
-                    "' headless");
+  engine::log::info("velora: ran " + std::to_string(framesRun) + " frames of scene '" + scene + "' headless");
   return finishSoundFile(world, o, 0, err);
 }
 

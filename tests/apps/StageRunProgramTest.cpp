@@ -62,6 +62,7 @@ TEST_F(StageRunProgram, UnknownStagesAndAutopilotsOutsideAStageAreRefused) {
   r = run({"--headless", "--stage", "FOREST", "--seconds", "1"}); // letter case does not matter
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("\"end\":\"time\""), std::string::npos) << r.out;
+  EXPECT_NE(r.err.find("ran 60 frames of scene 'forest'"), std::string::npos) << r.err;
 }
 
 } // namespace
