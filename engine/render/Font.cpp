@@ -90,7 +90,8 @@ std::shared_ptr<Font> Font::loadDefault(std::shared_ptr<TextureAtlas> atlas, boo
 
 int Font::clampPixelSize(float size) {
   if (!(size > 0.0f)) return 1;
-  return static_cast<int>(std::clamp(std::lround(size), 1L, 512L));
+  // Clamped before rounding: a size past what a long holds (or infinite) has no rounding.
+  return static_cast<int>(std::clamp(std::lround(std::min(size, 512.0f)), 1L, 512L));
 }
 
 float Font::ascent(int px) const {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace ui_test {
 namespace {
 
@@ -65,6 +67,23 @@ TEST(TextTest, DrawsEveryCharacterTheFontCovers) {
   f.text->setText("\U0001F680");
   f.frame();
   EXPECT_EQ(f.text->mesh().vertices.size(), 4u);
+}
+
+TEST(TextTest, PixelSizesAreWholeNumbersFromOneTo512) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float size;
+    int px;
+  } cases[] = {
+      {std::numeric_limits<float>::quiet_NaN(), 1}, // no size at all
+      {-3.0f, 1},
+      {0.2f, 1},     // rounds to nothing: still one pixel
+      {13.6f, 14},
+      {600.0f, 512},
+      {1e30f, 512},  // beyond what rounding to a long can hold
+      {kInf, 512},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Font::clampPixelSize(c.size), c.px) << c.size;
 }
 
 } // namespace
