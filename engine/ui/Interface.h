@@ -143,7 +143,6 @@ private:
   std::vector<Handle<RectTransform>> dirtyScratch_;
   std::vector<Handle<LayoutGroup>> groups_;
   std::vector<Handle<ContentSizeFitter>> fitters_;
-  std::vector<Handle<LayoutGroup>> allGroups_; // for structure changes
   bool structureChanged_ = false;
 
   std::vector<Pointer> pointers_;
