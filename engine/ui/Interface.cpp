@@ -252,12 +252,12 @@ void Interface::layout() {
   if (structureChanged_) {
     structureChanged_ = false;
     for (Canvas* c : canvases_) {
-      std::vector<LayoutGroup*> groups;
-      c->gameObject().getComponentsInChildren<LayoutGroup>(groups);
-      for (LayoutGroup* g : groups) queueGroup(*g);
-      std::vector<ContentSizeFitter*> fitters;
-      c->gameObject().getComponentsInChildren<ContentSizeFitter>(fitters);
-      for (ContentSizeFitter* f : fitters) queueFitter(*f);
+      groupScratch_.clear();
+      c->gameObject().getComponentsInChildren<LayoutGroup>(groupScratch_);
+      for (LayoutGroup* g : groupScratch_) queueGroup(*g);
+      fitterScratch_.clear();
+      c->gameObject().getComponentsInChildren<ContentSizeFitter>(fitterScratch_);
+      for (ContentSizeFitter* f : fitterScratch_) queueFitter(*f);
     }
   }
   // Rectangles, then the groups and fitters that read them (which may change

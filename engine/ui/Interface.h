@@ -144,6 +144,8 @@ private:
   std::vector<Handle<LayoutGroup>> groups_;
   std::vector<Handle<ContentSizeFitter>> fitters_;
   bool structureChanged_ = false;
+  std::vector<LayoutGroup*> groupScratch_;         // structure changes: the groups and fitters
+  std::vector<ContentSizeFitter*> fitterScratch_;  // to lay out again, reused
 
   std::vector<Pointer> pointers_;
   Handle<GameObject> selected_;
