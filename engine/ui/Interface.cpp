@@ -181,13 +181,9 @@ void Interface::updateCanvas(Canvas& c, int w, int h) {
   t.setLocalRotation(Quat(1, 0, 0, 0));
   t.setLocalScale(Vec3(s, s, 1.0f));
   root.changed();
-  if (rescaled) {
-    // Text rasterises at the new pixel size.
-    std::vector<Graphic*> graphics;
-    c.gameObject().getComponentsInChildren<Graphic>(graphics, true);
-    for (Graphic* g : graphics) g->setVerticesDirty();
-    structureChanged_ = true; // preferred sizes of text changed
-  }
+  // Meshes follow the new pixel size by themselves (ensureMesh compares it); the
+  // preferred sizes of text change with it, so groups lay out again.
+  if (rescaled) structureChanged_ = true;
 }
 
 void Interface::rectChanged(RectTransform& r, bool sizeChanged) {
