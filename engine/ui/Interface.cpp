@@ -640,10 +640,10 @@ void Interface::afterInput() {
       drag(p);
     }
   }
-  // Fingers gone without a word: let go of what they held.
+  // Fingers gone without a word: let go of what they held, and leave what they were over.
   for (Pointer& p : pointers_)
-    if (!p.seen && p.id != PointerEventData::kMouse && (p.data.pointerPress || p.data.pointerDrag)) {
-      release(p);
+    if (!p.seen && p.id != PointerEventData::kMouse) {
+      if (p.data.pointerPress || p.data.pointerDrag) release(p);
       enterExit(p, nullptr);
     }
   std::erase_if(pointers_, [](const Pointer& p) { return !p.seen; });
