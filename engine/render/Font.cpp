@@ -30,24 +30,6 @@ char32_t decodeUtf8(std::string_view s, std::size_t& i) {
   return cp > 0x10FFFF ? kReplacement : cp;
 }
 
-void appendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 std::size_t dropLastCodePoint(std::string_view s) {
   std::size_t n = s.size();
   if (n == 0) return 0;
@@ -90,7 +72,8 @@ std::shared_ptr<Font> Font::loadDefault(std::shared_ptr<TextureAtlas> atlas, boo
 
 int Font::clampPixelSize(float size) {
   if (!(size > 0.0f)) return 1;
-  return static_cast<int>(std::clamp(std::lround(size), 1L, 512L));
+  // Clamped before rounding: a size past what a long holds (or infinite) has no rounding.
+  return static_cast<int>(std::clamp(std::lround(std::min(size, 512.0f)), 1L, 512L));
 }
 
 float Font::ascent(int px) const {

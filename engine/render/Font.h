@@ -19,8 +19,6 @@ namespace engine {
 /// Next code point of a UTF-8 text from byte i (which it advances); malformed
 /// bytes read as U+FFFD.
 char32_t decodeUtf8(std::string_view text, std::size_t& i);
-/// Appends a code point as UTF-8.
-void appendUtf8(std::string& out, char32_t cp);
 /// Byte length of the text without its last code point.
 std::size_t dropLastCodePoint(std::string_view text);
 

@@ -41,10 +41,10 @@ public:
   bool isScreenSpace() const { return renderMode != RenderMode::worldSpace; }
   /// Pixels per canvas unit (screen space, from the scaler), as of the last layout.
   float scaleFactor() const { return scaleFactor_; }
-  /// Screen-space canvases: canvas units per pixel the scaler asks for, else 1.
+  /// Pixels per canvas unit: the scaler's on screen, dynamicPixelsPerUnit in the world.
   float pixelScale() const { return isScreenSpace() ? scaleFactor_ : dynamicPixelsPerUnit; }
   RectTransform* rectTransform() const { return rect_; }
-  /// Whether this canvas is nested under another (nested canvases draw with their root).
+  /// Whether no canvas lies above this one (nested canvases draw with their root).
   bool isRoot() const;
 
   void awake() override;

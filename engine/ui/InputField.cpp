@@ -110,20 +110,23 @@ void InputField::update() {
     deactivate();
     return;
   }
-  bool changed = false;
-  std::string next = text_;
-  if (in.getKeyDown(Key::backspace) && !next.empty()) {
-    next.resize(dropLastCodePoint(next));
-    changed = true;
+  // A copy of the text only in a frame that types: a focused field idles without taking memory.
+  if (in.getKeyDown(Key::backspace) || !in.textInput.empty()) {
+    bool changed = false;
+    std::string next = text_;
+    if (in.getKeyDown(Key::backspace) && !next.empty()) {
+      next.resize(dropLastCodePoint(next));
+      changed = true;
+    }
+    for (std::size_t i = 0; i < in.textInput.size();) {
+      std::size_t at = i;
+      char32_t cp = decodeUtf8(in.textInput, i);
+      if (cp < 0x20 || cp == 0x7F) continue; // control characters do not type
+      next.append(in.textInput, at, i - at);
+      changed = true;
+    }
+    if (changed) setText(next);
   }
-  for (std::size_t i = 0; i < in.textInput.size();) {
-    std::size_t at = i;
-    char32_t cp = decodeUtf8(in.textInput, i);
-    if (cp < 0x20 || cp == 0x7F) continue; // control characters do not type
-    next.append(in.textInput, at, i - at);
-    changed = true;
-  }
-  if (changed) setText(next);
   blink_ += time().unscaledDeltaTime();
   if (blink_ >= 1.0f) blink_ -= 1.0f;
   refresh();

@@ -181,13 +181,9 @@ void Interface::updateCanvas(Canvas& c, int w, int h) {
   t.setLocalRotation(Quat(1, 0, 0, 0));
   t.setLocalScale(Vec3(s, s, 1.0f));
   root.changed();
-  if (rescaled) {
-    // Text rasterises at the new pixel size.
-    std::vector<Graphic*> graphics;
-    c.gameObject().getComponentsInChildren<Graphic>(graphics, true);
-    for (Graphic* g : graphics) g->setVerticesDirty();
-    structureChanged_ = true; // preferred sizes of text changed
-  }
+  // Meshes follow the new pixel size by themselves (ensureMesh compares it); the
+  // preferred sizes of text change with it, so groups lay out again.
+  if (rescaled) structureChanged_ = true;
 }
 
 void Interface::rectChanged(RectTransform& r, bool sizeChanged) {
@@ -252,12 +248,12 @@ void Interface::layout() {
   if (structureChanged_) {
     structureChanged_ = false;
     for (Canvas* c : canvases_) {
-      std::vector<LayoutGroup*> groups;
-      c->gameObject().getComponentsInChildren<LayoutGroup>(groups);
-      for (LayoutGroup* g : groups) queueGroup(*g);
-      std::vector<ContentSizeFitter*> fitters;
-      c->gameObject().getComponentsInChildren<ContentSizeFitter>(fitters);
-      for (ContentSizeFitter* f : fitters) queueFitter(*f);
+      groupScratch_.clear();
+      c->gameObject().getComponentsInChildren<LayoutGroup>(groupScratch_);
+      for (LayoutGroup* g : groupScratch_) queueGroup(*g);
+      fitterScratch_.clear();
+      c->gameObject().getComponentsInChildren<ContentSizeFitter>(fitterScratch_);
+      for (ContentSizeFitter* f : fitterScratch_) queueFitter(*f);
     }
   }
   // Rectangles, then the groups and fitters that read them (which may change
@@ -644,10 +640,10 @@ void Interface::afterInput() {
       drag(p);
     }
   }
-  // Fingers gone without a word: let go of what they held.
+  // Fingers gone without a word: let go of what they held, and leave what they were over.
   for (Pointer& p : pointers_)
-    if (!p.seen && p.id != PointerEventData::kMouse && (p.data.pointerPress || p.data.pointerDrag)) {
-      release(p);
+    if (!p.seen && p.id != PointerEventData::kMouse) {
+      if (p.data.pointerPress || p.data.pointerDrag) release(p);
       enterExit(p, nullptr);
     }
   std::erase_if(pointers_, [](const Pointer& p) { return !p.seen; });

@@ -143,8 +143,9 @@ private:
   std::vector<Handle<RectTransform>> dirtyScratch_;
   std::vector<Handle<LayoutGroup>> groups_;
   std::vector<Handle<ContentSizeFitter>> fitters_;
-  std::vector<Handle<LayoutGroup>> allGroups_; // for structure changes
   bool structureChanged_ = false;
+  std::vector<LayoutGroup*> groupScratch_;         // structure changes: the groups and fitters
+  std::vector<ContentSizeFitter*> fitterScratch_;  // to lay out again, reused
 
   std::vector<Pointer> pointers_;
   Handle<GameObject> selected_;

@@ -198,5 +198,33 @@ TEST(PointerRouting, TheMouseEntersAndLeavesElements) {
   EXPECT_FALSE(f.ui.isPointerOverInterface());
 }
 
+TEST(PointerRouting, AFingerGoneWithoutAWordLeavesWhatItWasOver) {
+  UiFixture f;
+  GameObject& root = f.canvas();
+  auto& button = f.panel(root.transform(), {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}).addComponent<Button>();
+  f.frame();
+  struct Case {
+    const char* what;
+    Vec2 downAt;
+  } cases[] = {
+      {"pressed on the button", {400, 300}},
+      {"pressed beside it, then slid over it", {700, 300}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    long n = f.nextFrame();
+    f.input->touchDown(n, 0, c.downAt);
+    f.input->touchMove(n + 1, 0, {400, 300});
+    f.frame(2);
+    ASSERT_TRUE(button.isHighlighted());
+    // The finger is no longer reported, with no ended phase (the window lost it).
+    f.input->at(f.nextFrame(), [](InputState& s) { s.touches.clear(); });
+    f.frame();
+    EXPECT_FALSE(button.isHighlighted());
+    EXPECT_FALSE(button.isPressed());
+    EXPECT_EQ(button.targetGraphic->tint(), button.colors.normal);
+  }
+}
+
 } // namespace
 } // namespace ui_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace ui_test {
 namespace {
 
@@ -65,6 +67,40 @@ TEST(TextTest, DrawsEveryCharacterTheFontCovers) {
   f.text->setText("\U0001F680");
   f.frame();
   EXPECT_EQ(f.text->mesh().vertices.size(), 4u);
+}
+
+TEST(TextTest, AResizedWindowRasterisesTheGlyphsAgainAtItsPixelSize) {
+  TextFixture f;
+  if (!f.text) GTEST_SKIP() << "DejaVu Sans is not installed";
+  f.text->setText("W");
+  auto glyphTexels = [&f](int width, int height) {
+    ScreenDrawList list;
+    f.ui.drawScreen(list, width, height);
+    const auto& v = f.text->mesh().vertices;
+    return v.empty() ? 0.0f : (v[1].uv.x - v[0].uv.x) * static_cast<float>(f.ui.atlas().pageSize());
+  };
+  float small = glyphTexels(800, 600);
+  ASSERT_GT(small, 5.0f);
+  // Twice the reference width: two pixels a canvas unit, so twice the texels, not a stretched copy.
+  EXPECT_NEAR(glyphTexels(1600, 1200), 2.0f * small, 2.0f);
+  EXPECT_NEAR(glyphTexels(800, 600), small, 0.5f);
+}
+
+TEST(TextTest, PixelSizesAreWholeNumbersFromOneTo512) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float size;
+    int px;
+  } cases[] = {
+      {std::numeric_limits<float>::quiet_NaN(), 1}, // no size at all
+      {-3.0f, 1},
+      {0.2f, 1},     // rounds to nothing: still one pixel
+      {13.6f, 14},
+      {600.0f, 512},
+      {1e30f, 512},  // beyond what rounding to a long can hold
+      {kInf, 512},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Font::clampPixelSize(c.size), c.px) << c.size;
 }
 
 } // namespace
