@@ -36,7 +36,7 @@ constexpr float kInterfaceVolume = 0.7f;
 
 engine::AudioClipPtr clipAt(synth::SoundBuffer s, float peak, std::string name) {
   s.normalize(peak);
-  return s.toClip(std::move(name));
+  return std::move(s).toClip(std::move(name));
 }
 
 } // namespace

@@ -68,7 +68,7 @@ engine::AudioClipPtr MusicLibrary::clip(SceneClass c) {
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   renderSeconds_ += r.seconds;
-  e.clip = r.sound.toClip(std::string(velora::ToString(c)) + " music");
+  e.clip = std::move(r.sound).toClip(std::string(velora::ToString(c)) + " music");
   engine::log::info("Music: rendered the " + std::string(velora::ToString(c)) + " track in " +
                     std::to_string(static_cast<int>(r.seconds * 1000.0)) + " ms");
   keepFewStageTracks(c);

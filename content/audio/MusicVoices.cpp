@@ -25,6 +25,7 @@ float sine(double cycles) {
     return t;
   }();
   double f = cycles - std::floor(cycles);
+  if (f >= 1.0) f = 0.0; // a hair below a whole cycle rounds up to 1, one past the table
   double x = f * kSize;
   auto i = static_cast<std::size_t>(x);
   float frac = static_cast<float>(x - static_cast<double>(i));

@@ -83,7 +83,11 @@ void Oscillator::setFrequency(float hz) {
   richWeight_ = a > 0 ? x - static_cast<float>(a) : 1.0f;
 }
 
-void Oscillator::setPhase(double phase) { phase_ = phase - std::floor(phase); }
+void Oscillator::setPhase(double phase) {
+  phase_ = phase - std::floor(phase);
+  // A phase a hair below a whole cycle rounds up to 1, one past the table.
+  if (phase_ >= 1.0) phase_ = 0.0;
+}
 
 float Oscillator::next() {
   float out = 0.0f;

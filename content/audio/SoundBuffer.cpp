@@ -114,8 +114,12 @@ float SoundBuffer::stepsNearLoopPoint(std::size_t n) const {
   return worst;
 }
 
-engine::AudioClipPtr SoundBuffer::toClip(std::string name) const {
+engine::AudioClipPtr SoundBuffer::toClip(std::string name) const& {
   return engine::AudioClip::create(std::move(name), rate_, channels_, samples_);
+}
+
+engine::AudioClipPtr SoundBuffer::toClip(std::string name) && {
+  return engine::AudioClip::create(std::move(name), rate_, channels_, std::move(samples_));
 }
 
 float midiToHz(float note) { return 440.0f * std::exp2((note - 69.0f) / 12.0f); }

@@ -58,7 +58,9 @@ public:
   float stepsNearLoopPoint(std::size_t frames) const;
 
   /// The finished clip.
-  engine::AudioClipPtr toClip(std::string name) const;
+  engine::AudioClipPtr toClip(std::string name) const&;
+  /// The finished clip, taking the samples: a track's worth is not copied.
+  engine::AudioClipPtr toClip(std::string name) &&;
 
 private:
   int rate_ = kDefaultRate;

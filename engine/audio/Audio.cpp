@@ -43,13 +43,6 @@ int Audio::playingVoiceCount() const {
   return n;
 }
 
-void Audio::add(AudioSource& source) { sources_.push_back(&source); }
-
-void Audio::remove(AudioSource& source) {
-  setOneShotsState(source, VoiceState::stopped);
-  std::erase(sources_, &source);
-}
-
 void Audio::remove(AudioListener& listener) { std::erase(listeners_, &listener); }
 
 int Audio::acquireVoice(AudioSource& owner, bool oneShot, float volumeScale) {

@@ -47,8 +47,6 @@ public:
   void render() override;
 
   // Used by the components while they are enabled.
-  void add(AudioSource& source);
-  void remove(AudioSource& source);
   void add(AudioListener& listener) { listeners_.push_back(&listener); }
   void remove(AudioListener& listener);
   /// A voice slot for a source's own clip, or a one-shot that frees itself when done.
@@ -78,7 +76,6 @@ private:
   std::vector<Voice> voices_;
   std::vector<Slot> slots_;
   std::vector<int> free_;
-  std::vector<AudioSource*> sources_;
   std::vector<AudioListener*> listeners_;
 };
 

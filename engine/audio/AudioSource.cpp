@@ -109,7 +109,6 @@ void AudioSource::setTime(double seconds) {
 
 void AudioSource::onEnable() {
   audio_ = &world().module<Audio>();
-  audio_->add(*this);
   voice_ = audio_->acquireVoice(*this, false, 1.0f);
   if (playOnAwake && clip_) play();
 }
@@ -118,7 +117,6 @@ void AudioSource::onDisable() {
   if (!audio_) return;
   stop();
   audio_->releaseVoice(voice_);
-  audio_->remove(*this);
   voice_ = -1;
   audio_ = nullptr;
 }

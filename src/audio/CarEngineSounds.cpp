@@ -64,7 +64,8 @@ void CarEngineSounds::start() {
 }
 
 void CarEngineSounds::update() {
-  if (_numberOfGears == 0) return;
+  // A negative count (broken content) is silent too: there is no gear to read.
+  if (_numberOfGears <= 0) return;
   engine::AudioSource* source = _engineSource.get();
   ICarController* car = _carController.get();
   if (!source || !car) return;

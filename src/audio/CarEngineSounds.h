@@ -23,7 +23,7 @@ public:
         _minTimeInGear(o._minTimeInGear), _pitchLerpSpeed(o._pitchLerpSpeed),
         _gearLengthIncreaseMultiplier(o._gearLengthIncreaseMultiplier) {}
 
-  /// 0 silences the component.
+  /// 0 (or less) silences the component.
   int _numberOfGears = 5;
   /// m/s: the overlap between neighbouring gears.
   float _gearOverlapSpeedRange = 3.0f;

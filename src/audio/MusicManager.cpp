@@ -6,19 +6,13 @@
 #include "inventory/GameSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace velora {
 namespace {
-
-std::string lowerCase(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
 
 struct SceneMusic {
   const char* scene;
@@ -63,7 +57,8 @@ void MusicManager::SetClass(SceneClass newSceneClass) {
 }
 
 void MusicManager::ResetSceneClass() {
-  if (const MySceneManager* scenes = MySceneManager::Instance(world())) ResetSceneClass(lowerCase(scenes->ActiveSceneName()));
+  if (const MySceneManager* scenes = MySceneManager::Instance(world()))
+    ResetSceneClass(engine::toLower(scenes->ActiveSceneName()));
   PlayNewTrack();
 }
 
@@ -97,7 +92,7 @@ void MusicManager::PlayNewTrackWithFade(const Track& track) {
 }
 
 void MusicManager::OnSceneChange(const std::string& oldSceneName, const std::string& newSceneName) {
-  const std::string oldName = lowerCase(oldSceneName), newName = lowerCase(newSceneName);
+  const std::string oldName = engine::toLower(oldSceneName), newName = engine::toLower(newSceneName);
   // The settings screen comes and goes over a scene; its music carries on.
   if (oldName == "settings" || newName == "settings") return;
   const SceneClass before = sceneClass;

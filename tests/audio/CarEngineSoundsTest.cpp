@@ -101,13 +101,16 @@ TEST_F(CarEngineSoundsTest, AtRestItSettlesInFirstGearAtMinPitchAtTheEffectsVolu
 }
 
 TEST_F(CarEngineSoundsTest, NoGearsLeavesTheChannelAlone) {
-  CarEngineSounds& e = engineOn(0);
-  car->velocity = engine::Vec3(0.0f, 0.0f, 20.0f);
-  run(1.0);
-  ASSERT_NE(e.EngineSource(), nullptr);
-  EXPECT_FALSE(e.EngineSource()->isPlaying());
-  EXPECT_EQ(e.EngineSource()->pitch(), 1.0f);
-  EXPECT_EQ(e._lastGearIndex, -1);
+  // A negative count is broken content; it must not index a gear that is not there.
+  for (int gears : {0, -1}) {
+    CarEngineSounds& e = engineOn(gears);
+    car->velocity = engine::Vec3(0.0f, 0.0f, 20.0f);
+    run(1.0);
+    ASSERT_NE(e.EngineSource(), nullptr) << gears;
+    EXPECT_FALSE(e.EngineSource()->isPlaying()) << gears;
+    EXPECT_EQ(e.EngineSource()->pitch(), 1.0f) << gears;
+    EXPECT_EQ(e._lastGearIndex, -1) << gears;
+  }
 }
 
 } // namespace

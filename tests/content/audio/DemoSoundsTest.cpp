@@ -1,5 +1,7 @@
 // The synthesised loops of the demo (the same kinds the game's engine, wind and
 // music loops are): their lengths, their levels, and no step where they repeat.
+#include "LoopChecks.h"
+
 #include "content/audio/DemoSounds.h"
 #include "content/audio/Harmonics.h"
 
@@ -28,15 +30,8 @@ TEST_P(SynthesisedLoop, HasItsLengthALevelAndNoStepAtTheLoopPoint) {
   EXPECT_GT(s.peak(), 0.5f);
   EXPECT_LE(s.peak(), 0.95f) << "headroom for the mix";
   EXPECT_GT(s.rms(), 0.05f) << "not near silence";
-  // The step across the seam is no larger than the steps just around it: the
-  // end runs into the start as the sound runs on anywhere else.
-  float around = s.stepsNearLoopPoint(64);
-  RecordProperty("seconds", std::to_string(s.seconds()));
-  RecordProperty("peak", std::to_string(s.peak()));
-  RecordProperty("rms", std::to_string(s.rms()));
-  RecordProperty("seam_step", std::to_string(s.loopStep()));
-  RecordProperty("largest_step_near_seam", std::to_string(around));
-  EXPECT_LE(s.loopStep(), around * 1.5f + 1e-4f) << "seam " << s.loopStep() << ", around it " << around;
+  synth_test::recordLoop(s);
+  synth_test::expectSeamless(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Synth, SynthesisedLoop,

@@ -82,6 +82,15 @@ TEST(Oscillator, BrightnessChangesSmoothlyAcrossOctaves) {
   EXPECT_LT(worst, 0.01f);
 }
 
+TEST(Oscillator, APhaseJustBelowZeroWrapsIntoTheCycle) {
+  // -1e-17 minus its floor rounds to exactly 1: the table must not be read past its end.
+  Oscillator o(Waveform::sine, kRate);
+  o.setFrequency(100.0f);
+  o.setPhase(-1e-17);
+  EXPECT_LT(o.phase(), 1.0);
+  EXPECT_NEAR(o.next(), 0.0f, 1e-6f);
+}
+
 TEST(Oscillator, AboveNyquistItFallsSilent) {
   Oscillator o(Waveform::saw, kRate);
   o.setFrequency(30000.0f);
