@@ -4,8 +4,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 
-#include <vector>
-
 namespace velora {
 
 void ObjectBoundsCalculator::awake() {
@@ -24,12 +22,12 @@ void ObjectBoundsCalculator::RecalculateBounds() {
     else result.encapsulate(b);
     any = true;
   };
-  std::vector<engine::Renderer*> renderers;
-  gameObject().getComponentsInChildren(renderers);
-  for (const engine::Renderer* r : renderers) merge(r->bounds());
-  std::vector<engine::Collider*> colliders;
-  gameObject().getComponentsInChildren(colliders);
-  for (const engine::Collider* c : colliders) merge(c->bounds());
+  _renderers.clear();
+  gameObject().getComponentsInChildren(_renderers);
+  for (const engine::Renderer* r : _renderers) merge(r->bounds());
+  _colliders.clear();
+  gameObject().getComponentsInChildren(_colliders);
+  for (const engine::Collider* c : _colliders) merge(c->bounds());
   _bounds = any ? result : engine::Bounds{};
 }
 

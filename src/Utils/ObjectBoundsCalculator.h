@@ -4,6 +4,13 @@
 #include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
 
+#include <vector>
+
+namespace engine {
+class Collider;
+class Renderer;
+} // namespace engine
+
 namespace velora {
 
 class ObjectBoundsCalculator : public engine::Component {
@@ -20,6 +27,9 @@ public:
 
 private:
   engine::Bounds _bounds;
+  // Reused by every recalculation, so measuring each frame allocates nothing.
+  std::vector<engine::Renderer*> _renderers;
+  std::vector<engine::Collider*> _colliders;
 };
 
 } // namespace velora

@@ -4,11 +4,14 @@
 #include <string>
 
 namespace engine {
+class Scene;
 class World;
-}
+} // namespace engine
 
 namespace velora {
 
+/// Null when no scene is loaded.
+engine::Scene* ActiveScene(const engine::World& world);
 /// Its name, or empty when no scene is loaded.
 std::string ActiveSceneName(const engine::World& world);
 

@@ -1,5 +1,6 @@
 #include "app/MySceneManager.h"
 
+#include "app/ActiveScene.h"
 #include "audio/UISounds.h"
 #include "inventory/PlayerInventory.h"
 #include "engine/core/Log.h"
@@ -60,15 +61,9 @@ void MySceneManager::ShowPanel() {
   if (engine::ui::Image* image = panelImage.get()) image->setEnabled(std::fabs(_panelPosition) < 1.0f);
 }
 
-engine::Scene* MySceneManager::GetActiveScene() const {
-  std::vector<engine::Scene*> scenes = world().loadedScenes();
-  return scenes.empty() ? nullptr : scenes.back();
-}
+engine::Scene* MySceneManager::GetActiveScene() const { return ActiveScene(world()); }
 
-std::string MySceneManager::ActiveSceneName() const {
-  engine::Scene* s = GetActiveScene();
-  return s ? s->name() : std::string();
-}
+std::string MySceneManager::ActiveSceneName() const { return ::velora::ActiveSceneName(world()); }
 
 void MySceneManager::ChangeScene(std::string_view name, bool replaceAll) {
   if (replaceAll) world().time().setTimeScale(1.0f); // leaving a paused stage

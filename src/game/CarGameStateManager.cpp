@@ -3,6 +3,7 @@
 #include "car/CarConfiguration.h"
 #include "car/CarConfigurationSetter.h"
 #include "car/CarDrivetrain.h"
+#include "car/CarWheelFX.h"
 #include "car/ICarController.h"
 #include "road/CarTracker.h"
 
@@ -11,9 +12,6 @@
 #include "engine/physics/RigidBody.h"
 
 #include <cmath>
-
-// The wheel effects land separately; until they do, there is nothing to switch.
-#include "car/CarWheelFX.h"
 
 namespace velora {
 
@@ -38,7 +36,7 @@ ICarController* CarGameStateManager::CarController() const {
   return _carControllerComponent ? _carController : nullptr;
 }
 
-void CarGameStateManager::SetEffectsEmitting([[maybe_unused]] bool on) {
+void CarGameStateManager::SetEffectsEmitting(bool on) {
   if (auto* fx = _wheelFX.get()) fx->SetEmitable(on);
 }
 

@@ -41,6 +41,9 @@ void PauseController::Toggle() {
 }
 
 void PauseController::GoHome() {
+  // The scene manager puts the time scale back to 1; a paused controller would pull
+  // it down again while the panel slides, and the menu would open slowed.
+  _targetTimeScale = 1.0f;
   if (MySceneManager* scenes = MySceneManager::Instance(world())) scenes->ChangeScene("menu", true);
   else {
     world().time().setTimeScale(1.0f);

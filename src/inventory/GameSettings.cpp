@@ -1,15 +1,33 @@
 #include "inventory/GameSettings.h"
 
+#include "Utils/InvariantNumber.h"
+#include "engine/core/Log.h"
 #include "engine/render/Rendering.h"
 #include "inventory/PlayerInventory.h"
 
+#include <algorithm>
+
 namespace velora {
+namespace {
+
+// A volume is a share of full loudness; an edited record must not make a sound
+// louder than the game can play it (one-shot sounds are not capped further on).
+float StoredVolume(const PlayerInventory& p, const char* key) {
+  const float v = p.GetGameSetting<float>(key, 1.0f);
+  if (v >= 0.0f && v <= 1.0f) return v;
+  const float kept = std::clamp(v, 0.0f, 1.0f);
+  engine::log::warning(std::string("GameSettings: ") + key + " " + FormatInvariant(v) + " is outside 0 to 1; using " +
+                       FormatInvariant(kept));
+  return kept;
+}
+
+} // namespace
 
 void GameSettings::LoadSettings() {
   PlayerInventory& p = PlayerInventory::Require(world());
   if (p.IsGameSettingSaved("EffectsVolume")) {
-    EffectsVolume = p.GetGameSetting<float>("EffectsVolume", 1.0f);
-    MusicVolume = p.GetGameSetting<float>("MusicVolume", 1.0f);
+    EffectsVolume = StoredVolume(p, "EffectsVolume");
+    MusicVolume = StoredVolume(p, "MusicVolume");
   } else {
     // Older records kept only muted flags.
     EffectsVolume = p.GetGameSetting<bool>("effectsMuted", false) ? 0.0f : 1.0f;

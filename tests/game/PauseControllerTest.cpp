@@ -2,7 +2,10 @@
 // pauses only during a run; Escape, P and the gamepad's start button toggle.
 #include "game/PauseController.h"
 
+#include "app/ActiveScene.h"
+#include "app/MySceneManager.h"
 #include "game/GameStateController.h"
+#include "game/RunFixture.h"
 #include "support/TestWorld.h"
 
 #include "engine/core/ScriptedInput.h"
@@ -91,6 +94,24 @@ TEST_F(PauseTest, EscapeAndTheStartButtonToggle) {
   EXPECT_TRUE(pause->paused);
   Frames(7);
   EXPECT_FALSE(pause->paused);
+}
+
+// The scene manager sets the time scale back to 1 when the change starts; the
+// paused controller must not pull it down again during the slide.
+TEST(PauseGoHomeTest, LeavingAPausedStageForTheMenuRunsAtFullSpeed) {
+  runtest::SystemsRun run;
+  ASSERT_NE(MySceneManager::Instance(run.world), nullptr);
+  run.world.sceneRegistry().add("menu", [](engine::World&) {});
+  PauseController* pause = nullptr;
+  run.load("forest", [&pause](engine::World& w) { pause = &w.createObject("Pause").addComponent<PauseController>(); });
+  ASSERT_NE(pause, nullptr);
+  run.frames(2);
+  pause->Pause();
+  run.frames(2);
+  pause->GoHome();
+  run.frames(30);
+  EXPECT_EQ(ActiveSceneName(run.world), "menu");
+  EXPECT_EQ(run.world.time().timeScale(), 1.0f);
 }
 
 } // namespace

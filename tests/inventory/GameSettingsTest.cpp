@@ -5,6 +5,7 @@
 #include "engine/render/PostProcessing.h"
 #include "engine/render/Rendering.h"
 #include "inventory/GameSettings.h"
+#include "inventory/InventoryData.h"
 #include "inventory/PlayerInventory.h"
 #include "inventory/PostProcessingDisablerEnabler.h"
 
@@ -92,6 +93,19 @@ TEST(GameSettings, OnlyAStoredOneTurnsShadowsOn) {
     s.LoadSettings();
     EXPECT_EQ(s.ShadowsOn, on);
   }
+}
+
+TEST(GameSettings, StoredVolumesOutsideTheirRangeAreHeldToIt) {
+  SystemsWorld w;
+  InventoryData& record = w.system<PlayerInventory>().DataStore().Data();
+  record.SetGameSetting(u"EffectsVolume", u"40");
+  record.SetGameSetting(u"MusicVolume", u"-2");
+  engine::LogCapture log;
+  GameSettings& s = w.system<GameSettings>();
+  s.LoadSettings();
+  EXPECT_EQ(s.EffectsVolume, 1.0f);
+  EXPECT_EQ(s.MusicVolume, 0.0f);
+  EXPECT_TRUE(log.contains("GameSettings: EffectsVolume 40 is outside 0 to 1; using 1", engine::LogLevel::warning));
 }
 
 TEST(PostProcessingDisablerEnabler, SelectsTheVolumeOfTheChosenIndex) {
