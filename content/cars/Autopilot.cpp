@@ -33,7 +33,8 @@ Autopilot::Autopilot(const Autopilot& o)
     : engine::Component(o), generator(o.generator), car(o.car), tracker(o.tracker), input(o.input), state(o.state),
       skill(o.skill), seed(o.seed), lookAhead(o.lookAhead), lookAheadTime(o.lookAheadTime), maxLead(o.maxLead),
       styleSlip(o.styleSlip), gripTrust(o.gripTrust), headingGain(o.headingGain), previewTime(o.previewTime),
-      offsetGain(o.offsetGain), directionGain(o.directionGain), quitAfterRunSeconds(o.quitAfterRunSeconds) {}
+      offsetGain(o.offsetGain), directionGain(o.directionGain), calmDelay(o.calmDelay),
+      quitAfterRunSeconds(o.quitAfterRunSeconds) {}
 
 void Autopilot::remapReferences(const engine::ObjectRemap& remap) {
   remap.remap(generator);

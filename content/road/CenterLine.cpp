@@ -16,6 +16,7 @@ Vec3 Flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
 
 bool CenterLine::Gather(const velora::RoadGenerator& generator, int n) {
   _line.clear();
+  _segment = 0; // an index into the old line could lie past the end of the new one
   // From the piece before the car's to a few ahead, joints once.
   for (int k = n - 1; k <= n + 3; ++k)
     for (const auto& h : generator.currentPieces) {

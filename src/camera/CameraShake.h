@@ -2,7 +2,7 @@
 // A random shake of its own object's local pose that grows with the car's speed:
 // new kicks drawn every period, re-applied every frame while the pose is pulled
 // back to rest, so the object jitters round its rest pose. Paused time adds none.
-#include "camera/CarLink.h"
+#include "car/CarLink.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Curve.h"

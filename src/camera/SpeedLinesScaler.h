@@ -1,7 +1,7 @@
 #pragma once
 // Widens the speed-lines effect round the view as the car goes faster and drifts
 // wider, and hides it while the speed-lines setting is off.
-#include "camera/CarLink.h"
+#include "car/CarLink.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

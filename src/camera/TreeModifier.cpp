@@ -17,15 +17,14 @@ void TreeModifier::start() {
   RandomUtil* random = DecorationRandom::For(*this);
   if (!random) return;
   engine::Transform& t = transform();
-  _initialLocalY = t.localPosition().y;
-  _initialScaleY = t.localScale().y;
+  const float initialScaleY = t.localScale().y;
 
   const float r1 = random->Value(), r2 = random->Value(), r3 = random->Value();
   const Vec3 euler = t.localEulerAngles();
   t.setLocalEulerAngles(Vec3(euler.x, random->Value() * 360.0f, euler.z));
   const Vec3 r = lockScaleComponents ? Vec3(r1) : Vec3(r1, r2, r3);
   t.setLocalScale(t.localScale() * (Vec3(1.0f) + maxSizeMultiplier * (r * 2.0f - Vec3(1.0f))));
-  t.translate(t.up() * (-0.5f * (t.localScale().y - _initialScaleY)), engine::Space::world);
+  t.translate(t.up() * (-0.5f * (t.localScale().y - initialScaleY)), engine::Space::world);
 
   if (materials.empty()) return;
   auto* renderer = getComponent<engine::MeshRenderer>();

@@ -20,10 +20,6 @@ public:
   bool lockScaleComponents = true;
 
   void start() override;
-
-private:
-  float _initialLocalY = 0.0f;
-  float _initialScaleY = 1.0f;
 };
 
 } // namespace velora

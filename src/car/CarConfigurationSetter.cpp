@@ -9,26 +9,14 @@
 namespace velora {
 
 void CarConfigurationSetter::awake() {
-  _carController = nullptr;
-  _carControllerComponent.reset();
-  for (const auto& c : gameObject().components())
-    if (auto* controller = dynamic_cast<ICarController*>(c.get()); controller && !c->destroyRequested()) {
-      _carController = controller;
-      _carControllerComponent = c.get();
-      break;
-    }
+  _car = CarLink::OnObject(gameObject());
   if (installSelectedCar) UpdateConfigurationFromInventory();
   SetMultipliers();
 }
 
-void CarConfigurationSetter::remapReferences(const engine::ObjectRemap& remap) {
-  remap.remap(_carControllerComponent);
-  _carController = dynamic_cast<ICarController*>(_carControllerComponent.get());
-}
+void CarConfigurationSetter::remapReferences(const engine::ObjectRemap& remap) { _car.remap(remap); }
 
-ICarController* CarConfigurationSetter::carController() const {
-  return _carControllerComponent ? _carController : nullptr;
-}
+ICarController* CarConfigurationSetter::carController() const { return _car.get(); }
 
 void CarConfigurationSetter::UpdateConfigurationFromInventory() {
   // The player's selection comes from the player inventory; a world without game

@@ -1,8 +1,9 @@
 #pragma once
 // Installs the selected car's record on the car at creation and keeps the record's
 // handling multipliers in step with its own four fields.
+#include "car/CarLink.h"
+
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 
 namespace velora {
 
@@ -33,9 +34,7 @@ public:
   ICarController* carController() const;
 
 private:
-  // The interface is no engine object: keep the component for liveness, the interface for calls.
-  engine::Handle<engine::Component> _carControllerComponent;
-  ICarController* _carController = nullptr;
+  CarLink _car;
 };
 
 } // namespace velora

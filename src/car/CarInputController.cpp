@@ -12,26 +12,11 @@
 
 namespace velora {
 
-namespace {
-/// The first component of the object that is an ICarController.
-engine::Component* FindCarController(engine::GameObject& car) {
-  for (const auto& c : car.components())
-    if (dynamic_cast<ICarController*>(c.get()) && !c->destroyRequested()) return c.get();
-  return nullptr;
-}
-} // namespace
-
-ICarController* CarInputController::CarController() const {
-  return _carControllerComponent ? _carController : nullptr;
-}
+ICarController* CarInputController::CarController() const { return _car.get(); }
 
 void CarInputController::start() {
   _touchInput = getComponent<TouchInput>();
-  if (engine::GameObject* car = world().findWithTag("Car")) {
-    engine::Component* c = FindCarController(*car);
-    _carControllerComponent = c;
-    _carController = dynamic_cast<ICarController*>(c);
-  }
+  _car = CarLink::FindWithTag(world(), "Car");
   if (engine::GameObject* game = world().findWithTag("GameController"))
     _gameController = game->getComponent<GameStateController>();
   _slowTimeLeft = _timeToFullSpeed;

@@ -4,6 +4,8 @@
 // steering sensitivity and its direction can be inverted. The throttle ramps up
 // by itself at the start of the stage; once the run is over the car gets the
 // handbrake and nothing else.
+#include "car/CarLink.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -54,8 +56,7 @@ private:
   int SteeringSensitivity() const;
   int InputModeIndex() const;
 
-  engine::Handle<engine::Component> _carControllerComponent;
-  ICarController* _carController = nullptr;
+  CarLink _car;
   engine::Handle<TouchInput> _touchInput;
   engine::Handle<GameStateController> _gameController;
   float _throttle = 0.0f;

@@ -7,10 +7,10 @@
 #include "content/look/Look.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mesh.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 
-#include <cctype>
 #include <string>
 
 namespace content {
@@ -19,16 +19,9 @@ using engine::GameObject;
 
 namespace {
 
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
 const FamilyModel& modelOf(std::string_view family) {
   for (const FamilyModel* m : familyModels())
-    if (sameName(m->name, family)) return *m;
+    if (engine::equalsIgnoreCase(m->name, family)) return *m;
   engine::log::warning("CarModels: no model for car family \"" + std::string(family) + "\"; showing the ae86");
   return ae86Model();
 }

@@ -1,4 +1,4 @@
-#include "camera/CarLink.h"
+#include "car/CarLink.h"
 
 #include "engine/core/World.h"
 
@@ -9,12 +9,15 @@ CarLink::CarLink(engine::Component* carComponent)
   if (!_controller) _component.reset();
 }
 
-CarLink CarLink::FindWithTag(engine::World& world, std::string_view tag) {
-  engine::GameObject* o = world.findWithTag(tag);
-  if (!o) return {};
-  for (const auto& c : o->components())
+CarLink CarLink::OnObject(const engine::GameObject& object) {
+  for (const auto& c : object.components())
     if (dynamic_cast<ICarController*>(c.get()) && !c->destroyRequested()) return CarLink(c.get());
   return {};
+}
+
+CarLink CarLink::FindWithTag(engine::World& world, std::string_view tag) {
+  engine::GameObject* o = world.findWithTag(tag);
+  return o ? OnObject(*o) : CarLink();
 }
 
 void CarLink::remap(const engine::ObjectRemap& remap) {

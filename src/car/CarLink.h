@@ -9,8 +9,9 @@
 #include <string_view>
 
 namespace engine {
+class GameObject;
 class World;
-}
+} // namespace engine
 
 namespace velora {
 
@@ -19,6 +20,8 @@ public:
   CarLink() = default;
   explicit CarLink(engine::Component* carComponent);
 
+  /// The first controller among the object's components, or an empty link.
+  static CarLink OnObject(const engine::GameObject& object);
   /// The controller on the active object carrying the tag, or an empty link.
   static CarLink FindWithTag(engine::World& world, std::string_view tag);
 
