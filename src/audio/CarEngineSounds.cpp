@@ -45,7 +45,7 @@ void CarEngineSounds::PossibleGears(const std::vector<float>& s, int n, float ov
 engine::AudioSource* CarEngineSounds::EngineSource() const { return _engineSource.get(); }
 
 void CarEngineSounds::awake() {
-  _carController.Find(gameObject());
+  _carController = CarLink::OnObject(gameObject());
   _timeInGear = _minTimeInGear;
 }
 

@@ -4,7 +4,8 @@
 // whose lengths grow geometrically; the engine shifts one gear at a time, with a
 // minimum time in each gear and an overlap between neighbours, and within a gear
 // the pitch rises from the car's MinPitch towards its MaxPitch.
-#include "audio/CarControllerLink.h"
+#include "audio/CarSounds.h"
+#include "car/CarLink.h"
 #include "engine/core/Component.h"
 
 #include <vector>
@@ -52,7 +53,7 @@ public:
   void update() override;
 
 private:
-  CarControllerLink _carController;
+  CarLink _carController;
   engine::Handle<engine::AudioSource> _engineSource;
   std::vector<float> _shiftSpeeds; // laid out again only when what it comes from changes
   struct GearLayout {

@@ -29,7 +29,7 @@ float CarSkidSounds::DriftLoudness(bool drifting, float driftAngle) const {
 }
 
 void CarSkidSounds::start() {
-  _carController.Find(gameObject());
+  _carController = CarLink::OnObject(gameObject());
   _lastVolume = 0.0f;
   SoundManager* sounds = SoundManager::Instance(world());
   if (!sounds) {

@@ -1,7 +1,8 @@
 #pragma once
 // The tyres' sound: one loop per road surface, playing while any wheel is on that
 // surface, louder the wider the drift, silent in the air and at a standstill.
-#include "audio/CarControllerLink.h"
+#include "audio/CarSounds.h"
+#include "car/CarLink.h"
 #include "car/SurfaceType.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -45,7 +46,7 @@ public:
   void update() override;
 
 private:
-  CarControllerLink _carController;
+  CarLink _carController;
 };
 
 } // namespace velora

@@ -17,7 +17,7 @@ engine::AudioSource* WindSounds::WindSource() const { return _windSource.get(); 
 
 void WindSounds::awake() {
   _rigidBody = gameObject().getComponent<engine::RigidBody>();
-  if (engine::RigidBody* body = _rigidBody.get()) _car.Find(body->gameObject());
+  if (engine::RigidBody* body = _rigidBody.get()) _car = CarLink::OnObject(body->gameObject());
   SoundManager* sounds = SoundManager::Instance(world());
   if (!sounds) {
     engine::log::warning("WindSounds: no sound manager; the wind is silent");

@@ -1,7 +1,8 @@
 #pragma once
 // The rush of air round the car: a looping wind clip whose volume and pitch
 // follow the speed.
-#include "audio/CarControllerLink.h"
+#include "audio/CarSounds.h"
+#include "car/CarLink.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
@@ -36,7 +37,7 @@ public:
 
 private:
   engine::Handle<engine::RigidBody> _rigidBody;
-  CarControllerLink _car;
+  CarLink _car;
   engine::Handle<engine::AudioSource> _windSource;
 };
 

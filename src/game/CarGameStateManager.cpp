@@ -4,6 +4,7 @@
 #include "car/CarConfigurationSetter.h"
 #include "car/CarDrivetrain.h"
 #include "car/CarWheelFX.h"
+#include "car/CarLink.h"
 #include "car/ICarController.h"
 #include "road/CarTracker.h"
 
@@ -17,12 +18,7 @@ namespace velora {
 
 void CarGameStateManager::awake() {
   _rigidBody = getComponent<engine::RigidBody>();
-  for (const auto& c : gameObject().components())
-    if (auto* controller = dynamic_cast<ICarController*>(c.get()); controller && !c->destroyRequested()) {
-      _carController = controller;
-      _carControllerComponent = c.get();
-      break;
-    }
+  _carController = CarLink::OnObject(gameObject());
   _drivetrain = getComponent<CarDrivetrain>();
   _setter = getComponent<CarConfigurationSetter>();
   _tracker = getComponent<CarTracker>();
@@ -33,7 +29,7 @@ void CarGameStateManager::awake() {
 engine::RigidBody* CarGameStateManager::Body() const { return _rigidBody.get(); }
 
 ICarController* CarGameStateManager::CarController() const {
-  return _carControllerComponent ? _carController : nullptr;
+  return _carController.get();
 }
 
 void CarGameStateManager::SetEffectsEmitting(bool on) {

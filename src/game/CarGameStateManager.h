@@ -2,6 +2,8 @@
 // On the car: halts it after a crash with a rising drag, then freezes it; puts it
 // back on the farthest piece reached and releases it for a continue; sets the
 // handling multipliers the run controller computes.
+#include "car/CarLink.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -55,8 +57,7 @@ private:
   void KeepEffectsAlive();
 
   engine::Handle<engine::RigidBody> _rigidBody;
-  engine::Handle<engine::Component> _carControllerComponent;
-  ICarController* _carController = nullptr;
+  CarLink _carController;
   engine::Handle<CarDrivetrain> _drivetrain;
   engine::Handle<CarConfigurationSetter> _setter;
   engine::Handle<CarTracker> _tracker;

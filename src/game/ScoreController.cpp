@@ -2,6 +2,7 @@
 
 #include "Utils/FloorToInt.h"
 #include "app/ActiveScene.h"
+#include "car/CarLink.h"
 #include "car/ICarController.h"
 #include "game/StageConfig.h"
 #include "inventory/PlayerInventory.h"
@@ -34,7 +35,7 @@ ScoreController::ScoreController(const ScoreController& o)
       _reverseDriftBonus(o._reverseDriftBonus) {}
 
 ICarController* ScoreController::CarController() const {
-  return _carControllerComponent ? _carController : nullptr;
+  return _carController.get();
 }
 
 CarTracker* ScoreController::Tracker() const { return _carTracker.get(); }
@@ -50,12 +51,7 @@ void ScoreController::start() {
     return;
   }
   _car = car;
-  for (const auto& c : car->components())
-    if (auto* controller = dynamic_cast<ICarController*>(c.get()); controller && !c->destroyRequested()) {
-      _carController = controller;
-      _carControllerComponent = c.get();
-      break;
-    }
+  _carController = CarLink::OnObject(*car);
   _carTracker = car->getComponent<CarTracker>();
   lastCarPosition = car->transform().position();
 

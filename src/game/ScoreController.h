@@ -10,6 +10,8 @@
 #include "game/IScoreController.h"
 #include "game/ReverseDriftBonus.h"
 
+#include "car/CarLink.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -104,8 +106,7 @@ private:
   std::string StageKey() const;
 
   engine::Handle<engine::GameObject> _car;
-  engine::Handle<engine::Component> _carControllerComponent;
-  ICarController* _carController = nullptr;
+  CarLink _carController;
   engine::Handle<CarTracker> _carTracker;
   std::array<AScoreBonus*, 2> _scoreBonuses{};
   float _timeAlive = 0.0f;

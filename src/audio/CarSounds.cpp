@@ -1,4 +1,4 @@
-#include "audio/CarControllerLink.h"
+#include "audio/CarSounds.h"
 
 #include "audio/SoundManager.h"
 #include "car/CarConfiguration.h"
