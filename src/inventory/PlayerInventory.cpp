@@ -106,8 +106,10 @@ CarConfiguration* PlayerInventory::SelectedCarConfiguration() {
     engine::log::error("PlayerInventory: car \"" + family->ApiName + "\" has no colour variants");
     return nullptr;
   }
-  const int index = GetCarColorIndex(LowerAscii(family->ApiName));
-  return family->StoreConfigurations[static_cast<std::size_t>(index)].CarConfiguration;
+  // The stored index is trimmed against the registered car; this family may not be it.
+  const std::size_t index = std::min(static_cast<std::size_t>(GetCarColorIndex(LowerAscii(family->ApiName))),
+                                     family->StoreConfigurations.size() - 1);
+  return family->StoreConfigurations[index].CarConfiguration;
 }
 
 void PlayerInventory::AddCar(const CarFamily& car) { AddCar(car.ApiName); }

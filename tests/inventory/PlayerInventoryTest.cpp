@@ -85,6 +85,14 @@ TEST_F(PlayerInventoryTest, ColourIndicesStayWithinTheVariants) {
   inventory.SetSelectedCarGroup(kite);
   inventory.SetCarColor(kite, 1);
   EXPECT_EQ(inventory.SelectedCarConfiguration(), kite.StoreConfigurations[1].CarConfiguration);
+
+  // A car the inventory does not list keeps the stored index within its own variants.
+  CarFamily stray = kite;
+  stray.ApiName = "stray";
+  stray.StoreConfigurations.resize(1);
+  record.SetCarColorIndex(u"stray", 5);
+  inventory.SetSelectedCarGroup(stray);
+  EXPECT_EQ(inventory.SelectedCarConfiguration(), stray.StoreConfigurations[0].CarConfiguration);
 }
 
 TEST_F(PlayerInventoryTest, HighScoresOnlyRise) {
