@@ -1,0 +1,32 @@
+#pragma once
+// The desktop's share sheet: the text and the link go to the clipboard, and a
+// short notice says so.
+#include "services/IShareService.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine::ui {
+class CanvasGroup;
+}
+
+namespace velora {
+
+class DesktopShareService : public engine::Component, public IShareService {
+public:
+  /// s the notice stays before it fades.
+  float noticeSeconds = 2.5f;
+  int sortingOrder = 986;
+
+  void Share(const ShareRequest& request) override;
+  bool IsNoticeShown() const { return _notice.get() != nullptr; }
+
+  void update() override;
+
+private:
+  float _left = 0.0f;
+  engine::Handle<engine::GameObject> _notice;
+  engine::Handle<engine::ui::CanvasGroup> _group;
+};
+
+} // namespace velora
