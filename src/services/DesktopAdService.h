@@ -13,11 +13,9 @@
 #include <string>
 #include <vector>
 
-namespace engine::ui {
-class Button;
-class Text;
-class Image;
-} // namespace engine::ui
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace velora {
 

@@ -6,9 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
-namespace engine::ui {
-class CanvasGroup;
-}
+#include "engine/ui/Canvas.h"
 
 namespace velora {
 
