@@ -1,6 +1,7 @@
 #include "app/MySceneManager.h"
 
 #include "app/ActiveScene.h"
+#include "audio/SoundManager.h"
 #include "audio/UISounds.h"
 #include "inventory/PlayerInventory.h"
 #include "engine/core/Log.h"
@@ -89,6 +90,13 @@ void MySceneManager::UnloadScene() {
 }
 
 void MySceneManager::LoadScene() {
+  if (!unloading && replace) {
+    // Whatever slowed or muffled the scene being left (a pause, a game over) ends
+    // with it, however the player left; a pause controller may have pulled the
+    // time scale down again while the panel slid.
+    world().time().setTimeScale(1.0f);
+    if (SoundManager* sound = SoundManager::Instance(world())) sound->muffled.SetValue(false);
+  }
   if (!unloading) {
     if (!world().loadScene(nextScene, replace ? engine::LoadMode::single : engine::LoadMode::additive)) {
       // No scene-loaded notification will come: uncover, so the player is never locked out.
