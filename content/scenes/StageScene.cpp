@@ -16,6 +16,9 @@
 #include "content/road/StageRoadStyle.h"
 #include "content/scenery/StageScenery.h"
 #include "content/stages/Stages.h"
+#include "content/ui/GameOverScreen.h"
+#include "content/ui/PauseOverlay.h"
+#include "content/ui/StageHud.h"
 #include "game/CarCollisionCheck.h"
 #include "game/CarGameStateManager.h"
 #include "game/GameController.h"
@@ -68,7 +71,8 @@ void buildStageScene(World& world, std::string_view apiName) {
   // 20 m/s earns 10 points a second at the first multiplier.
   score._masterMultiplier = 0.02f;
   game.scoreController = score;
-  world.createObject("PauseController").addComponent<velora::PauseController>();
+  auto& pause = world.createObject("PauseController").addComponent<velora::PauseController>();
+  // R and Enter retry from the game-over screen, as its retry button does.
   gameObject.addComponent<RunRestartKey>().game = game;
 
   velora::RoadGenerator& road = buildEndlessRoad(world, style);
@@ -109,6 +113,11 @@ void buildStageScene(World& world, std::string_view apiName) {
 
   addGround(world, car, style.look);
   addChaseCamera(world, car);
+
+  // The screens last: they find the run's objects by their tags.
+  buildStageHud(world, std::string(apiName).c_str(), &pause);
+  buildGameOverScreen(world);
+  buildPauseOverlay(world, pause);
 }
 
 void registerStageScenes(SceneRegistry& registry) {

@@ -15,15 +15,12 @@ void SetActive(engine::Component* c, bool active) {
 }
 } // namespace
 
-void ContinueRunAdPopup::awake() {
+void ContinueRunAdPopup::start() {
   if (engine::ui::Image* bg = backgroundColor.get()) backgroundColorMaxAlpha = bg->color().w;
   if (engine::ui::Button* yes = yesButton.get()) yes->onClick.subscribe(*this, [this] { Yes(); });
   if (engine::ui::Button* no = noButton.get()) no->onClick.subscribe(*this, [this] { No(); });
-  Apply();
-}
-
-void ContinueRunAdPopup::start() {
   if (GameOverUIPresenter* p = presenter.get()) p->OnShow.subscribe(*this, [this] { OnScreenShown(); });
+  Apply();
 }
 
 void ContinueRunAdPopup::OnScreenShown() {

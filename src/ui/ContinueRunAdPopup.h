@@ -43,7 +43,6 @@ public:
   void No();
   void Close();
 
-  void awake() override;
   void start() override;
   void update() override;
 

@@ -43,8 +43,11 @@ void GameUIPresenter::start() {
       _viewComponent = c.get();
       break;
     }
-  if (GameStateController* state = _gameController.get())
+  if (GameStateController* state = _gameController.get()) {
     state->onGameStateChanged.subscribe(*this, [this](GameState last, GameState current) { OnGameStateChanged(last, current); });
+    // A run starts in game without a change to announce it.
+    if (state->State() == GameState::inGame) OnGameStateChanged(GameState::inGame, GameState::inGame);
+  }
 }
 
 void GameUIPresenter::OnGameStateChanged(GameState, GameState currentState) {

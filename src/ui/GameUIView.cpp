@@ -5,6 +5,7 @@
 #include "ui/TextPop.h"
 #include "ui/UISlide.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -23,13 +24,11 @@ void SetActive(engine::GameObject* o, bool active) {
 }
 } // namespace
 
-void GameUIView::awake() {
+void GameUIView::start() {
+  // Made in code, the view is wired after it was created: read what it was given here.
   if (UISlide* slide = _container.get()) slide->gameObject().setActive(true);
   if (engine::ui::CanvasGroup* g = _angleGraphGroup.get()) _angleGraphFullAlpha = g->alpha;
   if (GameUIBonusView* prototype = _gameUIBonusPrototype.get()) prototype->gameObject().setActive(false);
-}
-
-void GameUIView::start() {
   if (engine::ui::Canvas* canvas = _multiplierCanvas.get())
     if (auto* rendering = world().findModule<engine::Rendering>())
       if (engine::Camera* camera = rendering->mainCamera()) canvas->worldCamera = camera;

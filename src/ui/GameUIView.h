@@ -62,7 +62,6 @@ public:
   /// "32°" for -32.6.
   static void FormatAngle(float angleDegrees, std::string& out);
 
-  void awake() override;
   void start() override;
   void update() override;
   void lateUpdate() override;

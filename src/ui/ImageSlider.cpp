@@ -1,5 +1,6 @@
 #include "ui/ImageSlider.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 namespace velora {

@@ -1,5 +1,6 @@
 #include "ui/SimpleFadeInAndOut.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 #include "engine/core/Math.h"

@@ -7,7 +7,7 @@
 
 namespace velora {
 
-void SteeringSlider::awake() {
+void SteeringSlider::start() {
   if (engine::ui::CanvasGroup* g = sliderContainerCG.get()) {
     _sliderAlpha = g->alpha;
     g->alpha = 0.0f;

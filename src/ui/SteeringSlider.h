@@ -29,7 +29,7 @@ public:
 
   void UpdateParameters(bool show, engine::Vec2 centrePosition, float width, float steeringValue);
 
-  void awake() override;
+  void start() override;
   void update() override;
 };
 

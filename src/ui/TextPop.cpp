@@ -1,5 +1,6 @@
 #include "ui/TextPop.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "inventory/PlayerInventory.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/Text.h"
 

@@ -1,5 +1,6 @@
 #include "ui/UISlide.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ void UISlide::start() {
   if (size.x <= 0.0f || size.y <= 0.0f) size = r->sizeDelta();
   maxOffset = size * distanceMultiplier;
   r->setAnchoredPosition(centerPosition + startPosition * maxOffset);
-  goal = startPosition;
+  if (!_goalAsked) goal = startPosition;
 }
 
 void UISlide::update() {

@@ -21,16 +21,24 @@ public:
   engine::Vec2 maxOffset{0.0f};
   engine::Vec2 goal{0.0f};
 
-  void SlideTo(engine::Vec2 destination) { goal = destination; }
-  void SlideToCenter() { goal = {0.0f, 0.0f}; }
-  void SlideToTop() { goal = {0.0f, 1.0f}; }
-  void SlideToBottom() { goal = {0.0f, -1.0f}; }
+  /// A goal asked for before the first frame is kept: the panel still starts at
+  /// startPosition and slides from there.
+  void SlideTo(engine::Vec2 destination) {
+    goal = destination;
+    _goalAsked = true;
+  }
+  void SlideToCenter() { SlideTo({0.0f, 0.0f}); }
+  void SlideToTop() { SlideTo({0.0f, 1.0f}); }
+  void SlideToBottom() { SlideTo({0.0f, -1.0f}); }
   /// The anchored position the panel moves toward.
   engine::Vec2 GoalPosition() const { return centerPosition + goal * maxOffset; }
 
   void awake() override;
   void start() override;
   void update() override;
+
+private:
+  bool _goalAsked = false;
 };
 
 } // namespace velora

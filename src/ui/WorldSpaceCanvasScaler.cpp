@@ -1,5 +1,6 @@
 #include "ui/WorldSpaceCanvasScaler.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
