@@ -38,7 +38,7 @@ void AdManager::AwakeSystem() {
     }
   if (!_service) engine::log::error("AdManager: no advertising service; there will be no advertisements");
   else _service->Initialize(gameId, false, *this);
-  _sceneChangeListener = scenes.onSceneChange.connect([this] { OnSceneChange(); });
+  scenes.onSceneChange.subscribe(*this, [this] { OnSceneChange(); });
 }
 
 void AdManager::ShowBanner() {

@@ -58,7 +58,6 @@ private:
   void Info(const std::string& line) const;
 
   IAdService* _service = nullptr;
-  engine::Connection _sceneChangeListener;
 };
 
 } // namespace velora

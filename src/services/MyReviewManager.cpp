@@ -31,7 +31,7 @@ void MyReviewManager::AwakeSystem() {
   if (!_service) engine::log::error("MyReviewManager: no review service; the game will never ask for a review");
   auto* prefs = world().findModule<engine::Preferences>();
   menuVisitCount = prefs ? prefs->getInt(kVisitCountKey, 0) : 0;
-  _sceneChangeListener = scenes.onSceneChange.connect([this] { OnSceneChange(); });
+  scenes.onSceneChange.subscribe(*this, [this] { OnSceneChange(); });
 }
 
 void MyReviewManager::OnSceneChange() {

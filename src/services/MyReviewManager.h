@@ -32,7 +32,6 @@ protected:
 private:
   void StoreCount();
   IReviewService* _service = nullptr;
-  engine::Connection _sceneChangeListener;
 };
 
 } // namespace velora

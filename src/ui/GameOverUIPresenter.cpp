@@ -21,7 +21,7 @@ void GameOverUIPresenter::awake() {
   if (GameStateController* state = gameStateController.get())
     state->onGameStateChanged.subscribe(*this, [this](GameState p, GameState c) { OnGameStateChanged(p, c); });
   if (AdManager* ads = AdManager::Instance(world()))
-    _adListener = ads->onRewardedAdComplete.connect([this](bool success) { AdCompleted(success); });
+    ads->onRewardedAdComplete.subscribe(*this, [this](bool success) { AdCompleted(success); });
 }
 
 void GameOverUIPresenter::OnGameStateChanged(GameState, GameState current) {

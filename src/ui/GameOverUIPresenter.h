@@ -54,7 +54,6 @@ public:
 private:
   void OnGameStateChanged(GameState previous, GameState current);
   void AdCompleted(bool success);
-  engine::Connection _adListener;
   bool _shown = false;
 };
 
