@@ -71,8 +71,10 @@ void buildIntro(World& world) {
         Color(0.0f, 0.0f, 0.0f, 0.35f), ui::TextAnchor::middleCenter, true);
   label(t, "Name", {Vec2(0.0f), Vec2(1.0f), Vec2(0.5f), Vec2(0.0f, 30.0f), Vec2(0.0f, -60.0f)}, "Velora", 104.0f, look::kInk,
         ui::TextAnchor::middleCenter, true);
-  label(t, "Line", Place::at(Vec2(0.5f, 0.0f), Vec2(0.0f, 30.0f), Vec2(500.0f, 40.0f)), "drift the endless road", 28.0f,
-        look::kInk, ui::TextAnchor::middleCenter, true);
+  GameObject& line = panel(t, "LineBack", Place::at(Vec2(0.5f, 0.0f), Vec2(0.0f, 30.0f), Vec2(360.0f, 48.0f)),
+                           Color(0.0f, 0.0f, 0.0f, 0.32f), kPanelSprite);
+  label(line.transform(), "Line", Place::fill(4.0f), "drift the endless road", 28.0f, look::kInk,
+        ui::TextAnchor::middleCenter, true);
 
   GameObject& hintObject = panel(c, "SkipHint", Place::at(Vec2(0.5f, 0.0f), Vec2(0.0f, 70.0f), Vec2(220.0f, 48.0f)),
                                  Color(0.0f, 0.0f, 0.0f, 0.35f), kPanelSprite);

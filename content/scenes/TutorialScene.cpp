@@ -127,6 +127,7 @@ void buildTutorial(World& world) {
   GameObject& result = panel(c, "ResultPanel", Place::at(Vec2(0.5f), Vec2(0.0f), Vec2(440.0f, 440.0f)), look::kCard,
                              kPanelSprite);
   auto& resultSlide = slide(result, Vec2(0.0f, -1.0f));
+  resultSlide.distanceMultiplier = 2.5f; // out of sight below, whatever the screen
   Transform& r = result.transform();
   label(r, "Title", Place::at(Vec2(0.5f, 1.0f), Vec2(0.0f, -56.0f), Vec2(400.0f, 50.0f)), "WELL DRIFTED!", 38.0f, look::kInk,
         TextAnchor::middleCenter, true);

@@ -50,12 +50,12 @@ void buildPauseOverlay(World& world, velora::PauseController& pause) {
   resume.onClick.subscribe(pause, [controller] {
     if (velora::PauseController* p = controller.get()) p->Resume();
   });
-  engine::ui::Button& settings = look::pillButton(c, "SettingsButton", Place::at(Vec2(0.5f, 0.0f), Vec2(-80.0f, 100.0f),
-                                                                                Vec2(150.0f, 64.0f)),
+  engine::ui::Button& settings = look::pillButton(c, "SettingsButton", Place::at(Vec2(0.5f, 0.0f), Vec2(-92.0f, 100.0f),
+                                                                                Vec2(172.0f, 64.0f)),
                                                   "Settings", 22.0f, look::kCardRaised, look::kInk, kGearIcon);
   settings.onClick.subscribe(ui, [&ui] { ui.OnSettingsButtonPress(); });
-  engine::ui::Button& home = look::pillButton(c, "HomeButton", Place::at(Vec2(0.5f, 0.0f), Vec2(80.0f, 100.0f),
-                                                                        Vec2(150.0f, 64.0f)),
+  engine::ui::Button& home = look::pillButton(c, "HomeButton", Place::at(Vec2(0.5f, 0.0f), Vec2(92.0f, 100.0f),
+                                                                        Vec2(172.0f, 64.0f)),
                                               "Menu", 22.0f, look::kCardRaised, look::kInk, kHomeIcon);
   home.onClick.subscribe(pause, [controller] {
     if (velora::PauseController* p = controller.get()) p->GoHome();

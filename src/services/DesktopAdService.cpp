@@ -126,12 +126,12 @@ void DesktopAdService::BuildCard() {
                                              Vec2(-48.0f, -300.0f)},
                                   Color(0.98f, 0.45f, 0.20f, 1.0f), "panel");
   engine::Transform& a = art.transform();
-  panel(a, "Sun", Place::at(Vec2(0.5f, 0.62f), Vec2(0.0f), Vec2(170.0f)), Color(1.0f, 0.86f, 0.35f, 1.0f), "circle");
-  panel(a, "Road", Place::at(Vec2(0.5f, 0.0f), Vec2(0.0f, 60.0f), Vec2(412.0f, 120.0f)), Color(0.14f, 0.12f, 0.18f, 1.0f),
-        "panelSmall");
-  label(a, "Title", Place::at(Vec2(0.5f, 0.30f), Vec2(0.0f), Vec2(400.0f, 70.0f)), "VELORA", 64.0f, kInk,
+  panel(a, "Sun", Place::at(Vec2(0.5f, 0.70f), Vec2(0.0f), Vec2(150.0f)), Color(1.0f, 0.86f, 0.35f, 1.0f), "circle");
+  panel(a, "Road", {Vec2(0.0f), Vec2(1.0f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 0.0f), Vec2(0.0f, 56.0f)},
+        Color(0.14f, 0.12f, 0.18f, 1.0f), "panel");
+  label(a, "Title", Place::at(Vec2(0.5f, 0.42f), Vec2(0.0f), Vec2(400.0f, 70.0f)), "VELORA", 64.0f, kInk,
         engine::ui::TextAnchor::middleCenter, true);
-  label(a, "Line", Place::at(Vec2(0.5f, 0.19f), Vec2(0.0f), Vec2(400.0f, 40.0f)), "New stage: the canyon at sunset", 22.0f,
+  label(a, "Line", Place::at(Vec2(0.5f, 0.29f), Vec2(0.0f), Vec2(400.0f, 40.0f)), "New stage: the canyon at sunset", 22.0f,
         kInk);
 
   _countdownText = label(c, "Countdown", Place::at(Vec2(0.5f, 0.0f), Vec2(0.0f, 110.0f), Vec2(400.0f, 44.0f)), "", 28.0f,

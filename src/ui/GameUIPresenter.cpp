@@ -112,11 +112,14 @@ void GameUIPresenter::update() {
   d.WorldUIScale = settings && settings->cameraModeIndex == 0 ? _closeCameraUIScale : 1.0f;
   const CarTracker* tracker = _carTracker.get();
   d.WrongWay = tracker && !tracker->IsMovingForward();
-  // A stage with no stored score shows the sign from the start: the run already ties it.
-  d.NewHighScore = inventory && d.CurrentScore >= inventory->GetHighScore(ActiveSceneName(world()));
+  // Only a score past the stored one is a new best: not 0 on a stage never played,
+  // nor a tie (the summary agrees: it takes a higher score).
+  d.NewHighScore = inventory && d.CurrentScore > inventory->GetHighScore(ActiveSceneName(world()));
   const CarInputController* input = _carInputController.get();
   d.SteeringValue = input ? (input->IsSteeringInverted() ? -input->_lastSteering : input->_lastSteering) : 0.0f;
-  d.ShowSteeringFeedback = input && settings && settings->steeringFeedback && input->HasSliderReceivedInput();
+  // A finger on the game-over screen is not steering: the bar shows during the run only.
+  d.ShowSteeringFeedback = input && settings && settings->steeringFeedback && input->HasSliderReceivedInput() &&
+                           (!state || state->State() == GameState::inGame);
   d.SteeringFeedbackOrigin = input ? input->GetSteeringSliderOrigin() : engine::Vec2(0.0f);
   d.SteeringFeedbackWidth = input ? input->GetSliderWidth() : 0.0f;
   d.Multiplier = score ? score->GetMultiplier() : 1.0f;
