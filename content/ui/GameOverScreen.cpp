@@ -107,7 +107,8 @@ void buildCard(Transform& canvas, velora::GameOverUIPresenter& presenter, velora
   GameObject& offer = element(c, "DoubleCoins", Place::at(Vec2(0.5f, 0.0f), Vec2(0.0f, 150.0f), Vec2(400.0f, 70.0f)));
   auto& doubler = offer.addComponent<velora::GameOver_DoubleCoinsAdButton>();
   doubler.presenter = presenter;
-  Button& doubleButton = look::pillButton(offer.transform(), "DoubleCoinsButton", Place::fill(), "DOUBLE COINS", 26.0f,
+  Button& doubleButton = look::pillButton(offer.transform(), "DoubleCoinsButton",
+                                          Place::at(Vec2(0.5f), Vec2(0.0f), Vec2(400.0f, 70.0f)), "DOUBLE COINS", 26.0f,
                                           look::kAccent, look::kInk, kAdIcon);
   doubler.button = doubleButton;
   doubler.contentContainer = doubleButton.gameObject();

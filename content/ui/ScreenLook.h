@@ -25,7 +25,7 @@ inline const engine::Color kDim{0.02f, 0.03f, 0.07f, 0.62f};
 /// A round button with an icon sprite.
 engine::ui::Button& iconButton(engine::Transform& parent, std::string name, const engine::ui::build::Place& place,
                                std::string_view icon, const engine::Color& face, const engine::Color& iconColor);
-/// A pill button with a label and, when given, an icon on its left.
+/// A pill button with a label and, when given, an icon on its left (sized by the place's height).
 engine::ui::Button& pillButton(engine::Transform& parent, std::string name, const engine::ui::build::Place& place,
                                std::string_view text, float fontSize, const engine::Color& face,
                                const engine::Color& textColor, std::string_view icon = {});

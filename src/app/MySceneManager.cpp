@@ -125,6 +125,8 @@ void MySceneManager::StartUncovering() {
 }
 
 void MySceneManager::OnSceneLoaded() {
+  // Again once the old scene is gone: its pause controller may have run after the load was asked for.
+  if (replace && !unloading) world().time().setTimeScale(1.0f);
   StartUncovering();
   InvokeListeners();
 }

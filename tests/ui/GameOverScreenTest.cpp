@@ -9,6 +9,8 @@
 #include "game/GameStateController.h"
 #include "game/ScoreController.h"
 #include "inventory/PlayerInventory.h"
+#include "audio/SoundManager.h"
+#include "game/PauseController.h"
 #include "services/AdManager.h"
 #include "ui/ContinueRunAdPopup.h"
 #include "ui/GameOverUIPresenter.h"
@@ -138,6 +140,23 @@ TEST_F(Screen, AContinuedRunKeepsTheCoinsDoubledBeforeIt) {
   world.loadScene("empty");
   world.frame(0.0f);
   EXPECT_EQ(inventory.Coins().GetValue(), before + total);
+}
+
+TEST_F(Screen, EveryWayOutOfAPausedStageStartsTheNextSceneAtFullSpeedAndUnmuffled) {
+  world.sceneRegistry().add("menu", [](engine::World&) {});
+  for (const char* route : {"retry", "menu", "home"}) {
+    auto* pause = world.findObjectOfType<PauseController>();
+    ASSERT_NE(pause, nullptr) << route;
+    pause->Pause();
+    if (std::string(route) == "retry") Presenter().RetryStage();
+    else if (std::string(route) == "menu") Presenter().GoToMenu();
+    else pause->GoHome();
+    Seconds(0.5f);
+    EXPECT_EQ(world.time().timeScale(), 1.0f) << route;
+    EXPECT_FALSE(systems.system<SoundManager>().muffled.Value()) << route;
+    if (!world.findObjectOfType<PauseController>()) ASSERT_TRUE(world.loadScene("forest"));
+    Seconds(0.5f);
+  }
 }
 
 } // namespace
