@@ -37,6 +37,11 @@ void GameUIPresenter::start() {
     _carTracker = o->getComponent<CarTracker>();
     _carObject = o;
   }
+  // Neither changes during a run: the stored score is updated when the stage is left.
+  if (PlayerInventory* inventory = PlayerInventory::Instance(w)) {
+    _storedHighScore = inventory->GetHighScore(ActiveSceneName(w));
+    if (const CarConfiguration* config = inventory->SelectedCarConfiguration()) _carRearOffset = config->CarRearOffset;
+  }
   for (const auto& c : gameObject().components())
     if (auto* v = dynamic_cast<IGameUIView*>(c.get())) {
       _view = v;
@@ -114,7 +119,7 @@ void GameUIPresenter::update() {
   d.WrongWay = tracker && !tracker->IsMovingForward();
   // Only a score past the stored one is a new best: not 0 on a stage never played,
   // nor a tie (the summary agrees: it takes a higher score).
-  d.NewHighScore = inventory && d.CurrentScore > inventory->GetHighScore(ActiveSceneName(world()));
+  d.NewHighScore = inventory && d.CurrentScore > _storedHighScore;
   const CarInputController* input = _carInputController.get();
   d.SteeringValue = input ? (input->IsSteeringInverted() ? -input->_lastSteering : input->_lastSteering) : 0.0f;
   // A finger on the game-over screen is not steering: the bar shows during the run only.
@@ -134,8 +139,7 @@ void GameUIPresenter::update() {
   d.Bonuses.resize(_bonusFades.size());
   for (std::size_t i = 0; i < _bonusFades.size(); ++i) d.Bonuses[i] = _bonusFades[i].second;
 
-  const CarConfiguration* config = inventory ? inventory->SelectedCarConfiguration() : nullptr;
-  d.CarRearOffset = config ? config->CarRearOffset : 0.0f;
+  d.CarRearOffset = _carRearOffset;
 
   if (IGameUIView* view = _viewComponent.get() ? _view : nullptr) view->Update(d);
 }

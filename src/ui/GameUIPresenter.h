@@ -54,6 +54,8 @@ private:
   engine::Handle<engine::Component> _viewComponent;
   std::vector<std::pair<std::string, GameUIBonusData>> _bonusFades;
   std::string _key; // scratch
+  int _storedHighScore = 0;
+  float _carRearOffset = 0.0f;
   GameUIData _data;
 };
 

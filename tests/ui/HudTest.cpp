@@ -48,6 +48,11 @@ struct Hud : ::testing::Test {
   GameUIPresenter* presenter = nullptr;
 
   void Load(const char* scene = "forest") {
+    if (run.world.sceneRegistry().find(scene)) {
+      run.world.loadScene(scene);
+      run.world.frame(0.0f);
+      return;
+    }
     run.load(scene, [this](engine::World& w) {
       engine::GameObject& s = w.createObject("Score");
       s.setTag("ScoreController");
@@ -103,7 +108,6 @@ TEST_F(Hud, BonusesAreKeyedByNameAndNumberInTheOrderTheyCame) {
 }
 
 TEST_F(Hud, TheNewBestSignNeedsAScorePastTheStoredOne) {
-  Load();
   PlayerInventory& inventory = run.systems.system<PlayerInventory>();
   struct Case {
     int stored, score;
@@ -116,6 +120,7 @@ TEST_F(Hud, TheNewBestSignNeedsAScorePastTheStoredOne) {
   };
   for (const Case& c : cases) {
     inventory.TrySetHighScore("forest", c.stored);
+    Load(); // the stored score is read when the run starts
     score->score = c.score;
     run.frames(1);
     EXPECT_EQ(Data().NewHighScore, c.sign) << c.stored << " stored, " << c.score << " scored";
