@@ -79,7 +79,7 @@ void GameOverUIPresenter::ContinueRun() {
 
 RunSummary GameOverUIPresenter::GetRunSummary() const {
   const PlayerInventory* inventory = PlayerInventory::Instance(world());
-  return inventory ? inventory->LastRunSummary : RunSummary{};
+  return inventory ? inventory->LastRunSummary : RunSummary();
 }
 
 namespace {

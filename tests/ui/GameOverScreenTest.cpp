@@ -154,7 +154,9 @@ TEST_F(Screen, EveryWayOutOfAPausedStageStartsTheNextSceneAtFullSpeedAndUnmuffle
     Seconds(0.5f);
     EXPECT_EQ(world.time().timeScale(), 1.0f) << route;
     EXPECT_FALSE(systems.system<SoundManager>().muffled.Value()) << route;
-    if (!world.findObjectOfType<PauseController>()) ASSERT_TRUE(world.loadScene("forest"));
+    if (!world.findObjectOfType<PauseController>()) {
+      ASSERT_TRUE(world.loadScene("forest"));
+    }
     Seconds(0.5f);
   }
 }
