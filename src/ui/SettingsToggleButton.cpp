@@ -1,0 +1,30 @@
+#include "ui/SettingsToggleButton.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Slider.h"
+
+namespace velora {
+
+void SettingsToggleButton::OnClickCallback() {
+  _on = !_on;
+  engine::log::info(gameObject().name() + ": " + (_on ? "on" : "off"));
+  onChange.invoke(_on);
+}
+
+void SettingsToggleButton::start() {
+  if (engine::ui::Slider* s = slider.get()) s->setWholeNumbers(false);
+}
+
+void SettingsToggleButton::update() {
+  engine::ui::Slider* s = slider.get();
+  if (!s) return;
+  const float target = _on ? 1.0f : 0.0f;
+  const float v = s->value();
+  if (v == target) return;
+  // Halfway each frame; the last sliver snaps so a still switch redraws nothing.
+  const float next = v + (target - v) * 0.5f;
+  s->setValueWithoutNotify(std::abs(next - target) < 1e-3f ? target : next);
+}
+
+} // namespace velora
