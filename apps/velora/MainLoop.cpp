@@ -72,6 +72,8 @@ std::unique_ptr<engine::Window> openGameWindow(engine::World& world, const Optio
   engine::WindowOptions wo;
   if (o.width > 0) wo.width = o.width;
   if (o.height > 0) wo.height = o.height;
+  // A size asked for is the size given (screenshots depend on it); the default phone shape fits the display.
+  wo.fitDisplay = o.width <= 0 && o.height <= 0;
   auto window = engine::Window::open(wo, error);
   if (!window) return nullptr;
   auto backend = engine::createOpenGLBackend(error);

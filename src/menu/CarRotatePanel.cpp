@@ -2,6 +2,7 @@
 
 #include "car/TouchInput.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -24,8 +25,9 @@ void CarRotatePanel::start() {
 void CarRotatePanel::lateUpdate() { Step(time().deltaTime()); }
 
 void CarRotatePanel::Step(float dt) {
-  engine::Transform* spun = car.get();
-  if (!spun) return;
+  engine::GameObject* carObject = car.get();
+  if (!carObject) return;
+  engine::Transform* spun = &carObject->transform();
   TouchInput* touch = ti.get();
   engine::Vec3 euler = spun->localEulerAngles();
   if (_dragging && touch && touch->touched && _interactable) {

@@ -6,7 +6,7 @@
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
-class Transform;
+class GameObject;
 }
 
 namespace velora {
@@ -23,7 +23,7 @@ class CarRotatePanel : public engine::Component,
 public:
   bool _interactable = true;
   /// The transform spun.
-  engine::Handle<engine::Transform> car;
+  engine::Handle<engine::GameObject> car;
   /// deg/s of the idle spin.
   float passiveRotateSpeed = 20.0f;
   float sensitivity = 1.0f;

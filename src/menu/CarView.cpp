@@ -82,8 +82,8 @@ engine::GameObject* CarView::Thumbnail(int i) const {
 }
 
 void CarView::SetPodiumActive(bool on) {
-  if (engine::Transform* p = _carPodium.get())
-    if (p->gameObject().activeSelf() != on) p->gameObject().setActive(on);
+  if (engine::GameObject* p = _carPodium.get())
+    if (p->activeSelf() != on) p->setActive(on);
 }
 
 void CarView::start() {
@@ -105,7 +105,8 @@ void CarView::start() {
   if (engine::ui::ScrollRect* strip = _carSelectorScrollRect.get())
     strip->setHorizontalNormalizedPosition(PositionOf(target, nCars));
   startRoutine(CreateThumbnails());
-  if (TextNumberLerp* coins = _coinCounter.get(); coins && c) coins->Set(c->GetCoins(), false);
+  // The balance stands at once when the menu opens; it counts only when it changes here.
+  if (TextNumberLerp* coins = _coinCounter.get(); coins && c) coins->Set(c->GetCoins(), true);
   if (ColorSelector* colors = _colorSelector.get())
     colors->onButtonPress.subscribe(*this, [this](int i) { OnColorButtonPress(i); });
 }
@@ -144,7 +145,7 @@ void CarView::DrawCarThumbnail(int i) {
   engine::RenderTexturePtr texture = MakeTexture(smallCarTextureSize);
   smallCarTextures[static_cast<std::size_t>(i)] = texture;
   if (velora::CarController* car = _carHandle.get())
-    if (engine::Transform* podium = _carPodium.get()) car->SetPositionOver(podium->position());
+    if (engine::GameObject* podium = _carPodium.get()) car->SetPositionOver(podium->transform().position());
   if (camera) {
     camera->targetTexture = texture;
     camera->render();
@@ -153,12 +154,15 @@ void CarView::DrawCarThumbnail(int i) {
     if (thumb->transform().children().size() > 1)
       if (auto* image = thumb->transform().children()[1]->gameObject().getComponent<engine::ui::RawImage>())
         image->setTexture(texture);
+  ++_thumbnailsPending;
   startRoutine(RestoreAfterThumbnail(kept));
 }
 
 engine::Routine CarView::RestoreAfterThumbnail(engine::Quat rotation) {
   co_await engine::WaitFrame{};
-  SetPodiumActive(true);
+  // The picture is taken as the frame is drawn: while another thumbnail waits for
+  // its frame, the podium stays away.
+  if (--_thumbnailsPending == 0) SetPodiumActive(true);
   if (Controller* c = _menuUIController.get()) c->SetCarViewRotation(rotation);
   co_await engine::WaitFrame{};
   if (Controller* c = _menuUIController.get()) c->SetCarViewRotation(rotation); // the physics may have turned it
@@ -218,9 +222,9 @@ void CarView::update() {
 
 void CarView::PlaceAndBounce() {
   velora::CarController* car = _carHandle.get();
-  engine::Transform* podium = _carPodium.get();
+  engine::GameObject* podium = _carPodium.get();
   if (!car || !podium) return;
-  car->SetPositionOver(podium->position());
+  car->SetPositionOver(podium->transform().position());
   car->SetVelocity(engine::Vec3(0.0f, 1.0f, 0.0f) * _upwardCarBounceVelocity);
 }
 

@@ -43,7 +43,7 @@ public:
   engine::Handle<Controller> _menuUIController;
   engine::Handle<engine::ui::ScrollRect> _carSelectorScrollRect;
   engine::Handle<engine::Camera> _carCamera;
-  engine::Handle<engine::Transform> _carPodium;
+  engine::Handle<engine::GameObject> _carPodium;
   engine::Handle<engine::GameObject> _carObject;
   engine::Handle<engine::ui::CanvasGroup> _carScrollCanvasGroup;
   engine::Handle<engine::ui::RectTransform> _carSelectorImage;
@@ -116,6 +116,7 @@ private:
   void SetPodiumActive(bool on);
 
   engine::Handle<velora::CarController> _carHandle;
+  int _thumbnailsPending = 0;
 };
 
 } // namespace velora::VeloraMenuUI

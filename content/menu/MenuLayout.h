@@ -1,0 +1,53 @@
+#pragma once
+// The menu's arrangement for the window's shape. Upright, the showroom sits over
+// the stage list, and raising the list shrinks the showroom; on a wide window
+// the showroom takes the left and the list the right, side by side. Also keeps
+// the thumbnail strip's cars on their rail and the car's picture unstretched.
+#include "menu/MenuUITranslation.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine::ui {
+class LayoutElement;
+class LayoutGroup;
+class RawImage;
+class RectTransform;
+} // namespace engine::ui
+
+namespace content {
+
+class MenuLayout : public engine::Component {
+public:
+  /// Upright: the bottoms of the showroom's large and small extents, shares of the height.
+  static constexpr float kLargeBottom = 0.42f;
+  static constexpr float kSmallBottom = 0.74f;
+  /// Canvas units of the top bar.
+  static constexpr float kTopBar = 76.0f;
+
+  engine::Handle<engine::ui::RectTransform> canvas;
+  engine::Handle<velora::VeloraMenuUI::MenuUITranslation> showroom;
+  engine::Handle<engine::ui::RectTransform> largeExtent;
+  engine::Handle<engine::ui::RectTransform> smallExtent;
+  engine::Handle<engine::ui::RectTransform> stageList;
+  engine::Handle<engine::ui::LayoutGroup> stageColumn;
+  engine::Handle<engine::ui::LayoutElement> stageSpacer;
+  engine::Handle<engine::ui::RectTransform> stripContent;
+  engine::Handle<engine::ui::RawImage> carImage;
+  float thumbnailSpacing = 185.0f;
+
+  bool Wide() const { return _wide == 1; }
+
+  void start() override { Apply(true); }
+  void lateUpdate() override { Apply(false); }
+
+private:
+  void Apply(bool force);
+  void Arrange(bool wide, engine::Vec2 size);
+  void Strip();
+  void Crop();
+  int _wide = -1;
+  engine::Vec2 _size{0.0f};
+};
+
+} // namespace content
