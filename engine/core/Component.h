@@ -128,15 +128,15 @@ public:
   void invoke(std::function<void()> fn, float delaySeconds);
   void cancelInvokes();
 
-  std::uint32_t callbacks() const { return type_ ? type_->callbacks : 0; }
-  const ComponentType* type() const { return type_; }
+  std::uint32_t callbacks() const { return componentType_ ? componentType_->callbacks : 0; }
+  const ComponentType* type() const { return componentType_; }
   bool destroyRequested() const { return destroyRequested_; }
 
 private:
   friend class GameObject;
   friend class World;
   GameObject* owner_ = nullptr;
-  const ComponentType* type_ = nullptr;
+  const ComponentType* componentType_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
