@@ -15,7 +15,12 @@ class CarConfiguration;
 class CarController;
 class CarSuspension;
 
-class CarDrivetrain : public engine::Component {
+struct CarDrivetrainSettings {
+  engine::Handle<CarController> _carController;
+  engine::Handle<CarSuspension> _suspension;
+};
+
+class CarDrivetrain : public engine::WithSettings<engine::Component, CarDrivetrainSettings> {
 public:
   void SetCarConfiguration(CarConfiguration& configuration) { _configuration = &configuration; }
   /// Throttle; negative values drive like 0, values above 1 like 1.
@@ -25,10 +30,6 @@ public:
 
   void awake() override;
   void physicsStep() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
-
-  engine::Handle<CarController> _carController;
-  engine::Handle<CarSuspension> _suspension;
 
 private:
   engine::Handle<engine::RigidBody> _rigidBody;

@@ -13,15 +13,16 @@ namespace velora {
 class CarConfiguration;
 class CarController;
 
-class CarFriction : public engine::Component {
+struct CarFrictionSettings {
+  engine::Handle<CarController> _carController;
+};
+
+class CarFriction : public engine::WithSettings<engine::Component, CarFrictionSettings> {
 public:
   void SetCarConfiguration(CarConfiguration& configuration) { _configuration = &configuration; }
 
   void awake() override;
   void physicsStep() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
-
-  engine::Handle<CarController> _carController;
 
 private:
   engine::Handle<engine::RigidBody> _rigidBody;

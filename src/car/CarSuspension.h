@@ -21,7 +21,15 @@ namespace velora {
 
 class CarConfiguration;
 
-class CarSuspension : public engine::Component {
+struct CarSuspensionSettings {
+  /// The only layers the wheel rays can hit.
+  engine::LayerMask _roadLayer = engine::LayerMask::none();
+  /// Child objects carrying the bump-stop colliders.
+  engine::Handle<engine::GameObject> _frontBumpStop;
+  engine::Handle<engine::GameObject> _rearBumpStop;
+};
+
+class CarSuspension : public engine::WithSettings<engine::Component, CarSuspensionSettings> {
 public:
   using WheelHits = std::array<std::optional<engine::RaycastHit>, 4>;
 
@@ -40,14 +48,8 @@ public:
 
   void awake() override;
   void physicsStep() override { UpdateSuspension(); }
-  void remapReferences(const engine::ObjectRemap& remap) override;
 
   std::optional<WheelHits> wheelHits;
-  /// The only layers the wheel rays can hit.
-  engine::LayerMask _roadLayer = engine::LayerMask::none();
-  /// Child objects carrying the bump-stop colliders.
-  engine::Handle<engine::GameObject> _frontBumpStop;
-  engine::Handle<engine::GameObject> _rearBumpStop;
 
 private:
   void ApplyWheelForce(const engine::Vec3& localAttachPoint, const engine::Vec3& worldAttachPoint, float length,
