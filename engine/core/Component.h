@@ -47,7 +47,6 @@ class World;
 class Time;
 class Collider;
 struct Collision;
-class ObjectRemap;
 class Component;
 
 enum Callback : std::uint32_t {
@@ -69,8 +68,6 @@ struct ComponentType {
   std::unique_ptr<Component> (*create)() = nullptr;
   /// Assigns every settings record (and the enabled flag) of `from` to `to`, both of the type.
   void (*copySettings)(Component& to, const Component& from) = nullptr;
-  // Transitional: a type that still copies itself, and lists its references.
-  std::unique_ptr<Component> (*clone)(const Component&) = nullptr;
 };
 
 /// Every component type the program adds somewhere: a type joins at start-up
@@ -80,8 +77,7 @@ const std::vector<const ComponentType*>& componentTypes();
 class Component : public Object {
 public:
   Component() = default;
-  // Transitional: still copied by types that copy themselves.
-  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+  Component(const Component&) = delete; // copies go through copySettings
   Component& operator=(const Component&) = delete;
   ~Component() override = default;
 
@@ -117,8 +113,6 @@ public:
   virtual void onBecameVisible() {}
   virtual void onBecameInvisible() {}
   virtual void onDestroy() {}
-  /// After a copy of an object tree: point handles into the original tree at the copy.
-  virtual void remapReferences(const ObjectRemap& /*remap*/) {}
 
   /// Starts a routine; it runs until its first wait now.
   RoutineId startRoutine(Routine routine);
@@ -153,7 +147,6 @@ template <class Base, class S>
 class WithSettings : public Base, public S {
 public:
   using Base::Base;
-  static constexpr bool kCopiesBySettings = true; // transitional
 
   static void copySettings(Component& to, const Component& from) {
     Base::copySettings(to, from);
@@ -186,19 +179,11 @@ std::unique_ptr<Component> createComponent() {
 }
 
 template <class T>
-constexpr auto cloneFor() -> std::unique_ptr<Component> (*)(const Component&) {
-  if constexpr (std::is_copy_constructible_v<T> && !requires { T::kCopiesBySettings; }) {
-    return [](const Component& c) -> std::unique_ptr<Component> { return std::make_unique<T>(static_cast<const T&>(c)); };
-  } else {
-    return nullptr;
-  }
-}
-
-template <class T>
 const ComponentType* componentType() {
   static_assert(std::is_default_constructible_v<T>, "a component type can be made without arguments (copies are)");
-  static const ComponentType type{&typeid(T), declaredCallbacks<T>(), &createComponent<T>, &T::copySettings,
-                                  cloneFor<T>()};
+  static_assert(!std::is_copy_constructible_v<T>,
+                "a component is copied by its settings record (WithSettings), not by a copy constructor");
+  static const ComponentType type{&typeid(T), declaredCallbacks<T>(), &createComponent<T>, &T::copySettings};
   static const bool listed = (listComponentType(type), true);
   (void)listed;
   return &type;

@@ -1,12 +1,12 @@
 #include "engine/core/ObjectRemap.h"
 
-#include "engine/core/GameObject.h"
-
 #include <algorithm>
 
 namespace engine {
 
-void ObjectRemap::add(const Object& original, const Object& copy) { pairs_.push_back({original.slotId(), copy.slotId()}); }
+void ObjectRemap::add(const Object& original, const Object& copy) {
+  pairs_.push_back({original.slotId(), copy.slotId()});
+}
 
 void ObjectRemap::seal() {
   std::sort(pairs_.begin(), pairs_.end(),
@@ -19,11 +19,6 @@ ObjectSlots::Id ObjectRemap::find(ObjectSlots::Id original) const {
   if (it != pairs_.end() && it->original.index == original.index && it->original.generation == original.generation)
     return it->copy;
   return original;
-}
-
-void ObjectRemap::remap(Transform*& t) const {
-  if (!t) return;
-  if (Object* o = ObjectSlots::resolve(find(t->gameObject().slotId()))) t = &static_cast<GameObject*>(o)->transform();
 }
 
 } // namespace engine

@@ -9,8 +9,6 @@
 
 namespace engine {
 
-class Transform;
-
 class ObjectRemap final : public HandleCopyObserver {
 public:
   void add(const Object& original, const Object& copy);
@@ -20,18 +18,6 @@ public:
   ObjectSlots::Id find(ObjectSlots::Id original) const;
 
   void copy(ObjectSlots::Id& to, ObjectSlots::Id from) override { to = find(from); }
-
-  // Transitional: components that still list their references.
-  template <class T>
-  void remap(Handle<T>& h) const {
-    if (Object* o = ObjectSlots::resolve(find(h.id()))) h = Handle<T>(static_cast<T*>(o));
-  }
-  template <class T>
-  void remap(T*& p) const {
-    if (!p) return;
-    if (Object* o = ObjectSlots::resolve(find(static_cast<const Object*>(p)->slotId()))) p = static_cast<T*>(o);
-  }
-  void remap(Transform*& t) const;
 
 private:
   struct Pair {

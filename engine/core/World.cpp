@@ -119,7 +119,7 @@ GameObject& World::copyTree(const GameObject& original, ObjectRemap& remap,
   for (auto& c : original.components()) {
     if (c->destroyRequested()) continue;
     const ComponentType& type = *c->type();
-    std::unique_ptr<Component> cl = type.clone ? type.clone(*c) : type.create();
+    std::unique_ptr<Component> cl = type.create();
     copies.push_back({c.get(), cl.get()});
     remap.add(*c, *cl);
     copy.attach(std::move(cl), &type);
@@ -138,13 +138,8 @@ GameObject& World::copyOf(const GameObject& original) {
   std::vector<std::pair<const Component*, Component*>> copies;
   GameObject& root = copyTree(original, remap, copies);
   remap.seal();
-  {
-    HandleCopyObserver::Scope redirect(remap);
-    for (auto& [from, to] : copies)
-      if (!to->type()->clone) to->type()->copySettings(*to, *from);
-  }
-  for (auto& [from, to] : copies)
-    if (to->type()->clone) to->remapReferences(remap);
+  HandleCopyObserver::Scope redirect(remap);
+  for (auto& [from, to] : copies) to->type()->copySettings(*to, *from);
   return root;
 }
 

@@ -36,7 +36,6 @@ struct CameraSettings {
 
 class Camera : public WithSettings<Component, CameraSettings> {
 public:
-
   /// Size of what the camera draws into, pixels.
   int pixelWidth() const;
   int pixelHeight() const;

@@ -54,7 +54,6 @@ struct PostProcessVolumeSettings {
 /// A set of effect settings that applies to every camera with a layer while it is active.
 class PostProcessVolume : public WithSettings<Component, PostProcessVolumeSettings> {
 public:
-
   void onEnable() override;
   void onDisable() override;
 

@@ -23,7 +23,8 @@ struct CameraTargetPositionModifierSettings {
   CameraMovementSetting farCameraSetting;
 };
 
-class CameraTargetPositionModifier : public engine::WithSettings<engine::Component, CameraTargetPositionModifierSettings> {
+class CameraTargetPositionModifier
+    : public engine::WithSettings<engine::Component, CameraTargetPositionModifierSettings> {
 public:
   /// The follower on the same object, found before the first frame.
   engine::Handle<CameraCarFollower> smoothFollow;

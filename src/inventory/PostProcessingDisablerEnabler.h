@@ -21,7 +21,8 @@ struct PostProcessingDisablerEnablerSettings {
   std::vector<PostProcessingConfiguration> _postProcessingConfigurations;
 };
 
-class PostProcessingDisablerEnabler : public engine::WithSettings<engine::Component, PostProcessingDisablerEnablerSettings> {
+class PostProcessingDisablerEnabler
+    : public engine::WithSettings<engine::Component, PostProcessingDisablerEnablerSettings> {
 public:
   void update() override;
   /// The same for a given index.

@@ -122,6 +122,7 @@ struct PointerSettings {
   Handle<Component> peer;
   Handle<GameObject> outside;
 };
+
 class Pointer : public WithSettings<Component, PointerSettings> {};
 
 TEST_F(WorldFixture, CopiesRemapReferencesIntoTheCopy) {
