@@ -24,6 +24,9 @@
 // in settings are content (tuning records, meshes, clips, sounds), shared by the
 // copy and never remapped: a reference to anything in the scene is a Handle.
 // Settings must be copyable; keep what is not (owners, registrations) out of them.
+// Settings behind setters go in a class with private fields that names the
+// component a friend (RigidBodySettings). A field named like a Component member
+// is brought forward with a using-declaration (TrailRenderer's `time`).
 //
 // Callback order across one frame (see World::frame): creation (awake) and
 // enable on creation or activation, start before the first update, physicsStep

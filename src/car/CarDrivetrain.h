@@ -15,9 +15,15 @@ class CarConfiguration;
 class CarController;
 class CarSuspension;
 
-struct CarDrivetrainSettings {
+class CarDrivetrainSettings {
+public:
   engine::Handle<CarController> _carController;
   engine::Handle<CarSuspension> _suspension;
+
+private:
+  friend class CarDrivetrain;
+  /// The tuning record, shared (content); set by SetCarConfiguration.
+  CarConfiguration* _configuration = nullptr;
 };
 
 class CarDrivetrain : public engine::WithSettings<engine::Component, CarDrivetrainSettings> {
@@ -33,7 +39,6 @@ public:
 
 private:
   engine::Handle<engine::RigidBody> _rigidBody;
-  CarConfiguration* _configuration = nullptr;
   float _acceleration = 0.0f;
 };
 

@@ -13,8 +13,14 @@ namespace velora {
 class CarConfiguration;
 class CarController;
 
-struct CarFrictionSettings {
+class CarFrictionSettings {
+public:
   engine::Handle<CarController> _carController;
+
+private:
+  friend class CarFriction;
+  /// The tuning record, shared (content); set by SetCarConfiguration.
+  CarConfiguration* _configuration = nullptr;
 };
 
 class CarFriction : public engine::WithSettings<engine::Component, CarFrictionSettings> {
@@ -26,7 +32,6 @@ public:
 
 private:
   engine::Handle<engine::RigidBody> _rigidBody;
-  CarConfiguration* _configuration = nullptr;
 };
 
 } // namespace velora

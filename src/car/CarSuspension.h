@@ -21,12 +21,18 @@ namespace velora {
 
 class CarConfiguration;
 
-struct CarSuspensionSettings {
+class CarSuspensionSettings {
+public:
   /// The only layers the wheel rays can hit.
   engine::LayerMask _roadLayer = engine::LayerMask::none();
   /// Child objects carrying the bump-stop colliders.
   engine::Handle<engine::GameObject> _frontBumpStop;
   engine::Handle<engine::GameObject> _rearBumpStop;
+
+private:
+  friend class CarSuspension;
+  /// The tuning record, shared (content); set by SetCarConfiguration.
+  CarConfiguration* _configuration = nullptr;
 };
 
 class CarSuspension : public engine::WithSettings<engine::Component, CarSuspensionSettings> {
@@ -56,7 +62,6 @@ private:
                        float scale, const engine::Vec3& up);
 
   engine::Handle<engine::RigidBody> _rigidBody;
-  CarConfiguration* _configuration = nullptr;
 };
 
 } // namespace velora
