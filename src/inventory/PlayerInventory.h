@@ -25,6 +25,7 @@ namespace velora {
 class CarConfiguration;
 class CarFamily;
 
+/// The template's configuration.
 struct PlayerInventorySettings {
   /// User names allowed without the profanity and length tests, lower case.
   std::vector<std::u16string> _lowercaseWhiteListedNames;
@@ -42,8 +43,6 @@ public:
 
   PlayerInventory();
   ~PlayerInventory() override;
-
-  // Template configuration.
 
   // Run summary.
   RunSummary LastRunSummary;
