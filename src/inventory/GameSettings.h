@@ -10,11 +10,13 @@
 
 namespace velora {
 
-class GameSettings : public GameSystem<GameSettings> {
-public:
-  GameSettings() = default;
-  GameSettings(const GameSettings& o) : GameSystem<GameSettings>(o), SpeedLines(o.SpeedLines) {}
+struct GameSettingsSettings {
+  /// Not stored: the template's value at every start.
+  bool SpeedLines = true;
+};
 
+class GameSettings : public engine::WithSettings<GameSystem<GameSettings>, GameSettingsSettings> {
+public:
   /// The render scales the settings offer besides 0 (automatic).
   static constexpr float kRenderScales[] = {0.5f, 0.75f, 1.0f};
 
@@ -38,8 +40,6 @@ public:
   /// While set, UpdateGraphicsSettings leaves the render scale alone (the command
   /// line fixed it, or a screenshot wants full size).
   bool renderScaleFixedByLaunch = false;
-  /// Not stored: the template's value at every start.
-  bool SpeedLines = true;
 
   CarInputMode InputMode() const { return static_cast<CarInputMode>(inputModeIndex); }
 
