@@ -118,7 +118,9 @@ menu::MenuUISlider& statBar(Transform& parent, const char* name, float y, const 
         look::kMuted, TextAnchor::middleLeft);
   GameObject& track = panel(row.transform(), "Track", stretch(Vec2(0.0f), Vec2(1.0f, 0.5f), Vec2(0.0f, 3.0f), Vec2(0.0f, -3.0f)),
                             Color(1.0f, 1.0f, 1.0f, 0.12f), kPanelSmallSprite);
-  GameObject& fill = panel(track.transform(), "Fill", stretch(Vec2(0.0f), Vec2(1.0f)), look::kAccent, kPanelSmallSprite);
+  // Anchored at the track's left edge: the bar's length is its right offset.
+  GameObject& fill = panel(track.transform(), "Fill", stretch(Vec2(0.0f), Vec2(0.0f, 1.0f), Vec2(0.0f), Vec2(196.0f, 0.0f)),
+                           look::kAccent, kPanelSmallSprite);
   auto& bar = row.addComponent<menu::MenuUISlider>();
   bar.sliderImage = rectOfObject(fill);
   bar.smoothSpeed = 6.0f;
@@ -233,6 +235,7 @@ void build(World& world) {
 
   // The showroom: one rectangle between the two extents, the car's picture filling it.
   GameObject& showroom = element(root.transform(), "Showroom", Place::fill());
+  showroom.addComponent<ui::RectMask>(); // the stats panel waits beyond its right edge
   auto& showroomMove = showroom.addComponent<menu::MenuUITranslation>();
   showroomMove.content = rectOfObject(showroom);
   showroomMove.ignoreInSearch = false;
