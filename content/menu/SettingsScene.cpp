@@ -53,13 +53,13 @@ struct Rows {
 };
 
 ui::Slider& sliderIn(Transform& parent, float min, float max, bool whole) {
-  GameObject& s = panel(parent, "Slider", Place::at(Vec2(1.0f, 0.5f), Vec2(-76.0f, 0.0f), Vec2(150.0f, 12.0f), Vec2(1.0f, 0.5f)),
+  GameObject& s = panel(parent, "Slider", Place::at(Vec2(1.0f, 0.5f), Vec2(-92.0f, 0.0f), Vec2(140.0f, 12.0f), Vec2(1.0f, 0.5f)),
                         Color(1.0f, 1.0f, 1.0f, 0.15f), kPanelSmallSprite);
   auto& slider = s.addComponent<ui::Slider>();
   GameObject& fill = panel(s.transform(), "Fill", Place::fill(), look::kAccent, kPanelSmallSprite);
   fill.getComponent<ui::Image>()->raycastTarget = false;
   GameObject& area = element(s.transform(), "HandleArea", Place::fill());
-  GameObject& handle = panel(area.transform(), "Handle", Place::at(Vec2(0.5f), Vec2(0.0f), Vec2(30.0f)), look::kInk, kCircleSprite);
+  GameObject& handle = panel(area.transform(), "Handle", Place::at(Vec2(0.5f), Vec2(0.0f), Vec2(26.0f)), look::kInk, kCircleSprite);
   slider.fillRect = ui::rectOf(fill);
   slider.handleRect = ui::rectOf(handle);
   slider.targetGraphic = handle.getComponent<ui::Image>();
@@ -93,8 +93,8 @@ velora::SettingsToggleButton& toggle(Rows& rows, const char* name, const char* c
                             {}, 0.0f, Color(1.0f, 1.0f, 1.0f, 0.15f), look::kInk, kPanelSprite);
   auto& knobSlider = face.gameObject().addComponent<ui::Slider>();
   knobSlider.setInteractable(false); // the click flips it; the knob only shows the state
-  GameObject& area = element(face.transform(), "HandleArea", Place::fill(6.0f));
-  GameObject& knob = panel(area.transform(), "Knob", Place::at(Vec2(0.5f), Vec2(0.0f), Vec2(30.0f)), look::kInk, kCircleSprite);
+  GameObject& area = element(face.transform(), "HandleArea", {Vec2(0.0f), Vec2(1.0f), Vec2(0.5f), Vec2(0.0f), Vec2(-40.0f, 0.0f)});
+  GameObject& knob = panel(area.transform(), "Knob", Place::at(Vec2(0.5f), Vec2(0.0f), Vec2(28.0f)), look::kInk, kCircleSprite);
   knob.getComponent<ui::Image>()->raycastTarget = false;
   knobSlider.handleRect = ui::rectOf(knob);
   auto& control = row.addComponent<velora::SettingsToggleButton>();
