@@ -44,7 +44,9 @@ struct Font::Impl {
   int ascent = 0, descent = 0, gap = 0; // font units
 };
 
-Font::~Font() = default;
+Font::~Font() {
+  if (atlas_) atlas_->forget(*this);
+}
 
 std::shared_ptr<Font> Font::load(const std::string& path, std::shared_ptr<TextureAtlas> atlas) {
   std::ifstream in(path, std::ios::binary);
@@ -89,29 +91,86 @@ float Font::lineHeight(int px) const {
 
 bool Font::covers(char32_t cp) const { return stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(cp)) != 0; }
 
-const Font::Glyph& Font::glyph(char32_t cp, int px) {
+int Font::glyphIndex(char32_t cp) {
+  auto it = metrics_.find(cp);
+  if (it == metrics_.end()) {
+    int index = stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(cp)); // 0: the missing-glyph box
+    int advance = 0, bearing = 0;
+    stbtt_GetGlyphHMetrics(&impl_->info, index, &advance, &bearing);
+    it = metrics_.emplace(cp, std::pair{index, advance}).first;
+  }
+  return it->second.first;
+}
+
+float Font::advance(char32_t cp, int px) {
+  glyphIndex(cp);
+  return static_cast<float>(metrics_.find(cp)->second.second) *
+         stbtt_ScaleForPixelHeight(&impl_->info, static_cast<float>(std::clamp(px, 1, 512)));
+}
+
+void Font::evicted(std::uint64_t key) { glyphs_.erase(key); }
+
+namespace {
+/// The coverage grown by r pixels all round: each texel takes the strongest
+/// coverage within a disc of radius r about it, softened over its last pixel.
+void dilate(const std::vector<std::uint8_t>& in, int w, int h, int r, std::vector<std::uint8_t>& out) {
+  int ow = w + 2 * r, oh = h + 2 * r;
+  out.assign(static_cast<std::size_t>(ow) * oh, 0);
+  float reach = static_cast<float>(r) + 0.5f;
+  for (int y = 0; y < oh; ++y)
+    for (int x = 0; x < ow; ++x) {
+      float best = 0;
+      for (int dy = -r; dy <= r; ++dy) {
+        int sy = y - r + dy;
+        if (sy < 0 || sy >= h) continue;
+        for (int dx = -r; dx <= r; ++dx) {
+          int sx = x - r + dx;
+          if (sx < 0 || sx >= w) continue;
+          float weight = std::clamp(reach - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
+          best = std::max(best, weight * static_cast<float>(in[static_cast<std::size_t>(sy) * w + sx]));
+        }
+      }
+      out[static_cast<std::size_t>(y) * ow + x] = static_cast<std::uint8_t>(std::lround(best));
+    }
+}
+} // namespace
+
+const Font::Glyph& Font::glyph(char32_t cp, int px, int outline) {
   px = std::clamp(px, 1, 512);
-  std::uint64_t key = (static_cast<std::uint64_t>(cp) << 10) | static_cast<std::uint64_t>(px);
+  outline = std::clamp(outline, 0, kMaxOutline);
+  std::uint64_t key = (static_cast<std::uint64_t>(cp) << 16) | (static_cast<std::uint64_t>(outline) << 10) |
+                      static_cast<std::uint64_t>(px);
   auto it = glyphs_.find(key);
-  if (it != glyphs_.end()) return it->second;
+  if (it != glyphs_.end()) {
+    atlas_->touch(it->second.shelf);
+    return it->second;
+  }
 
   Glyph g;
   const stbtt_fontinfo& info = impl_->info;
-  int index = stbtt_FindGlyphIndex(&info, static_cast<int>(cp)); // 0: the missing-glyph box
+  int index = glyphIndex(cp);
   float scale = stbtt_ScaleForPixelHeight(&info, static_cast<float>(px));
-  int advance = 0, bearing = 0;
-  stbtt_GetGlyphHMetrics(&info, index, &advance, &bearing);
-  g.advance = static_cast<float>(advance) * scale;
+  g.advance = advance(cp, px);
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   stbtt_GetGlyphBitmapBox(&info, index, scale, scale, &x0, &y0, &x1, &y1);
   int w = x1 - x0, h = y1 - y0;
   if (w > 0 && h > 0 && !stbtt_IsGlyphEmpty(&info, index)) {
     scratch_.assign(static_cast<std::size_t>(w) * h, 0);
     stbtt_MakeGlyphBitmap(&info, scratch_.data(), w, h, w, scale, scale, index);
-    AtlasRegion r = atlas_->addAlpha(w, h, scratch_.data());
+    const std::vector<std::uint8_t>* bitmap = &scratch_;
+    if (outline > 0) {
+      dilate(scratch_, w, h, outline, grown_);
+      bitmap = &grown_;
+      w += 2 * outline;
+      h += 2 * outline;
+      x0 -= outline;
+      y1 += outline;
+    }
+    AtlasRegion r = atlas_->addCachedAlpha(w, h, bitmap->data(), *this, key);
     if (r.texture) {
       g.texture = r.texture;
       g.uv = r.uv;
+      g.shelf = r.shelf;
       g.left = static_cast<float>(x0);
       g.bottom = static_cast<float>(-y1); // stb's boxes run y down from the baseline
       g.width = static_cast<float>(w);
@@ -140,7 +199,7 @@ float Font::measure(std::string_view s, int px) {
   for (std::size_t i = 0; i < s.size();) {
     char32_t cp = decodeUtf8(s, i);
     if (prev) w += kerning(prev, cp, px);
-    w += glyph(cp, px).advance;
+    w += advance(cp, px);
     prev = cp;
   }
   return w;

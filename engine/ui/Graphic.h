@@ -58,6 +58,10 @@ public:
   virtual bool hitTest(Vec2 /*local*/) const { return true; }
   /// Whether text-like graphics snap to whole pixels on screen.
   virtual bool snapsToPixels() const { return false; }
+  /// Whether the cached triangles show atlas pictures that have been cleared since (glyphs).
+  virtual bool meshOutdated() const { return false; }
+  /// The cached triangles were drawn this frame: keep the atlas pictures they show.
+  virtual void meshDrawn() {}
 
   void awake() override;
   void onEnable() override;

@@ -10,7 +10,7 @@ namespace engine::ui {
 
 Selectable::Selectable(const Selectable& o)
     : Component(o), PointerEnterHandler(o), PointerExitHandler(o), PointerDownHandler(o), PointerUpHandler(o),
-      targetGraphic(o.targetGraphic), colors(o.colors), interactable_(o.interactable_) {}
+      targetGraphic(o.targetGraphic), colors(o.colors), focusable(o.focusable), interactable_(o.interactable_) {}
 
 void Selectable::awake() {
   rect_ = RectTransform::link<Selectable>(*this, &RectTransform::selectable_);

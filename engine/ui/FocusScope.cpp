@@ -1,0 +1,14 @@
+#include "engine/ui/FocusScope.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine::ui {
+
+void FocusScope::awake() { ui_ = &world().module<Interface>(); }
+void FocusScope::onEnable() { ui_->add(*this); }
+void FocusScope::onDisable() { ui_->remove(*this); }
+void FocusScope::remapReferences(const ObjectRemap& r) { r.remap(firstSelected); }
+
+} // namespace engine::ui
