@@ -62,8 +62,7 @@ TextureAtlas::Shelf* TextureAtlas::findShelf(int w, int h, bool kept) {
   return best;
 }
 
-TextureAtlas::Shelf* TextureAtlas::newShelf(int w, int h, bool kept) {
-  (void)w;
+TextureAtlas::Shelf* TextureAtlas::newShelf(int h, bool kept) {
   int height = kept ? h : std::min(pageSize_, (h + kShelfStep - 1) / kShelfStep * kShelfStep);
   for (std::size_t i = 0; i < pages_.size(); ++i)
     if (pages_[i].top + height <= pageSize_) return addShelf(i, pages_[i].top, height, kept);
@@ -86,8 +85,7 @@ void TextureAtlas::clearShelf(Shelf& s) {
   ++evictions_;
 }
 
-TextureAtlas::Shelf* TextureAtlas::makeRoom(int w, int h) {
-  (void)w;
+TextureAtlas::Shelf* TextureAtlas::makeRoom(int h) {
   // The run of neighbouring cached shelves on one page (with the free space above
   // them) that is tall enough, none of them used this frame: the one used longest
   // ago, then the one that wastes least. One shelf of about the right height is
@@ -157,8 +155,8 @@ AtlasRegion TextureAtlas::place(int width, int height, bool kept) {
     return {};
   }
   Shelf* shelf = findShelf(w, h, kept);
-  if (!shelf) shelf = newShelf(w, h, kept);
-  if (!shelf) shelf = makeRoom(w, h);
+  if (!shelf) shelf = newShelf(h, kept);
+  if (!shelf && !kept) shelf = makeRoom(h);
   if (!shelf) {
     // Everything cached is in use this frame: grow rather than show holes.
     if (!warnedFull_) {

@@ -91,8 +91,8 @@ private:
   /// A free spot of the given size, else a region with no texture.
   AtlasRegion place(int width, int height, bool kept);
   Shelf* findShelf(int w, int h, bool kept);
-  Shelf* newShelf(int w, int h, bool kept);
-  Shelf* makeRoom(int w, int h);
+  Shelf* newShelf(int h, bool kept);
+  Shelf* makeRoom(int h);
   Shelf* addShelf(std::size_t page, int y, int height, bool kept);
   std::size_t addPage();
   void clearShelf(Shelf& s);

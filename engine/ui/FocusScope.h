@@ -31,12 +31,13 @@ struct FocusRing {
   Color color{1.0f, 1.0f, 1.0f, 1.0f};
   /// Canvas units between the element's edge and the ring.
   float gap = 4.0f;
-  /// Canvas units of the ring's line; its sprite's line is `spriteLine` texels.
+  /// Canvas units of the ring's line; its sprite's line is `spriteLine` texels
+  /// (the kit's: a seventh of its corner radius, so a 3-unit line has 21-unit corners).
   float width = 3.0f;
   float spriteLine = 6.0f;
   /// s of one pulse of its alpha between 1 and `pulseLow` (0: steady).
   float pulsePeriod = 1.2f;
-  float pulseLow = 0.55f;
+  float pulseLow = 0.65f;
 };
 
 class FocusScope : public Component {

@@ -21,9 +21,14 @@ void addKitSprites(Interface& ui) {
     ui.addSprite("kit.rounded", side, side, p.rgba().data(), Vec4(border));
   }
   {
-    SpritePainter p(side, side);
-    p.fill([=](Vec2 q) { return std::max(box(q), -(box(q) + kOutlineLine)); }, white);
-    ui.addSprite("kit.outline", side, side, p.rgba().data(), Vec4(border));
+    // Rounder than the box: a ring drawn a little way out from a rounded control
+    // follows its corners when its line is a seventh of its radius.
+    const int ring = static_cast<int>(kOutlineRadius) * 2 + 4;
+    const float rh = static_cast<float>(ring) * 0.5f;
+    auto outer = [=](Vec2 q) { return SpritePainter::roundedBox(q, Vec2(rh), Vec2(rh - 1.0f), kOutlineRadius - 1.0f); };
+    SpritePainter p(ring, ring);
+    p.fill([=](Vec2 q) { return std::max(outer(q), -(outer(q) + kOutlineLine)); }, white);
+    ui.addSprite("kit.outline", ring, ring, p.rgba().data(), Vec4(rh));
   }
   {
     SpritePainter p(128, 128);

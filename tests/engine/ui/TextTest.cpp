@@ -152,15 +152,22 @@ TEST(TextTest, ALongNameEndsInAnEllipsisOrShrinksToFit) {
     SCOPED_TRACE(static_cast<int>(c.overflow) * 100 + static_cast<int>(c.minSize) + (c.wrap ? 1000 : 0));
     EXPECT_EQ(f.text->truncated(), c.truncated);
     EXPECT_EQ(f.text->fittedFontSize() < 20.0f, c.smaller);
-    if (c.smaller) EXPECT_GE(f.text->fittedFontSize(), c.minSize);
+    if (c.smaller) {
+      EXPECT_GE(f.text->fittedFontSize(), c.minSize);
+    }
     float right = -1e9f, bottom = 1e9f;
     for (const auto& vert : f.text->mesh().vertices) {
       right = std::max(right, vert.position.x);
       bottom = std::min(bottom, vert.position.y);
     }
-    if (c.overflow == TextOverflow::overflow) EXPECT_GT(right, 100.0f + 50.0f) << "runs past the rectangle";
-    else EXPECT_LE(right, 100.5f) << "stays within its 200 units, centred on 0";
-    if (c.wrap) EXPECT_GE(bottom, -15.5f) << "no line below the rectangle";
+    if (c.overflow == TextOverflow::overflow) {
+      EXPECT_GT(right, 100.0f + 50.0f) << "runs past the rectangle";
+    } else {
+      EXPECT_LE(right, 100.5f) << "stays within its 200 units, centred on 0";
+    }
+    if (c.wrap) {
+      EXPECT_GE(bottom, -15.5f) << "no line below the rectangle";
+    }
   }
 }
 
