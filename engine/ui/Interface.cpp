@@ -58,10 +58,12 @@ GameObject* executeHierarchy(GameObject* go, F&& fn) {
   return target;
 }
 
-/// A vertex's colour as drawn: times the graphic's colour, or (own colours) times its alpha only.
-std::uint32_t shade(const UiVertex& v, const Color& c) {
-  if (v.color == 0xFFFFFFFFu && !v.ownColor) return color::pack(c);
-  std::uint32_t packed = v.color;
+/// A vertex's colour as drawn: times the graphic's colour (packed: the graphic's
+/// colour already packed, for the common white vertex), or for its own colours
+/// times the graphic's alpha only.
+std::uint32_t shade(const UiVertex& v, const Color& c, std::uint32_t packed) {
+  if (v.color == 0xFFFFFFFFu && !v.ownColor) return packed;
+  packed = v.color;
   Color own(static_cast<float>(packed & 0xFF) / 255.0f, static_cast<float>((packed >> 8) & 0xFF) / 255.0f,
             static_cast<float>((packed >> 16) & 0xFF) / 255.0f, static_cast<float>(packed >> 24) / 255.0f);
   if (v.ownColor) return color::pack(Color(own.x, own.y, own.z, own.w * c.w));
@@ -270,6 +272,10 @@ void Interface::layout() {
       if (c->rect_) relayout(*c->rect_.value, true);
     }
   }
+  layoutChanged();
+}
+
+void Interface::layoutChanged() {
   if (structureChanged_) {
     structureChanged_ = false;
     for (Canvas* c : canvases_) {
@@ -317,11 +323,14 @@ void Interface::layout() {
 // ---------------------------------------------------------------- drawing
 
 void Interface::ensureMesh(Graphic& g, float pixelScale) {
-  if (!g.meshDirty_ && g.builtPixelScale_ == pixelScale && !layoutEverythingEveryFrame && !g.meshOutdated()) return;
+  if (!g.meshDirty_ && g.builtPixelScale_ == pixelScale && !layoutEverythingEveryFrame &&
+      !(g.showsCachedPictures_ && g.meshOutdated()))
+    return;
   g.mesh_.clear();
   MeshContext ctx{this, pixelScale, white_.texture, Vec2(white_.uv.x + white_.uv.width * 0.5f,
                                                           white_.uv.y + white_.uv.height * 0.5f)};
   g.populateMesh(g.mesh_, ctx);
+  g.showsCachedPictures_ = g.usesCachedPictures();
   g.meshDirty_ = false;
   g.builtPixelScale_ = pixelScale;
   ++stats_.meshesRebuilt;
@@ -334,7 +343,7 @@ void Interface::drawScreen(ScreenDrawList& list, int w, int h) {
   layout();
   // The focus ring follows its element wherever this frame moved it.
   navigator_.placeRing();
-  layout();
+  layoutChanged();
   std::size_t commandsBefore = list.commands().size();
   std::size_t verticesBefore = list.vertices().size();
   DrawEffect base = list.effect();
@@ -424,11 +433,12 @@ void Interface::emit(Graphic& g, ScreenDrawList& list, const DrawState& state, f
     snap = Vec2(std::round(o.x), std::round(o.y)) - o;
   }
   vertexScratch_.clear();
+  const std::uint32_t packed = color::pack(c);
   for (const UiVertex& v : g.mesh_.vertices) {
     Vec4 p = m * Vec4(v.position, 0.0f, 1.0f);
-    vertexScratch_.push_back({Vec2(p.x, p.y) + snap, v.uv, shade(v, c)});
+    vertexScratch_.push_back({Vec2(p.x, p.y) + snap, v.uv, shade(v, c, packed)});
   }
-  g.meshDrawn();
+  if (g.showsCachedPictures_) g.meshDrawn();
   std::uint32_t base = list.addVertices(vertexScratch_.data(), vertexScratch_.size());
   for (const UiMesh::Run& run : g.mesh_.runs)
     list.addIndices(g.mesh_.indices.data() + run.firstIndex, run.indexCount, base, run.texture);
@@ -472,13 +482,13 @@ void Interface::emitWorld(Transform& t, float alpha, float pixelScale) {
     c.w *= alpha;
     if (c.w > 0.001f) {
       ensureMesh(*g, pixelScale);
-      g->meshDrawn();
+      if (g->showsCachedPictures_) g->meshDrawn();
       const Mat4& m = g->transform().localToWorldMatrix();
       for (const UiMesh::Run& run : g->mesh_.runs) {
         auto first = static_cast<std::uint32_t>(worldVertices_.size());
         for (std::uint32_t i = 0; i < run.indexCount; ++i) {
           const UiVertex& v = g->mesh_.vertices[g->mesh_.indices[run.firstIndex + i]];
-          worldVertices_.push_back({Vec3(m * Vec4(v.position, 0.0f, 1.0f)), shade(v, c), v.uv});
+          worldVertices_.push_back({Vec3(m * Vec4(v.position, 0.0f, 1.0f)), shade(v, c, color::pack(c)), v.uv});
         }
         if (!worldRuns_.empty() && worldRuns_.back().texture == run.texture && worldRuns_.back().layer == worldLayer_)
           worldRuns_.back().count += run.indexCount;

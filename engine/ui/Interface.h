@@ -151,6 +151,8 @@ private:
   void fitSafeAreas();
   void sortCanvases();
   void relayout(RectTransform& rect, bool force);
+  /// What changed since the last layout (layout() adds everything when asked to).
+  void layoutChanged();
   void rectChanged(RectTransform& rect, bool sizeChanged);
   void layoutAll(Transform& t);
   void drawTree(Transform& t, ScreenDrawList& list, DrawState state, float pixelScale);

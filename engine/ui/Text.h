@@ -81,6 +81,7 @@ public:
   bool truncated() const { return truncated_; }
 
   bool snapsToPixels() const override { return true; }
+  bool usesCachedPictures() const override { return !shelves_.empty(); }
   bool meshOutdated() const override;
   void meshDrawn() override;
 
