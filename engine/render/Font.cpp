@@ -111,29 +111,70 @@ float Font::advance(char32_t cp, int px) {
 void Font::evicted(std::uint64_t key) { glyphs_.erase(key); }
 
 namespace {
-/// The coverage grown by r pixels all round: each texel takes the strongest
-/// coverage within a disc of radius r about it, softened over its last pixel.
-void dilate(const std::vector<std::uint8_t>& in, int w, int h, int r, std::vector<std::uint8_t>& out) {
-  int ow = w + 2 * r, oh = h + 2 * r;
-  out.assign(static_cast<std::size_t>(ow) * oh, 0);
-  float reach = static_cast<float>(r) + 0.5f;
-  for (int y = 0; y < oh; ++y)
-    for (int x = 0; x < ow; ++x) {
-      float best = 0;
-      for (int dy = -r; dy <= r; ++dy) {
-        int sy = y - r + dy;
-        if (sy < 0 || sy >= h) continue;
-        for (int dx = -r; dx <= r; ++dx) {
-          int sx = x - r + dx;
-          if (sx < 0 || sx >= w) continue;
-          float weight = std::clamp(reach - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
-          best = std::max(best, weight * static_cast<float>(in[static_cast<std::size_t>(sy) * w + sx]));
-        }
-      }
-      out[static_cast<std::size_t>(y) * ow + x] = static_cast<std::uint8_t>(std::lround(best));
-    }
+constexpr float kFar = 1e20f; // "no inside texel yet"; finite, so no infinity meets a subtraction
+
+/// Squared distances along one line (Felzenszwalb and Huttenlocher's lower envelope of parabolas).
+void distance1d(const float* f, int n, int stride, float* d, int* v, float* z) {
+  int k = 0;
+  v[0] = 0;
+  z[0] = -kFar;
+  z[1] = kFar;
+  for (int q = 1; q < n; ++q) {
+    auto meet = [&](int p) {
+      return ((f[q * stride] + static_cast<float>(q * q)) - (f[p * stride] + static_cast<float>(p * p))) /
+             static_cast<float>(2 * q - 2 * p);
+    };
+    float s = meet(v[k]);
+    while (k > 0 && s <= z[k]) s = meet(v[--k]);
+    ++k;
+    v[k] = q;
+    z[k] = s;
+    z[k + 1] = kFar;
+  }
+  k = 0;
+  for (int q = 0; q < n; ++q) {
+    while (z[k + 1] < static_cast<float>(q)) ++k;
+    float dq = static_cast<float>(q - v[k]);
+    d[q] = dq * dq + f[v[k] * stride];
+  }
 }
 } // namespace
+
+void Font::grow(int w, int h, int r) {
+  // The glyph's shape grown by r pixels all round: each texel's distance to the
+  // nearest texel inside the glyph, its edge half a pixel before that texel's
+  // centre, makes the coverage fall from full at r to none a pixel further.
+  int ow = w + 2 * r, oh = h + 2 * r;
+  int inside = 1;
+  for (std::uint8_t c : scratch_) inside = std::max(inside, static_cast<int>(c));
+  inside = std::min(128, (inside + 1) / 2); // a faint glyph (a dot at a small size) still has an inside
+  field_.assign(static_cast<std::size_t>(ow) * oh, kFar);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (scratch_[static_cast<std::size_t>(y) * w + x] >= inside) field_[static_cast<std::size_t>(y + r) * ow + x + r] = 0.0f;
+  int n = std::max(ow, oh);
+  line_.resize(static_cast<std::size_t>(n));
+  z_.resize(static_cast<std::size_t>(n) + 1);
+  v_.resize(static_cast<std::size_t>(n));
+  for (int x = 0; x < ow; ++x) {
+    distance1d(&field_[static_cast<std::size_t>(x)], oh, ow, line_.data(), v_.data(), z_.data());
+    for (int y = 0; y < oh; ++y) field_[static_cast<std::size_t>(y) * ow + x] = line_[static_cast<std::size_t>(y)];
+  }
+  for (int y = 0; y < oh; ++y) {
+    float* row = &field_[static_cast<std::size_t>(y) * ow];
+    distance1d(row, ow, 1, line_.data(), v_.data(), z_.data());
+    std::copy(line_.begin(), line_.begin() + ow, row);
+  }
+  grown_.assign(static_cast<std::size_t>(ow) * oh, 0);
+  for (int y = 0; y < oh; ++y)
+    for (int x = 0; x < ow; ++x) {
+      float d = std::sqrt(field_[static_cast<std::size_t>(y) * ow + x]);
+      float a = std::clamp(static_cast<float>(r) + 1.0f - d, 0.0f, 1.0f) * 255.0f;
+      int sx = x - r, sy = y - r;
+      if (sx >= 0 && sy >= 0 && sx < w && sy < h) a = std::max(a, static_cast<float>(scratch_[static_cast<std::size_t>(sy) * w + sx]));
+      grown_[static_cast<std::size_t>(y) * ow + x] = static_cast<std::uint8_t>(std::lround(a));
+    }
+}
 
 const Font::Glyph& Font::glyph(char32_t cp, int px, int outline) {
   px = std::clamp(px, 1, 512);
@@ -159,7 +200,7 @@ const Font::Glyph& Font::glyph(char32_t cp, int px, int outline) {
     stbtt_MakeGlyphBitmap(&info, scratch_.data(), w, h, w, scale, scale, index);
     const std::vector<std::uint8_t>* bitmap = &scratch_;
     if (outline > 0) {
-      dilate(scratch_, w, h, outline, grown_);
+      grow(w, h, outline);
       bitmap = &grown_;
       w += 2 * outline;
       h += 2 * outline;

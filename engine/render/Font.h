@@ -71,11 +71,15 @@ private:
   std::shared_ptr<TextureAtlas> atlas_;
   void evicted(std::uint64_t key) override;
   int glyphIndex(char32_t cp);
+  /// scratch_ (w x h coverage) grown by r pixels all round into grown_.
+  void grow(int w, int h, int r);
 
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
   std::unordered_map<char32_t, std::pair<int, int>> metrics_; // glyph index, advance in font units
   std::unordered_map<std::uint64_t, int> kerning_; // font units
   std::vector<std::uint8_t> scratch_, grown_;
+  std::vector<float> field_, line_, z_; // scratch of grow()
+  std::vector<int> v_;
 };
 
 using FontPtr = std::shared_ptr<Font>;
