@@ -3,11 +3,13 @@
 // layout, top down, in the theme's look:
 //
 //   Build screen = Build::screen(world, theme, "Pause");
-//   Build card = screen.panel("Card").size(460, -1).place(Place::center).column().pad(24).fitHeight();
+//   Build card = screen.panel("Card").width(460).place(Place::center).column().pad(24).fitHeight();
 //   card.text("Paused", TextRole::title);
 //   Button& resume = card.button("Resume", "play");
-//   card.row().toggle("Speed lines", true);
-//   card.slider(0, 1, 0.8f);
+//   Build volume = card.box("Volume").row().height(44);
+//   volume.text("Music", TextRole::label, TextAnchor::middleLeft).width(120);
+//   Slider& music = volume.slider(0, 1, 0.8f);
+//   card.toggle("Speed lines", true);
 //
 // A Build stands for one element: its placing calls (size, at, place, fill,
 // grow) return it for chaining, its arranging calls (column, row, pad, align,

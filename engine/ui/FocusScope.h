@@ -2,8 +2,10 @@
 // A screen that keys and a gamepad can walk. While one is shown (the topmost by
 // its canvas's sorting order, then the one shown last), its selectables take
 // the focus in turn: the arrow keys and the D-pad move it to the nearest one in
-// that direction, Tab and Shift+Tab through them in reading order, Enter and A
-// press the focused one, and Escape and B raise onBack. What lies outside the
+// that direction (a held key repeats), Tab and Shift+Tab through them in the
+// order they were made (the reading order of a screen built top down), Enter
+// and A press the focused one, and Escape and B raise onBack. The first key
+// pressed only shows where the focus is. What lies outside the
 // topmost screen is out of reach, so an overlay holds the focus until it goes.
 // The focus shows as a ring around the element (the FocusRing style) once the
 // keys or the pad moved it, and hides again when a pointer is used.
