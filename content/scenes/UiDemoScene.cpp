@@ -32,13 +32,16 @@ using namespace engine;
 using namespace engine::ui;
 using UiImage = engine::ui::Image;
 
-/// Runs the demo: lays the two cards out for the window's orientation and animates the displays.
-class UiDemo : public Component {
-public:
+struct UiDemoSettings {
   Handle<RectTransform> controls, displays;
   Handle<UiImage> ring;
   Handle<Text> ringLabel, numbers, counter, volume;
   Handle<GameObject> sign;
+};
+
+/// Runs the demo: lays the two cards out for the window's orientation and animates the displays.
+class UiDemo : public WithSettings<Component, UiDemoSettings> {
+public:
   int plays = 0;
 
   void update() override {

@@ -54,9 +54,4 @@ void Toggle::onEnable() {
   showGraphic();
 }
 
-void Toggle::remapReferences(const ObjectRemap& r) {
-  Selectable::remapReferences(r);
-  r.remap(graphic);
-}
-
 } // namespace engine::ui

@@ -1,6 +1,5 @@
 #include "engine/ui/CycleButton.h"
 
-#include "engine/core/World.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -44,11 +43,6 @@ void CycleButton::onPointerClick(PointerEventData& e) {
 void CycleButton::onEnable() {
   Selectable::onEnable();
   set(index_, false);
-}
-
-void CycleButton::remapReferences(const ObjectRemap& r) {
-  Selectable::remapReferences(r);
-  r.remap(label);
 }
 
 } // namespace engine::ui

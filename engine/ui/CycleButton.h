@@ -12,11 +12,19 @@ namespace engine::ui {
 
 class Text;
 
-class CycleButton : public Selectable, public PointerClickHandler {
+class CycleButtonSettings {
 public:
   std::vector<std::string> options;
   /// Shows the current option's name.
   Handle<Text> label;
+
+private:
+  friend class CycleButton;
+  int index_ = 0;
+};
+
+class CycleButton : public WithSettings<Selectable, CycleButtonSettings>, public PointerClickHandler {
+public:
   /// Raised with the new index whenever a tap, a key or setIndex changes it.
   Event<int> onIndexChanged;
 
@@ -32,12 +40,10 @@ public:
   bool nudge(Vec2 direction) override;
   void onPointerClick(PointerEventData& e) override;
   void onEnable() override;
-  void remapReferences(const ObjectRemap& r) override;
 
 private:
   void set(int i, bool notify);
   void showLabel();
-  int index_ = 0;
 };
 
 } // namespace engine::ui

@@ -54,7 +54,7 @@ void FocusNavigator::add(FocusScope& scope) {
 
 void FocusNavigator::remove(FocusScope& scope) {
   std::erase(scopes_, &scope);
-  if (GameObject* ring = scope.ringObject_.value.get()) ring->setActive(false);
+  if (GameObject* ring = scope.ringObject_.get()) ring->setActive(false);
 }
 
 FocusScope* FocusNavigator::top() const {
@@ -76,7 +76,7 @@ FocusScope* FocusNavigator::top() const {
 
 Selectable* FocusNavigator::focused() const {
   FocusScope* t = top();
-  return t ? t->focused_.value.get() : nullptr;
+  return t ? t->focused_.get() : nullptr;
 }
 
 bool FocusNavigator::isCandidate(Selectable& s) const {
@@ -174,7 +174,7 @@ void FocusNavigator::scrollIntoView(Selectable& s) {
 
 void FocusNavigator::moveTo(FocusScope& scope, Selectable* s) {
   if (!s) return;
-  scope.focused_.value = s;
+  scope.focused_ = s;
   scrollIntoView(*s);
 }
 
@@ -182,7 +182,7 @@ void FocusNavigator::focus(Selectable* s, bool ring) {
   // Its own screen keeps it, shown or not yet (a screen being built).
   FocusScope* scope = s ? s->gameObject().getComponentInParent<FocusScope>() : nullptr;
   if (!scope) return;
-  scope->focused_.value = s;
+  scope->focused_ = s;
   if (scope == top() && isCandidate(*s)) scrollIntoView(*s);
   ringShown_ = ring;
   showRing(top());
@@ -194,7 +194,7 @@ void FocusNavigator::pointerPressed(GameObject* pressed) {
   if (!scope || !pressed) return;
   for (Transform* t = &pressed->transform(); t; t = t->parent()) {
     if (auto* s = t->gameObject().getComponent<Selectable>(); s && isCandidate(*s)) {
-      if (within(*t, scope->transform())) scope->focused_.value = s;
+      if (within(*t, scope->transform())) scope->focused_ = s;
       return;
     }
   }
@@ -239,7 +239,7 @@ void FocusNavigator::handle(InputState& in, float dt) {
   if (scope != lastTop_.get()) {
     lastTop_ = scope;
     // A screen over another takes the focus where its own was, or starts it.
-    if (scope && ringShown_ && !(scope->focused_.value && isCandidate(*scope->focused_.value))) moveTo(*scope, firstOf(*scope));
+    if (scope && ringShown_ && !(scope->focused_ && isCandidate(*scope->focused_))) moveTo(*scope, firstOf(*scope));
   }
   if (!scope) {
     held_ = Vec2(0.0f);
@@ -258,12 +258,12 @@ void FocusNavigator::handle(InputState& in, float dt) {
   bool submit = in.getKeyDown(Key::enter) || in.getGamepadButtonDown(GamepadButton::south);
   if (dir == Vec2(0.0f) && !tab && !submit) return;
 
-  Selectable* current = scope->focused_.value.get();
+  Selectable* current = scope->focused_.get();
   if (current && !isCandidate(*current)) current = nullptr;
   if (!current || !ringShown_) {
     // The first key shows where the focus is (or starts it) and does nothing else.
     moveTo(*scope, current ? current : firstOf(*scope));
-    ringShown_ = scope->focused_.value.get() != nullptr;
+    ringShown_ = scope->focused_.get() != nullptr;
     return;
   }
   if (submit) {
@@ -278,11 +278,11 @@ void FocusNavigator::handle(InputState& in, float dt) {
 void FocusNavigator::showRing(FocusScope* scope) {
   for (FocusScope* s : scopes_)
     if (s != scope)
-      if (GameObject* ring = s->ringObject_.value.get(); ring && ring->activeSelf()) ring->setActive(false);
+      if (GameObject* ring = s->ringObject_.get(); ring && ring->activeSelf()) ring->setActive(false);
   if (!scope) return;
-  Selectable* target = ringShown_ ? scope->focused_.value.get() : nullptr;
+  Selectable* target = ringShown_ ? scope->focused_.get() : nullptr;
   bool show = target && isCandidate(*target);
-  GameObject* ring = scope->ringObject_.value.get();
+  GameObject* ring = scope->ringObject_.get();
   if (show && !ring) {
     SpritePtr sprite = ui_.findSprite(scope->ring.sprite);
     if (!sprite) {
@@ -296,7 +296,7 @@ void FocusNavigator::showRing(FocusScope* scope) {
     image.setType(ImageType::sliced);
     image.raycastTarget = false;
     ring->addComponent<LayoutElement>().ignoreLayout = true;
-    scope->ringObject_.value = ring;
+    scope->ringObject_ = ring;
   }
   if (!ring) return;
   if (ring->activeSelf() != show) ring->setActive(show);
@@ -307,9 +307,9 @@ void FocusNavigator::showRing(FocusScope* scope) {
 
 void FocusNavigator::placeRing() {
   FocusScope* scope = top();
-  GameObject* ring = scope ? scope->ringObject_.value.get() : nullptr;
+  GameObject* ring = scope ? scope->ringObject_.get() : nullptr;
   if (!ring || !ring->activeInHierarchy()) return;
-  Selectable* target = scope->focused_.value.get();
+  Selectable* target = scope->focused_.get();
   auto& image = *ring->getComponent<Image>();
   const FocusRing& style = scope->ring;
   if (!target || !isCandidate(*target)) {

@@ -9,6 +9,5 @@ namespace engine::ui {
 void FocusScope::awake() { ui_ = &world().module<Interface>(); }
 void FocusScope::onEnable() { ui_->add(*this); }
 void FocusScope::onDisable() { ui_->remove(*this); }
-void FocusScope::remapReferences(const ObjectRemap& r) { r.remap(firstSelected); }
 
 } // namespace engine::ui

@@ -42,30 +42,31 @@ struct FocusRing {
   float pulseLow = 0.65f;
 };
 
-class FocusScope : public Component {
-public:
+struct FocusScopeSettings {
   /// Where the focus starts when the screen is first walked; else the first
   /// selectable in reading order (top to bottom, left to right).
   Handle<Selectable> firstSelected;
   FocusRing ring;
+};
+
+class FocusScope : public WithSettings<Component, FocusScopeSettings> {
+public:
   /// Escape or the gamepad's B while this is the topmost screen. With a
   /// listener, the Escape key is the screen's and does not also pause the game.
   Event<> onBack;
 
   /// The element with the focus on this screen (kept while another screen is over it).
-  Selectable* focused() const { return focused_.value.get(); }
+  Selectable* focused() const { return focused_.get(); }
 
   void awake() override;
   void onEnable() override;
   void onDisable() override;
-  void remapReferences(const ObjectRemap& r) override;
 
 private:
   friend class FocusNavigator;
-  Unshared<Interface*> ui_;
-  // Run-time state, not copied with the screen.
-  Unshared<Handle<Selectable>> focused_;
-  Unshared<Handle<GameObject>> ringObject_;
+  Interface* ui_ = nullptr;
+  Handle<Selectable> focused_;
+  Handle<GameObject> ringObject_;
   std::uint64_t order_ = 0; // when it was shown, for equal sorting orders
 };
 

@@ -14,10 +14,12 @@ namespace engine::ui {
 class CanvasGroup;
 class RectTransform;
 
-class Motion : public Component {
-public:
+struct MotionSettings {
   TimeMode timeMode = TimeMode::unscaled;
+};
 
+class Motion : public WithSettings<Component, MotionSettings> {
+public:
   /// Glides from where the element is to `position` (anchored).
   void slideTo(Vec2 position, float seconds, Ease curve = Ease::outCubic);
   /// Jumps `offset` away from its place (anchored) and glides back to it.

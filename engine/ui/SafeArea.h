@@ -6,17 +6,18 @@
 // out under one; backgrounds that should reach the edges go beside it.
 #include "engine/core/Component.h"
 #include "engine/platform/Screen.h"
-#include "engine/ui/UiTypes.h"
 
 namespace engine::ui {
 
 class Interface;
 
-class SafeArea : public Component {
-public:
+struct SafeAreaSettings {
   /// Extra canvas units kept clear along every edge, beyond the insets.
   float margin = 0.0f;
+};
 
+class SafeArea : public WithSettings<Component, SafeAreaSettings> {
+public:
   void awake() override;
   void onEnable() override;
   void onDisable() override;
@@ -25,7 +26,7 @@ public:
   void apply(const SafeAreaInsets& insets, float pixelsPerUnit);
 
 private:
-  Unshared<Interface*> ui_;
+  Interface* ui_ = nullptr;
   SafeAreaInsets applied_{-1, -1, -1, -1};
   float appliedScale_ = 0.0f;
   float appliedMargin_ = -1.0f;

@@ -36,10 +36,4 @@ void SwitchLook::update() {
   if (move_.running) show(move_.step(time().unscaledDeltaTime()));
 }
 
-void SwitchLook::remapReferences(const ObjectRemap& r) {
-  r.remap(toggle);
-  r.remap(knob);
-  r.remap(track);
-}
-
 } // namespace engine::ui

@@ -13,8 +13,7 @@ class Image;
 class RectTransform;
 class Toggle;
 
-class SwitchLook : public Component {
-public:
+struct SwitchLookSettings {
   Handle<Toggle> toggle;
   Handle<RectTransform> knob;
   Handle<Image> track;
@@ -24,10 +23,12 @@ public:
   float seconds = 0.14f;
   /// Canvas units between the knob and the track's ends.
   float inset = 3.0f;
+};
 
+class SwitchLook : public WithSettings<Component, SwitchLookSettings> {
+public:
   void start() override;
   void update() override;
-  void remapReferences(const ObjectRemap& r) override;
 
 private:
   void show(float t);

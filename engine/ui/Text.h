@@ -35,7 +35,24 @@ enum class TextOverflow {
   shrink,
 };
 
-class Text : public Graphic {
+class TextSettings {
+  friend class Text;
+  std::string text_;
+  FontPtr font_;
+  bool bold_ = false;
+  float fontSize_ = 14.0f;
+  TextAnchor alignment_ = TextAnchor::upperLeft;
+  bool wrap_ = true;
+  float lineSpacing_ = 1.0f;
+  TextOverflow overflow_ = TextOverflow::overflow;
+  float minFontSize_ = 8.0f;
+  Color outlineColor_{0.0f, 0.0f, 0.0f, 1.0f};
+  float outlineWidth_ = 0.0f;
+  Color shadowColor_{0.0f, 0.0f, 0.0f, 0.5f};
+  Vec2 shadowOffset_{0.0f};
+};
+
+class Text : public WithSettings<Graphic, TextSettings> {
 public:
   const std::string& text() const { return text_; }
   void setText(std::string_view t);
@@ -111,20 +128,6 @@ private:
   void addGlyphs(UiMesh& mesh, Font& font, int px, const Pass& pass, float inv, float firstBaseline, float lineStep);
   void useShelf(Font& font, int shelf);
   void shapeChanged();
-
-  std::string text_;
-  FontPtr font_;
-  bool bold_ = false;
-  float fontSize_ = 14.0f;
-  TextAnchor alignment_ = TextAnchor::upperLeft;
-  bool wrap_ = true;
-  float lineSpacing_ = 1.0f;
-  TextOverflow overflow_ = TextOverflow::overflow;
-  float minFontSize_ = 8.0f;
-  Color outlineColor_{0.0f, 0.0f, 0.0f, 1.0f};
-  float outlineWidth_ = 0.0f;
-  Color shadowColor_{0.0f, 0.0f, 0.0f, 0.5f};
-  Vec2 shadowOffset_{0.0f};
 
   // Scratch and the last build's figures.
   std::vector<Line> lines_;
