@@ -36,7 +36,7 @@ void MenuLayout::Arrange(bool wide, Vec2 size) {
   _size = size;
   const Vec2 top(0.0f, -kTopBar);
   // Wide: both extents end at the bottom, so the showroom keeps its size whatever the list does.
-  const RectLayout large = wide ? RectLayout{Vec2(0.0f), Vec2(0.56f, 1.0f), Vec2(0.0f), top}
+  const RectLayout large = wide ? RectLayout{Vec2(0.0f), Vec2(kWideShowroom, 1.0f), Vec2(0.0f), top}
                                 : RectLayout{Vec2(0.0f, kLargeBottom), Vec2(1.0f), Vec2(0.0f), top};
   const RectLayout small = wide ? large : RectLayout{Vec2(0.0f, kSmallBottom), Vec2(1.0f), Vec2(0.0f), top};
   Place(largeExtent.get(), large);
@@ -46,7 +46,7 @@ void MenuLayout::Arrange(bool wide, Vec2 size) {
     s->minSize = small;
     s->UpdateTranslation(s->currentT);
   }
-  Place(stageList.get(), wide ? RectLayout{Vec2(0.56f, 0.0f), Vec2(1.0f), Vec2(0.0f), top}
+  Place(stageList.get(), wide ? RectLayout{Vec2(kWideShowroom, 0.0f), Vec2(1.0f), Vec2(0.0f), top}
                               : RectLayout{Vec2(0.0f), Vec2(1.0f, kSmallBottom), Vec2(0.0f), Vec2(0.0f)});
   // Upright, the list's first button starts at the large showroom's bottom.
   if (auto* spacer = stageSpacer.get()) {

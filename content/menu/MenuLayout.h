@@ -10,31 +10,35 @@
 
 namespace engine::ui {
 class LayoutElement;
-class LayoutGroup;
 class RawImage;
 class RectTransform;
 } // namespace engine::ui
 
 namespace content {
 
-class MenuLayout : public engine::Component {
+struct MenuLayoutSettings {
+  /// The rectangle the menu fills (the screen's safe area).
+  engine::Handle<engine::ui::RectTransform> canvas;
+  engine::Handle<velora::VeloraMenuUI::MenuUITranslation> showroom;
+  engine::Handle<engine::ui::RectTransform> largeExtent;
+  engine::Handle<engine::ui::RectTransform> smallExtent;
+  engine::Handle<engine::ui::RectTransform> stageList;
+  engine::Handle<engine::ui::LayoutElement> stageSpacer;
+  engine::Handle<engine::ui::RectTransform> stripContent;
+  engine::Handle<engine::ui::RawImage> carImage;
+  /// Canvas units between thumbnail centres.
+  float thumbnailSpacing = 185.0f;
+};
+
+class MenuLayout : public engine::WithSettings<engine::Component, MenuLayoutSettings> {
 public:
   /// Upright: the bottoms of the showroom's large and small extents, shares of the height.
   static constexpr float kLargeBottom = 0.42f;
   static constexpr float kSmallBottom = 0.74f;
   /// Canvas units of the top bar.
   static constexpr float kTopBar = 76.0f;
-
-  engine::Handle<engine::ui::RectTransform> canvas;
-  engine::Handle<velora::VeloraMenuUI::MenuUITranslation> showroom;
-  engine::Handle<engine::ui::RectTransform> largeExtent;
-  engine::Handle<engine::ui::RectTransform> smallExtent;
-  engine::Handle<engine::ui::RectTransform> stageList;
-  engine::Handle<engine::ui::LayoutGroup> stageColumn;
-  engine::Handle<engine::ui::LayoutElement> stageSpacer;
-  engine::Handle<engine::ui::RectTransform> stripContent;
-  engine::Handle<engine::ui::RawImage> carImage;
-  float thumbnailSpacing = 185.0f;
+  /// Wide: the showroom's share of the width.
+  static constexpr float kWideShowroom = 0.56f;
 
   bool Wide() const { return _wide == 1; }
 

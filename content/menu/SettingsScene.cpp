@@ -1,8 +1,9 @@
 #include "content/menu/SettingsScene.h"
 
-#include "content/menu/SettingsKeys.h"
-#include "content/ui/ScreenLook.h"
+#include "content/menu/SettingsLayout.h"
+
 #include "content/ui/Sprites.h"
+#include "content/ui/Theme.h"
 #include "ui/SettingsCycleButton.h"
 #include "ui/SettingsPresenter.h"
 #include "ui/SettingsSlider.h"
@@ -11,16 +12,21 @@
 
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/World.h"
+#include "engine/ui/Build.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/CycleButton.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/KitSprites.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/OrientationScaler.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -28,179 +34,159 @@ namespace content {
 namespace {
 
 using namespace engine;
-using namespace engine::ui::build;
-using engine::ui::TextAnchor;
+using namespace engine::ui;
 
-constexpr float kRowHeight = 62.0f;
+constexpr float kRowHeight = 50.0f;
+constexpr float kColumnWidth = 500.0f;
+constexpr float kLabelWidth = 196.0f;
 
+/// A row's rounded back in the theme's raised colour.
+void raised(GameObject& row, const Theme& theme) {
+  auto* image = row.getComponent<ui::Image>();
+  if (!image) image = &row.addComponent<ui::Image>();
+  image->setSprite(row.world().module<Interface>().findSprite(theme.sprites.rounded));
+  image->setType(ImageType::sliced);
+  image->setPixelsPerUnitMultiplier(kRoundedRadius / theme.radii.control);
+  image->setColor(theme.colors.surfaceRaised);
+}
+
+/// The rows of the screen, one under another, with a caption over each group.
 struct Rows {
-  Transform& list;
-  SettingsKeys& keys;
-  GameObject& Row(const char* name, const char* caption) {
-    GameObject& row = panel(list, name, Place::at(Vec2(0.5f), Vec2(0.0f), Vec2(480.0f, kRowHeight)), look::kCardRaised,
-                            kPanelSmallSprite);
-    row.addComponent<ui::LayoutElement>().preferredHeight = kRowHeight;
-    row.getComponent<ui::Image>()->raycastTarget = false;
-    label(row.transform(), "Caption", {Vec2(0.0f), Vec2(0.55f, 1.0f), Vec2(0.5f), Vec2(10.0f, 0.0f), Vec2(-20.0f, 0.0f)}, caption,
-          21.0f, look::kInk, TextAnchor::middleLeft);
-    GameObject& ring = panel(row.transform(), "Focus", Place::fill(-3.0f), look::kAccent, kPanelSmallSprite);
-    ring.getComponent<ui::Image>()->setFillCenter(false);
-    ring.getComponent<ui::Image>()->raycastTarget = false;
-    ring.setActive(false);
-    keys.rows.push_back({ring, {}});
-    return row;
+  Build column;
+
+  void section(const char* caption) {
+    Piece<Text> t = column.text(caption, TextRole::caption, TextAnchor::lowerLeft).height(26.0f);
+    t->setBold(true);
+  }
+
+  /// A raised row with its name on the left; the control fills the rest.
+  Build row(const char* name, const char* caption) {
+    Build r = column.panel(name, PanelRole::raised).height(kRowHeight).row(12.0f).pad(16.0f, 8.0f, 5.0f, 5.0f);
+    r.text(caption, TextRole::label, TextAnchor::middleLeft).width(kLabelWidth);
+    return r;
+  }
+
+  velora::SettingsSlider& slider(const char* name, const char* caption, float min, float max, bool whole,
+                                 std::function<std::string(float)> format) {
+    Build r = row(name, caption);
+    Piece<Slider> s = r.slider(min, max, min, whole).grow();
+    s->keyStep = whole ? 1.0f : (max - min) / 20.0f;
+    Piece<Text> value = r.text("", TextRole::label, TextAnchor::middleRight).width(56.0f);
+    value->setColor(column.theme().colors.inkMuted);
+    auto& control = r.object().addComponent<velora::SettingsSlider>();
+    control.slider = s.get();
+    control.valueText = value.get();
+    control.valueFormat = std::move(format);
+    return control;
+  }
+
+  velora::SettingsToggleButton& toggle(const char* name, const char* caption) {
+    // The whole row is the switch: a tap anywhere on it flips it.
+    Piece<Toggle> t = column.toggle(caption, false).height(kRowHeight);
+    t.object().setName(name);
+    raised(t.object(), column.theme());
+    if (auto* group = t.object().getComponent<HorizontalLayoutGroup>()) {
+      group->padding = {16.0f, 14.0f, 0.0f, 0.0f};
+      group->setDirty();
+    }
+    auto& control = t.object().addComponent<velora::SettingsToggleButton>();
+    control.toggle = t.get();
+    return control;
+  }
+
+  velora::SettingsCycleButton& cycle(const char* name, const char* caption, std::vector<velora::CycleMode> modes) {
+    Build r = row(name, caption);
+    Piece<CycleButton> c = r.cycle({}, 0).height(kRowHeight - 10.0f).grow();
+    auto& control = r.object().addComponent<velora::SettingsCycleButton>();
+    control.cycleModes = std::move(modes);
+    control.cycle = c.get();
+    control.buttonFacade = c.object().getComponent<ui::Image>();
+    control.facadeText = c->label;
+    return control;
   }
 };
 
-ui::Slider& sliderIn(Transform& parent, float min, float max, bool whole) {
-  GameObject& s = panel(parent, "Slider", Place::at(Vec2(1.0f, 0.5f), Vec2(-92.0f, 0.0f), Vec2(140.0f, 12.0f), Vec2(1.0f, 0.5f)),
-                        Color(1.0f, 1.0f, 1.0f, 0.15f), kPanelSmallSprite);
-  auto& slider = s.addComponent<ui::Slider>();
-  GameObject& fill = panel(s.transform(), "Fill", Place::fill(), look::kAccent, kPanelSmallSprite);
-  fill.getComponent<ui::Image>()->raycastTarget = false;
-  GameObject& area = element(s.transform(), "HandleArea", Place::fill());
-  GameObject& handle = panel(area.transform(), "Handle", Place::at(Vec2(0.5f), Vec2(0.0f), Vec2(26.0f)), look::kInk, kCircleSprite);
-  slider.fillRect = ui::rectOf(fill);
-  slider.handleRect = ui::rectOf(handle);
-  slider.targetGraphic = handle.getComponent<ui::Image>();
-  slider.setMinValue(min);
-  slider.setMaxValue(max);
-  slider.setWholeNumbers(whole);
-  return slider;
-}
-
-velora::SettingsSlider& settingsSlider(Rows& rows, const char* name, const char* caption, float min, float max, bool whole,
-                                       float scale, std::function<std::string(float)> format) {
-  GameObject& row = rows.Row(name, caption);
-  ui::Slider& slider = sliderIn(row.transform(), min, max, whole);
-  auto& control = row.addComponent<velora::SettingsSlider>();
-  control.slider = slider;
-  control.valueScale = scale;
-  control.valueFormat = std::move(format);
-  control.valueText = label(row.transform(), "Value", Place::at(Vec2(1.0f, 0.5f), Vec2(-10.0f, 0.0f), Vec2(56.0f, 30.0f), Vec2(1.0f, 0.5f)),
-                            "", 20.0f, look::kMuted, TextAnchor::middleRight, true);
-  const float step = whole ? 1.0f : (max - min) / 10.0f;
-  Handle<ui::Slider> h(slider);
-  rows.keys.rows.back().change = [h, step](int d) {
-    if (ui::Slider* s = h.get()) s->setValue(s->value() + static_cast<float>(d) * step);
-  };
-  return control;
-}
-
-velora::SettingsToggleButton& toggle(Rows& rows, const char* name, const char* caption) {
-  GameObject& row = rows.Row(name, caption);
-  ui::Button& face = button(row.transform(), "Switch", Place::at(Vec2(1.0f, 0.5f), Vec2(-12.0f, 0.0f), Vec2(84.0f, 40.0f), Vec2(1.0f, 0.5f)),
-                            {}, 0.0f, Color(1.0f, 1.0f, 1.0f, 0.15f), look::kInk, kPanelSprite);
-  auto& knobSlider = face.gameObject().addComponent<ui::Slider>();
-  knobSlider.setInteractable(false); // the click flips it; the knob only shows the state
-  GameObject& area = element(face.transform(), "HandleArea", {Vec2(0.0f), Vec2(1.0f), Vec2(0.5f), Vec2(0.0f), Vec2(-40.0f, 0.0f)});
-  GameObject& knob = panel(area.transform(), "Knob", Place::at(Vec2(0.5f), Vec2(0.0f), Vec2(28.0f)), look::kInk, kCircleSprite);
-  knob.getComponent<ui::Image>()->raycastTarget = false;
-  knobSlider.handleRect = ui::rectOf(knob);
-  auto& control = row.addComponent<velora::SettingsToggleButton>();
-  control.slider = knobSlider;
-  Handle<velora::SettingsToggleButton> h(control);
-  Handle<ui::Image> faceImage(face.gameObject().getComponent<ui::Image>());
-  face.onClick.subscribe(control, [h] {
-    if (auto* t = h.get()) t->OnClickCallback();
-  });
-  // The face turns orange while on.
-  control.onChange.subscribe(control, [faceImage](bool on) {
-    if (ui::Image* f = faceImage.get()) f->setColor(on ? look::kAccent : Color(1.0f, 1.0f, 1.0f, 0.15f));
-  });
-  rows.keys.rows.back().change = [h](int) {
-    if (auto* t = h.get()) t->OnClickCallback();
-  };
-  return control;
-}
-
-velora::SettingsCycleButton& cycle(Rows& rows, const char* name, const char* caption, std::vector<velora::CycleMode> modes) {
-  GameObject& row = rows.Row(name, caption);
-  ui::Button& face = button(row.transform(), "Cycle", Place::at(Vec2(1.0f, 0.5f), Vec2(-10.0f, 0.0f), Vec2(190.0f, 44.0f), Vec2(1.0f, 0.5f)),
-                            {}, 0.0f, look::kCard, look::kInk, kPanelSprite);
-  auto& control = row.addComponent<velora::SettingsCycleButton>();
-  control.cycleModes = std::move(modes);
-  control.buttonFacade = face.gameObject().getComponent<ui::Image>();
-  control.facadeText = label(face.transform(), "Label", Place::fill(6.0f), "", 20.0f, look::kInk, TextAnchor::middleCenter, true);
-  Handle<velora::SettingsCycleButton> h(control);
-  face.onClick.subscribe(control, [h] {
-    if (auto* c = h.get()) c->OnClickCallback();
-  });
-  rows.keys.rows.back().change = [h](int d) {
-    auto* c = h.get();
-    if (!c || c->cycleModes.empty()) return;
-    if (d > 0) c->OnClickCallback();
-    else {
-      // Back one: as many steps forward as there are modes, less one.
-      for (std::size_t i = 1; i < c->cycleModes.size(); ++i) c->OnClickCallback();
-    }
-  };
-  return control;
-}
-
 std::string percent(float v) { return std::to_string(static_cast<int>(std::lround(v * 100.0f))) + "%"; }
+std::string whole(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
 
 void build(World& world) {
-  addInterfaceSprites(world.module<ui::Interface>());
-  GameObject& canvas = ui::createCanvas(world, "SettingsUI", 40, Vec2(540.0f, 960.0f), 0.0f);
-  canvas.addComponent<ui::OrientationScaler>();
-  GameObject& root = element(canvas.transform(), "Settings", Place::fill());
-  root.setActive(false);
-  panel(root.transform(), "Dim", Place::fill(), Color(0.03f, 0.04f, 0.07f, 0.97f));
-  auto& presenter = root.addComponent<velora::SettingsPresenter>();
-  auto& view = root.addComponent<velora::SettingsView>();
+  const Theme& theme = veloraTheme();
+  addInterfaceSprites(world.module<Interface>());
+  ScreenOptions options;
+  options.sortingOrder = 40;
+  options.backdrop = Color(Vec3(theme.colors.background), 0.97f);
+  Build screen = Build::screen(world, theme, "SettingsUI", options);
+  Build root = screen.box("Settings").fill();
+  root.object().setActive(false);
+  auto& presenter = root.object().addComponent<velora::SettingsPresenter>();
+  auto& view = root.object().addComponent<velora::SettingsView>();
   view.presenter = presenter;
-  auto& keys = root.addComponent<SettingsKeys>();
-  keys.presenter = presenter;
-
-  GameObject& page = element(root.transform(), "Page", {Vec2(0.5f, 0.0f), Vec2(0.5f, 1.0f), Vec2(0.5f), Vec2(0.0f), Vec2(520.0f, 0.0f)});
-  label(page.transform(), "Title", Place::at(Vec2(0.5f, 1.0f), Vec2(0.0f, -44.0f), Vec2(300.0f, 56.0f)), "SETTINGS", 40.0f, look::kInk,
-        TextAnchor::middleCenter, true);
   Handle<velora::SettingsPresenter> p(presenter);
-  look::iconButton(page.transform(), "BackButton", Place::at(Vec2(0.0f, 1.0f), Vec2(14.0f, -16.0f), Vec2(56.0f), Vec2(0.0f, 1.0f)),
-                   kArrowLeftIcon, look::kCardRaised, look::kInk)
-      .onClick.subscribe(presenter, [p] {
-        if (auto* q = p.get()) q->QuitSettings();
-      });
+  auto back = [p] {
+    if (velora::SettingsPresenter* q = p.get()) q->QuitSettings();
+  };
+  if (FocusScope* scope = screen.focusScope()) scope->onBack.subscribe(presenter, back);
 
-  GameObject& list = element(page.transform(), "Rows", {Vec2(0.0f), Vec2(1.0f), Vec2(0.5f), Vec2(0.0f, -4.0f), Vec2(0.0f, -176.0f)});
-  list.addComponent<ui::Image>().setColor(Color(0.0f));
-  list.addComponent<ui::RectMask>();
-  auto& scroll = list.addComponent<ui::ScrollRect>();
+  // Centred; as wide as its columns (SettingsLayout).
+  Build page = root.box("Page");
+  page.rect().setAnchors(Vec2(0.5f, 0.0f), Vec2(0.5f, 1.0f));
+  page.rect().setSizeDelta(Vec2(kColumnWidth + 20.0f, 0.0f));
+  Build header = page.box("Header");
+  header.rect().setAnchors(Vec2(0.0f, 1.0f), Vec2(1.0f, 1.0f));
+  header.rect().setPivot(Vec2(0.5f, 1.0f));
+  header.rect().setSizeDelta(Vec2(-20.0f, 60.0f));
+  header.rect().setAnchoredPosition(Vec2(0.0f, -10.0f));
+  Piece<Button> backButton = header.iconButton(kArrowLeftIcon).place(Place::left).size(52.0f, 52.0f);
+  backButton.object().setName("BackButton");
+  backButton->onClick.subscribe(presenter, back);
+  header.text("Settings", TextRole::title).free().place(Place::center).size(300.0f, 50.0f);
+
+  // The rows scroll when the window is too short for them.
+  Build list = page.box("Rows").fill(0.0f, 76.0f, 0.0f, 40.0f);
+  list.object().addComponent<ui::Image>().setColor(color::clear); // takes the drags between rows
+  list.object().addComponent<RectMask>();
+  auto& scroll = list.object().addComponent<ScrollRect>();
   scroll.horizontal = false;
-  GameObject& column = element(list.transform(), "Column", Place::fill());
-  auto& columnRect = ui::rectOf(column);
-  columnRect.setAnchors(Vec2(0.0f, 1.0f), Vec2(1.0f, 1.0f));
-  columnRect.setPivot(Vec2(0.5f, 1.0f));
-  columnRect.setAnchoredPosition(Vec2(0.0f));
-  auto& group = column.addComponent<ui::VerticalLayoutGroup>();
-  group.padding = {16.0f, 16.0f, 6.0f, 20.0f};
-  group.spacing = 8.0f;
-  group.childForceExpandHeight = false;
-  column.addComponent<ui::ContentSizeFitter>().verticalFit = ui::FitMode::preferredSize;
-  scroll.content = columnRect;
+  Build content = list.box("Content");
+  content.rect().setAnchors(Vec2(0.0f, 1.0f), Vec2(1.0f, 1.0f));
+  content.rect().setPivot(Vec2(0.5f, 1.0f));
+  content.rect().setSizeDelta(Vec2(0.0f, 800.0f));
+  scroll.content = content.rect();
+  Build first = content.box("First").size(kColumnWidth, -1.0f).column(6.0f).fitHeight();
+  Build second = content.box("Second").size(kColumnWidth, -1.0f).column(6.0f).fitHeight();
+  auto& layout = root.object().addComponent<SettingsLayout>();
+  layout.screen = root.rect();
+  layout.page = page.rect();
+  layout.content = content.rect();
+  layout.first = first.rect();
+  layout.second = second.rect();
+  layout.columnWidth = kColumnWidth;
 
-  Rows rows{column.transform(), keys};
-  const Vec4 plain = look::kCard, warm = Color(0.55f, 0.3f, 0.1f, 1.0f);
-  view.musicVolume = settingsSlider(rows, "MusicVolume", "Music", 0.0f, 1.0f, false, 1.0f, percent);
-  view.effectsVolume = settingsSlider(rows, "EffectsVolume", "Sound effects", 0.0f, 1.0f, false, 1.0f, percent);
-  view.controlMode = cycle(rows, "ControlMode", "Steering", {{"Centred", plain}, {"Follow finger", warm}});
-  view.steeringSensitivity = settingsSlider(rows, "SteeringSensitivity", "Sensitivity", 1.0f, 10.0f, true, 1.0f,
-                                            [](float v) { return std::to_string(static_cast<int>(std::lround(v))); });
-  view.invertedControls = toggle(rows, "InvertedControls", "Invert steering");
-  view.steeringFeedback = toggle(rows, "SteeringFeedback", "Steering bar");
-  view.cameraPosition = cycle(rows, "CameraPosition", "Camera", {{"Normal", plain}, {"Far", plain}, {"Close", warm}});
-  view.cameraMovementMode = cycle(rows, "CameraMovementMode", "Camera movement", {{"Swinging", plain}, {"Steady", plain}});
-  view.minimalistGameUI = toggle(rows, "MinimalistGameUI", "Minimal HUD");
-  view.postProcessingQuality = cycle(rows, "PostProcessing", "Effects", {{"Off", plain}, {"On", warm}});
-  view.shadowsOn = toggle(rows, "Shadows", "Shadows");
-  view.renderScale = cycle(rows, "RenderScale", "Render scale", {{"Auto", plain}, {"50%", plain}, {"75%", plain}, {"100%", warm}});
+  Rows rows{first};
+  const Vec4 plain = theme.buttons.quiet.fill;
+  rows.section("SOUND");
+  view.musicVolume = rows.slider("MusicVolume", "Music", 0.0f, 1.0f, false, percent);
+  view.effectsVolume = rows.slider("EffectsVolume", "Sound effects", 0.0f, 1.0f, false, percent);
+  rows.section("STEERING");
+  view.controlMode = rows.cycle("ControlMode", "Steering", {{"Centred", plain}, {"Follow finger", plain}});
+  view.steeringSensitivity = rows.slider("SteeringSensitivity", "Sensitivity", 1.0f, 10.0f, true, whole);
+  view.invertedControls = rows.toggle("InvertedControls", "Invert steering");
+  view.steeringFeedback = rows.toggle("SteeringFeedback", "Steering bar");
+  rows.column = second;
+  rows.section("CAMERA");
+  view.cameraPosition = rows.cycle("CameraPosition", "Camera", {{"Normal", plain}, {"Far", plain}, {"Close", plain}});
+  view.cameraMovementMode = rows.cycle("CameraMovementMode", "Camera movement", {{"Swinging", plain}, {"Steady", plain}});
+  rows.section("DISPLAY");
+  view.minimalistGameUI = rows.toggle("MinimalistGameUI", "Minimal HUD");
+  view.postProcessingQuality = rows.cycle("PostProcessing", "Effects", {{"Off", plain}, {"On", plain}});
+  view.shadowsOn = rows.toggle("Shadows", "Shadows");
+  view.renderScale = rows.cycle("RenderScale", "Render scale", {{"Auto", plain}, {"50%", plain}, {"75%", plain}, {"100%", plain}});
 
-  view.version = label(page.transform(), "Version", Place::at(Vec2(0.5f, 0.0f), Vec2(0.0f, 34.0f), Vec2(400.0f, 30.0f)), "", 18.0f,
-                       look::kMuted);
-  label(page.transform(), "Hint", Place::at(Vec2(0.5f, 1.0f), Vec2(0.0f, -96.0f), Vec2(480.0f, 40.0f)),
-        "Changes apply at once; graphics when you go back.", 16.0f, look::kMuted);
-  root.setActive(true);
+  Piece<Text> version = page.text("", TextRole::caption);
+  version.free().place(Place::bottom, Vec2(0.0f, 8.0f)).size(kColumnWidth, 28.0f);
+  view.version = version.get();
+  if (FocusScope* scope = screen.focusScope()) scope->firstSelected = backButton.get();
+  root.object().setActive(true);
 }
 
 } // namespace

@@ -1,83 +1,122 @@
 #include "content/menu/StagePictures.h"
 
+#include "content/GameLayers.h"
+#include "content/look/Ground.h"
+#include "content/look/StageLook.h"
+#include "content/road/EndlessRoad.h"
 #include "content/road/StageRoadStyle.h"
+#include "content/scenery/StageScenery.h"
 #include "content/stages/Stages.h"
 #include "game/StageConfig.h"
+#include "road/CarTracker.h"
+#include "road/RoadGenerator.h"
 
-#include "engine/render/Texture.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Services.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Rendering.h"
 
-#include <algorithm>
-#include <cmath>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace content {
 namespace {
 
-constexpr int kWidth = 240, kHeight = 136;
+using namespace engine;
 
-std::uint32_t pack(engine::Color c) {
-  auto b = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  return b(c.x) | b(c.y) << 8 | b(c.z) << 16 | 0xFF000000u;
+/// Hands the pictures' views to the window's back end and nothing else: the
+/// picture world's own frames draw nothing and never touch the screen.
+class BorrowedBackend final : public RenderBackend {
+public:
+  explicit BorrowedBackend(RenderBackend& real) : real_(real) {}
+  const char* name() const override { return "borrowed"; }
+  bool drawsPixels() const override { return real_.drawsPixels(); }
+  bool takesViews() const override { return false; }
+  void beginFrame(int, int) override {}
+  void renderView(const ViewPacket& view) override { real_.renderView(view); }
+  void drawOverlay(const ScreenDrawList&, int, int) override {}
+  void endFrame() override {}
+  bool captureScreen(Image&) override { return false; }
+  bool readRenderTexture(const RenderTexture& texture, Image& out) override { return real_.readRenderTexture(texture, out); }
+  int maxAntiAliasing() const override { return real_.maxAntiAliasing(); }
+
+private:
+  RenderBackend& real_;
+};
+
+/// The pictures made so far, for the back end that drew them.
+struct Pictures {
+  const RenderBackend* backend = nullptr;
+  std::map<std::string, TexturePtr> byStage;
+};
+Pictures& pictures() {
+  static Pictures p;
+  return p;
 }
-engine::Color mix(engine::Color a, engine::Color b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 
-std::shared_ptr<engine::Texture2D> paint(const StageRoadStyle& style) {
-  auto tex = std::make_shared<engine::Texture2D>(kWidth, kHeight);
-  const StageLook& look = style.look;
-  const RoadColors& c = style.colors;
-  const float horizon = 0.58f * kHeight; // rows from the bottom
-  const engine::Color road = style.SurfaceColor(style.roadSurface);
-  for (int y = 0; y < kHeight; ++y) {
-    const float fy = static_cast<float>(y);
-    for (int x = 0; x < kWidth; ++x) {
-      const float fx = static_cast<float>(x) / kWidth - 0.5f;
-      engine::Color px;
-      if (fy >= horizon) {
-        const float up = (fy - horizon) / (kHeight - horizon);
-        px = mix(look.skyHorizon, look.skyTop, std::pow(up, look.skyExponent));
-      } else {
-        // A road bending right as it runs into the distance, seen from behind a car.
-        const float depth = (horizon - fy) / horizon;      // 1 at the bottom, 0 at the horizon
-        const float centre = 0.18f * (1.0f - depth) * (1.0f - depth);
-        const float half = 0.04f + 0.42f * depth;
-        const float d = std::abs(fx - centre) / half;
-        const bool stripe = (static_cast<int>(std::floor(8.0f / (depth + 0.08f))) & 1) == 0;
-        if (d < 0.03f && stripe) px = c.line;
-        else if (d < 0.92f) px = road;
-        else if (d < 0.97f) px = c.line;
-        else if (d < 1.18f) px = c.verge;
-        else if (d < 1.28f) px = c.wallTop;
-        else px = ((x / 12 + y / 9) & 1) ? look.groundA : look.groundB;
-        px = mix(px, look.fogColor, (1.0f - depth) * 0.55f);
-      }
-      tex->setPixel(x, y, pack(px));
-    }
-  }
-  // Props beside the road: dark shapes against the sky, thinned toward the horizon.
-  const engine::Color prop = mix(look.groundA, engine::Color(0.0f, 0.0f, 0.0f, 1.0f), 0.45f);
-  for (int i = 0; i < 7; ++i) {
-    const float side = (i & 1) ? 1.0f : -1.0f;
-    const float depth = 0.25f + 0.1f * static_cast<float>(i);
-    const float cx = 0.5f + side * (0.1f + 0.5f * depth) + 0.18f * (1.0f - depth) * (1.0f - depth);
-    const float base = horizon * (1.0f - depth);
-    const float h = 8.0f + 34.0f * depth, w = 3.0f + 7.0f * depth;
-    for (int y = static_cast<int>(base); y < std::min(kHeight, static_cast<int>(base + h)); ++y)
-      for (int x = static_cast<int>(cx * kWidth - w); x < static_cast<int>(cx * kWidth + w); ++x) {
-        if (x < 0 || x >= kWidth || y < 0) continue;
-        const float narrow = 1.0f - (static_cast<float>(y) - base) / h; // a tapering silhouette
-        if (std::abs(static_cast<float>(x) - cx * kWidth) <= w * (0.35f + 0.65f * narrow)) tex->setPixel(x, y, pack(prop));
-      }
-  }
-  tex->apply();
-  return tex;
+/// Frames the road takes to lay its pieces ahead of the start and dress them.
+constexpr int kSettleFrames = 14;
+/// m along the road of the eye, and how high above it.
+constexpr float kEyeAlong = 3.0f, kEyeHeight = 2.6f;
+
+void buildPictureScene(World& world, const std::string& apiName, const RenderTexturePtr& target) {
+  const StageRoadStyle& style = stageRoadStyle(apiName);
+  nameGameLayers(world.module<PhysicsWorld>().layers());
+  applyStageLook(world, style.look);
+  velora::RoadGenerator& road = buildEndlessRoad(world, style);
+  road.piecesToPlaceFirst = {{false, 0}}; // every stage starts on a straight
+  road.useCustomSeed = true;
+  road.seed = 1;
+  addStageScenery(world, road, style);
+  // Where a run would start: the road is laid ahead of it.
+  GameObject& start = world.createObject("Car");
+  start.setTag("Car");
+  start.transform().setPosition(Vec3(0.0f, 0.0f, 8.0f));
+  start.addComponent<velora::CarTracker>();
+  addGround(world, start, style.look);
+
+  GameObject& eye = world.createObject("PictureCamera");
+  Camera& camera = eye.addComponent<Camera>();
+  camera.clearFlags = ClearFlags::sky;
+  camera.fieldOfView = 58.0f;
+  camera.farClipPlane = style.look.fogEnd + 40.0f;
+  camera.targetTexture = target;
+  const Vec3 from(0.0f, kEyeHeight, kEyeAlong), to(0.0f, 1.2f, kEyeAlong + 30.0f);
+  eye.transform().setPositionAndRotation(from, math::lookRotation(to - from));
+}
+
+TexturePtr renderPicture(RenderBackend& real, const std::string& apiName) {
+  auto target = std::make_shared<RenderTexture>(kStagePictureWidth, kStagePictureHeight, 16);
+  World studio;
+  addEngineServices(studio); // memory only: the pictures keep nothing on disk
+  studio.module<Rendering>().setBackend(std::make_unique<BorrowedBackend>(real));
+  studio.sceneRegistry().add("picture", [&](World& w) { buildPictureScene(w, apiName, target); });
+  if (!studio.loadScene("picture")) return nullptr;
+  for (int i = 0; i < kSettleFrames; ++i) studio.frame(1.0f / 60.0f);
+  Camera* camera = studio.findObjectOfType<Camera>();
+  if (!camera) return nullptr;
+  camera->render();
+  return target;
 }
 
 } // namespace
 
-void paintStagePictures(engine::World& world) {
+void renderStagePictures(World& world) {
+  RenderBackend& backend = world.module<Rendering>().backend();
+  if (!backend.drawsPixels()) return;
+  Pictures& made = pictures();
+  if (made.backend != &backend) made = {&backend, {}}; // another window's pictures are not this one's
   for (velora::StageConfig* stage : registerStages(world)) {
-    if (stage->image) continue;
-    stage->image = paint(stageRoadStyle(stage->apiName));
+    if (!stage->autoCreateButton) continue;
+    TexturePtr& picture = made.byStage[stage->apiName];
+    if (!picture) picture = renderPicture(backend, stage->apiName);
+    if (!picture) engine::log::warning("Menu: no picture of the stage " + stage->apiName);
+    stage->image = picture;
   }
 }
 

@@ -1,14 +1,17 @@
 #pragma once
-// Each listed stage's picture for the stage list: its road running into its sky,
-// in the stage's own road, verge, wall and sky colours, with a few of its props'
-// silhouettes. Painted once into the stage record, so it lasts as long as the
-// records do (the whole process).
+// Each listed stage's picture for the stage list: a look down the start of its
+// own road, with its scenery, sky and light, rendered once per process (by the
+// window's renderer, in a world of its own) and kept in the stage record. Without
+// a renderer that draws (headless) there are none.
 namespace engine {
 class World;
 }
 
 namespace content {
 
-void paintStagePictures(engine::World& world);
+/// Pixels of a stage picture.
+inline constexpr int kStagePictureWidth = 352, kStagePictureHeight = 200;
+
+void renderStagePictures(engine::World& world);
 
 } // namespace content

@@ -17,11 +17,9 @@ namespace velora::VeloraMenuUI {
 
 class UIGraph;
 
-class CarFrictionDisplay : public engine::Component {
-public:
+struct CarFrictionDisplaySettings {
   bool _useConfigurationFromCarController = true;
   engine::Handle<velora::CarController> _carController;
-  const CarConfiguration* _carConfiguration = nullptr;
   engine::Handle<UIGraph> _graph;
   /// rad, the largest slip angle plotted.
   float _graphDomain = 1.5707964f;
@@ -29,6 +27,12 @@ public:
   engine::Handle<ImageSlider> _constantFrictionSlider;
   engine::Handle<ImageSlider> _linearFrictionSlider;
   engine::Handle<ImageSlider> _polynomialFrictionSlider;
+};
+
+class CarFrictionDisplay : public engine::WithSettings<engine::Component, CarFrictionDisplaySettings> {
+public:
+  /// The record shown: the live car's.
+  const CarConfiguration* _carConfiguration = nullptr;
 
   /// The friction curve sampled at n evenly spaced slip angles from 0 to domain (one sample: at 0).
   static void Sample(const CarConfiguration& c, int n, float domain, std::vector<engine::Vec2>& out);

@@ -15,12 +15,7 @@ class TouchInput;
 
 namespace velora::VeloraMenuUI {
 
-class CarRotatePanel : public engine::Component,
-                       public engine::ui::PointerEnterHandler,
-                       public engine::ui::PointerExitHandler,
-                       public engine::ui::PointerDownHandler,
-                       public engine::ui::PointerUpHandler {
-public:
+struct CarRotatePanelSettings {
   bool _interactable = true;
   /// The transform spun.
   engine::Handle<engine::GameObject> car;
@@ -31,6 +26,14 @@ public:
   float rotationDeceleration = 1.0f;
   /// deg/s at the start.
   float initialSpeed = 20.0f;
+};
+
+class CarRotatePanel : public engine::WithSettings<engine::Component, CarRotatePanelSettings>,
+                       public engine::ui::PointerEnterHandler,
+                       public engine::ui::PointerExitHandler,
+                       public engine::ui::PointerDownHandler,
+                       public engine::ui::PointerUpHandler {
+public:
   bool inZone = false;
   bool _dragging = false;
   /// px; -1 while no drag is in progress.

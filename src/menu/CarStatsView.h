@@ -17,8 +17,7 @@ namespace velora::VeloraMenuUI {
 class MenuUISlider;
 class MenuUITranslation;
 
-class CarStatsView : public engine::Component {
-public:
+struct CarStatsViewSettings {
   engine::Handle<MenuUITranslation> carStatsTranslation;
   engine::Handle<engine::ui::Button> expandButton;
   engine::Handle<engine::ui::Button> hideButton;
@@ -33,6 +32,10 @@ public:
   float maxConstantFriction = 32.0f;
   float maxLinearFriction = 64.0f;
   float maxSquaredFriction = 32.0f;
+};
+
+class CarStatsView : public engine::WithSettings<engine::Component, CarStatsViewSettings> {
+public:
 
   void UpdateUI(const CarConfiguration* configuration, const CarFamily* family);
   void Expand();

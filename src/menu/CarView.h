@@ -38,8 +38,7 @@ class Controller;
 class MenuCarPurchaseButton;
 class MenuUITranslation;
 
-class CarView : public engine::Component {
-public:
+struct CarViewSettings {
   engine::Handle<Controller> _menuUIController;
   engine::Handle<engine::ui::ScrollRect> _carSelectorScrollRect;
   engine::Handle<engine::Camera> _carCamera;
@@ -64,7 +63,10 @@ public:
   float snapSpeed = 15.0f;
   /// 1/s.
   float scrollAppearLerpSpeed = 20.0f;
+};
 
+class CarView : public engine::WithSettings<engine::Component, CarViewSettings> {
+public:
   engine::Event<> onSelectionChange;
   engine::Event<> onPurchase;
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Elements.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 
@@ -33,6 +34,11 @@ void ColorSelector::RemoveListener(int id) {
   std::erase_if(_listeners, [id](const auto& l) { return l.first == id; });
 }
 
+engine::ui::SpritePtr ColorSelector::Sprite() const {
+  if (swatchSprite.empty()) return nullptr;
+  return world().module<engine::ui::Interface>().findSprite(swatchSprite);
+}
+
 int ColorSelector::ActiveButtons() const {
   int n = 0;
   for (const auto& b : buttons)
@@ -46,7 +52,8 @@ engine::ui::Button& ColorSelector::MakeButton(int n) {
   o.transform().setLocalScale(engine::Vec3(1.0f));
   // The selection background: a ring a little larger than the swatch.
   auto& background = o.addComponent<engine::ui::Image>();
-  background.setColor(engine::Vec4(1.0f, 0.8f, 0.22f, 1.0f));
+  background.setSprite(Sprite());
+  background.setColor(selectionColor);
   background.setEnabled(false);
   auto& button = o.addComponent<engine::ui::Button>();
   button.targetGraphic = nullptr;
@@ -66,10 +73,12 @@ void ColorSelector::Paint(engine::ui::Button& button, const std::vector<engine::
     container = &engine::ui::createElement(world(), "ColorsContainer", b, engine::Vec2(buttonSize));
     engine::ui::rectOf(*container).stretch();
     container->transform().setLocalScale(buttonScale);
-    container->addComponent<engine::ui::Image>();
+    container->addComponent<engine::ui::Image>().setSprite(Sprite());
     auto& row = container->addComponent<engine::ui::HorizontalLayoutGroup>();
     row.childAlignment = engine::ui::TextAnchor::middleCenter;
-    container->addComponent<engine::ui::RectMask>();
+    // A shaped swatch cuts its bands to its sprite; a square one to its rectangle.
+    if (swatchSprite.empty()) container->addComponent<engine::ui::RectMask>();
+    else container->addComponent<engine::ui::Mask>();
   }
   if (set.empty()) {
     engine::log::warning("Cannot set button colors when none given");

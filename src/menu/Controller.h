@@ -31,14 +31,18 @@ namespace VeloraMenuUI {
 
 class CarView;
 
-class Controller : public engine::Component {
-public:
+struct ControllerSettings {
   /// Played together when a car is bought.
   std::vector<engine::Handle<engine::ParticleSystem>> _carPurchaseParticles;
   /// Played on every purchase, car or stage.
   engine::Handle<engine::ui::UIParticles> _genericPurchaseParticles;
   engine::Handle<CarView> _carView;
   engine::Handle<engine::GameObject> podium;
+};
+
+class Controller : public engine::WithSettings<engine::Component, ControllerSettings> {
+public:
+  /// The podium's local scale as found at creation.
   engine::Vec3 podiumDefaultScale{1.0f};
 
   void awake() override;

@@ -10,8 +10,8 @@
 namespace velora::VeloraMenuUI {
 
 void MenuCarPurchaseButton::awake() {
-  if (!container) container = getComponent<engine::ui::CanvasGroup>();
-  if (!button) button = getComponent<engine::ui::Button>();
+  container = getComponent<engine::ui::CanvasGroup>();
+  button = getComponent<engine::ui::Button>();
   if (engine::ui::Button* b = button.get()) {
     b->onClick.subscribe(*this, [this] { onClick.invoke(); });
     b->pointerDown.subscribe(*this, [this](const engine::ui::PointerEventData&) {

@@ -18,13 +18,7 @@ class Text;
 
 namespace velora::VeloraMenuUI {
 
-class MenuCarPurchaseButton : public engine::Component {
-public:
-  enum class ButtonState { ReadyForPurchase, CannotAfford, Hidden };
-  struct Price {
-    int CoinPrice = 0;
-  };
-
+struct MenuCarPurchaseButtonSettings {
   engine::Handle<engine::ui::Image> pressedOverlay;
   float pressedOverlayPressedAlpha = 0.2f;
   engine::Vec4 coinsAccent{1.0f, 0.922f, 0.016f, 1.0f};
@@ -33,9 +27,19 @@ public:
   engine::Handle<engine::ui::Image> coinIcon;
   std::vector<engine::Handle<engine::ui::Graphic>> coloredGraphics;
   std::vector<engine::Handle<engine::ui::Text>> coloredText;
+};
+
+class MenuCarPurchaseButton : public engine::WithSettings<engine::Component, MenuCarPurchaseButtonSettings> {
+public:
+  enum class ButtonState { ReadyForPurchase, CannotAfford, Hidden };
+  struct Price {
+    int CoinPrice = 0;
+  };
+
   engine::Event<> onClick;
   ButtonState currentState = ButtonState::Hidden;
   Price currentPrice;
+  /// Its canvas group and button, taken at creation.
   engine::Handle<engine::ui::CanvasGroup> container;
   engine::Handle<engine::ui::Button> button;
 

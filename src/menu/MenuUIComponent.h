@@ -6,12 +6,14 @@
 
 namespace velora::VeloraMenuUI {
 
-class MenuUIComponent : public engine::Component {
-public:
+struct MenuUIComponentSettings {
   /// Left out when the menu collects the parts it drives.
   bool ignoreInSearch = false;
   engine::Curve curve = engine::Curve::linear(0.0f, 0.0f, 1.0f, 1.0f);
+};
 
+class MenuUIComponent : public engine::WithSettings<engine::Component, MenuUIComponentSettings> {
+public:
   /// t: the transition position, [0, 1].
   virtual void UpdateComponent(float t) = 0;
 };

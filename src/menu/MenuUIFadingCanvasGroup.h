@@ -11,10 +11,16 @@ class CanvasGroup;
 
 namespace velora::VeloraMenuUI {
 
-class MenuUIFadingCanvasGroup : public MenuUIComponent, public MenuUIFadable {
-public:
-  engine::Handle<engine::ui::CanvasGroup> image;
+struct MenuUIFadingCanvasGroupSettings {
+  /// [0, 1]: from this transition position on, it takes no touches.
   float interactableThreshold = 0.9f;
+};
+
+class MenuUIFadingCanvasGroup : public engine::WithSettings<MenuUIComponent, MenuUIFadingCanvasGroupSettings>,
+                                public MenuUIFadable {
+public:
+  /// The canvas group on its object, taken at creation.
+  engine::Handle<engine::ui::CanvasGroup> image;
 
   void SetAlpha(float a) override;
   void UpdateComponent(float t) override;

@@ -10,13 +10,17 @@ class RectTransform;
 
 namespace velora::VeloraMenuUI {
 
-class MenuUISlider : public engine::Component {
-public:
+struct MenuUISliderSettings {
   /// The fill rectangle.
   engine::Handle<engine::ui::RectTransform> sliderImage;
+  /// 1/s.
   float smoothSpeed = 1.0f;
   float minT = 0.0f;
   float maxT = 1.0f;
+};
+
+class MenuUISlider : public engine::WithSettings<engine::Component, MenuUISliderSettings> {
+public:
   /// The fill's full upper-right offset, taken at creation.
   engine::Vec2 maxOffset{0.0f};
   float target = 0.0f;

@@ -21,12 +21,16 @@ struct RectLayout {
   static RectLayout of(const engine::ui::RectTransform& rect);
 };
 
-class MenuUITranslation : public MenuUIComponent {
-public:
+struct MenuUITranslationSettings {
   engine::Handle<engine::ui::RectTransform> content;
   RectLayout minSize;
   RectLayout maxSize;
+  /// 1/s.
   float smoothLerpSpeed = 1.0f;
+};
+
+class MenuUITranslation : public engine::WithSettings<MenuUIComponent, MenuUITranslationSettings> {
+public:
   float currentT = 0.0f;
   float targetT = 0.0f;
 

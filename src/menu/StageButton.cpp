@@ -35,6 +35,7 @@ void StageButton::FindParts() {
   _text = On<engine::ui::Text>(Child(t, 1));
   if (engine::GameObject* score = Child(t, 2)) {
     _trophy = On<engine::ui::Image>(Child(score->transform(), 0));
+    if (engine::ui::Image* trophy = _trophy.get()) _trophyIcon = trophy->sprite();
     _highScore = On<engine::ui::Text>(Child(score->transform(), 1));
   }
   if (engine::GameObject* tag = Child(t, 3)) {
@@ -55,7 +56,9 @@ engine::ui::Text* StageButton::PriceText() { FindParts(); return _priceText.get(
 void StageButton::Set(const StageConfig& stage, const Controller& controller) {
   if (engine::ui::RawImage* image = StageImage()) image->setTexture(stage.image);
   if (engine::ui::Text* name = Text()) name->setText(stage.displayName);
-  if (engine::ui::Text* score = HighScoreText()) score->setText(std::to_string(controller.GetHighScore(stage.apiName)));
+  _bestText = std::to_string(controller.GetHighScore(stage.apiName));
+  if (engine::ui::Text* score = HighScoreText()) score->setText(_bestText);
+  _locked = -1;
   if (engine::ui::Text* price = PriceText()) price->setText("$" + std::to_string(stage.cost));
 }
 
@@ -77,6 +80,14 @@ void StageButton::SetInteractable(bool on) {
 void StageButton::SetOwned(bool owned) {
   if (engine::GameObject* tag = PriceTag())
     if (tag->activeSelf() == owned) tag->setActive(!owned);
+}
+
+void StageButton::SetLocked(bool locked) {
+  if (_locked == (locked ? 1 : 0)) return;
+  _locked = locked ? 1 : 0;
+  if (engine::ui::Image* trophy = TrophyImage())
+    if (lockedIcon) trophy->setSprite(locked ? lockedIcon : _trophyIcon);
+  if (engine::ui::Text* score = HighScoreText()) score->setText(locked ? std::string("Locked") : _bestText);
 }
 
 } // namespace velora::VeloraMenuUI

@@ -6,6 +6,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Sprite.h"
+
+#include <string>
 
 namespace engine::ui {
 class Button;
@@ -23,14 +26,21 @@ namespace velora::VeloraMenuUI {
 
 class Controller;
 
-class StageButton : public engine::Component {
-public:
+struct StageButtonSettings {
   float nonInteractbleAlpha = 0.5f;
+  /// Shown instead of the trophy while the stage is not owned; none: the trophy stays.
+  engine::ui::SpritePtr lockedIcon;
+};
+
+class StageButton : public engine::WithSettings<engine::Component, StageButtonSettings> {
+public:
   bool interactable = true;
 
   void Set(const StageConfig& stageConfig, const Controller& controller);
   void SetInteractable(bool on);
   void SetOwned(bool owned);
+  /// A stage not owned shows the lock and "Locked" where the trophy and the best score go.
+  void SetLocked(bool locked);
   static void SetAlpha(engine::ui::Graphic* graphic, float alpha);
 
   engine::ui::Button* ButtonComponent();
@@ -45,6 +55,9 @@ private:
   void FindParts();
   bool _found = false;
   engine::Vec4 _faceColor{1.0f}; // as designed
+  engine::ui::SpritePtr _trophyIcon;
+  std::string _bestText;
+  int _locked = -1; // not yet shown either way
   engine::Handle<engine::ui::Button> _button;
   engine::Handle<engine::ui::RawImage> _stageImage;
   engine::Handle<engine::ui::Text> _text;

@@ -17,18 +17,23 @@ namespace velora::VeloraMenuUI {
 
 class View;
 
-class StagesScrollSnap : public engine::Component,
+struct StagesScrollSnapSettings {
+  engine::Handle<View> view;
+  float snapSpeed = 1.0f;
+  /// The one on its object when unset.
+  engine::Handle<engine::ui::ScrollRect> scrollRect;
+};
+
+class StagesScrollSnap : public engine::WithSettings<engine::Component, StagesScrollSnapSettings>,
                          public engine::ui::PointerEnterHandler,
                          public engine::ui::PointerExitHandler,
                          public engine::ui::PointerDownHandler,
                          public engine::ui::PointerUpHandler {
 public:
-  engine::Handle<View> view;
-  float snapSpeed = 1.0f;
   engine::Event<> onMinimise;
   engine::Event<> onMaximise;
+  /// Added to its own object at creation.
   engine::Handle<TouchInput> touchInput;
-  engine::Handle<engine::ui::ScrollRect> scrollRect;
   bool dragging = false;
   bool inZone = false;
   bool minimised = true;

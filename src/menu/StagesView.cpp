@@ -65,6 +65,7 @@ void StagesView::UpdateUI() {
     const std::string& name = stages[i]->apiName;
     button->SetInteractable(c->CanStartStage(name));
     button->SetOwned(c->OwnsStage(name) || !ownsCar);
+    button->SetLocked(!c->OwnsStage(name));
   }
 }
 

@@ -16,12 +16,15 @@ namespace velora::VeloraMenuUI {
 class Controller;
 class StageButton;
 
-class StagesView : public engine::Component {
-public:
+struct StagesViewSettings {
   engine::Handle<Controller> controller;
   /// Copied once per stage, then hidden.
   engine::Handle<StageButton> stagePrototype;
   engine::Handle<TextNumberLerp> coinCounter;
+};
+
+class StagesView : public engine::WithSettings<engine::Component, StagesViewSettings> {
+public:
   std::vector<const StageConfig*> stages;
   std::vector<engine::Handle<StageButton>> buttons;
 

@@ -15,13 +15,17 @@ class RectTransform;
 
 namespace velora::VeloraMenuUI {
 
-class UIGraph : public engine::Component {
-public:
+struct UIGraphSettings {
   /// Canvas units.
   float _lineWidth = 10.0f;
   float _domainMin = 0.0f, _domainMax = 1.0f;
   float _rangeMin = 0.0f, _rangeMax = 1.0f;
   engine::Vec4 lineColor{1.0f};
+};
+
+class UIGraph : public engine::WithSettings<engine::Component, UIGraphSettings> {
+public:
+  /// Its own rectangle, taken at creation.
   engine::Handle<engine::ui::RectTransform> _rectTransform;
   std::vector<engine::Vec2> _points;
   /// The segments drawn now.

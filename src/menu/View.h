@@ -16,17 +16,21 @@ namespace velora::VeloraMenuUI {
 
 class MenuUIComponent;
 
-class View : public engine::Component {
-public:
-  /// [0, 1]: 0 the showroom at its large size, 1 at its small size.
-  float transitionT = 0.0f;
+struct ViewSettings {
   engine::Handle<engine::ui::ScrollRect> stagesScrollRect;
   engine::Handle<engine::ui::RectTransform> stagesContent;
   engine::Handle<engine::ui::RectTransform> carViewMaxSize;
   engine::Handle<engine::ui::RectTransform> carViewMinSize;
-  std::vector<engine::Handle<MenuUIComponent>> menuUIComponents;
+  /// Its own when unset.
   engine::Handle<engine::ui::RectTransform> thisRectTransform;
   engine::Handle<engine::ui::RectTransform> stagesRectTransform;
+};
+
+class View : public engine::WithSettings<engine::Component, ViewSettings> {
+public:
+  /// [0, 1]: 0 the showroom at its large size, 1 at its small size.
+  float transitionT = 0.0f;
+  std::vector<engine::Handle<MenuUIComponent>> menuUIComponents;
 
   /// (s - rMax) / (rMin - rMax), held to [0, 1]; 0 when the two extents end at the same height.
   static float TransitionT(float rMax, float rMin, float s);

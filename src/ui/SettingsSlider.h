@@ -15,13 +15,16 @@ class Text;
 
 namespace velora {
 
-class SettingsSlider : public engine::Component {
-public:
+struct SettingsSliderSettings {
   engine::Handle<engine::ui::Slider> slider;
   engine::Handle<engine::ui::Text> valueText;
   float valueScale = 1.0f;
   /// How the value text shows the scaled value; unset: its default float text.
   std::function<std::string(float)> valueFormat;
+};
+
+class SettingsSlider : public engine::WithSettings<engine::Component, SettingsSliderSettings> {
+public:
   engine::Event<> onChange;
   engine::Event<int> onChangeInt;
   engine::Event<float> onChangeFloat;

@@ -12,11 +12,14 @@ class InputField;
 
 namespace velora {
 
-class SettingsTextBox : public engine::Component {
-public:
+struct SettingsTextBoxSettings {
   /// Empty: every character is allowed.
   std::string _allowedCharacters;
   engine::Handle<engine::ui::InputField> _inputField;
+};
+
+class SettingsTextBox : public engine::WithSettings<engine::Component, SettingsTextBoxSettings> {
+public:
   engine::Event<const std::string&> onValueChanged;
 
   std::string Value() const;

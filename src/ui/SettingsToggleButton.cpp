@@ -2,12 +2,30 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+
+#include <cmath>
 
 namespace velora {
 
+void SettingsToggleButton::awake() {
+  if (engine::ui::Toggle* t = toggle.get()) {
+    t->setIsOnWithoutNotify(_on);
+    // The switch flipped by a tap or a key is this control's click.
+    t->onValueChanged.subscribe(*this, [this](bool shown) {
+      if (shown != _on) OnClickCallback();
+    });
+  }
+}
+
+void SettingsToggleButton::setOn(bool value) {
+  _on = value;
+  if (engine::ui::Toggle* t = toggle.get()) t->setIsOnWithoutNotify(value);
+}
+
 void SettingsToggleButton::OnClickCallback() {
-  _on = !_on;
+  setOn(!_on);
   engine::log::info(gameObject().name() + ": " + (_on ? "on" : "off"));
   onChange.invoke(_on);
 }

@@ -15,8 +15,7 @@ class SettingsPresenter;
 class SettingsSlider;
 class SettingsToggleButton;
 
-class SettingsView : public engine::Component {
-public:
+struct SettingsViewSettings {
   engine::Handle<SettingsPresenter> presenter;
   engine::Handle<engine::ui::Text> version;
   engine::Handle<SettingsSlider> musicVolume;
@@ -32,7 +31,10 @@ public:
   engine::Handle<SettingsToggleButton> shadowsOn;
   /// Not one of the stored settings of old: the 3D view's scale, "Auto" or fixed.
   engine::Handle<SettingsCycleButton> renderScale;
+};
 
+class SettingsView : public engine::WithSettings<engine::Component, SettingsViewSettings> {
+public:
   void start() override;
 
 private:
