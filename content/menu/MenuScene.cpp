@@ -82,8 +82,8 @@ GameObject& buildQuitQuestion(World& world, QuitQuestion& quit) {
   const Theme& theme = veloraTheme();
   ScreenOptions options;
   options.sortingOrder = 20;
+  options.backdrop = theme.colors.scrim; // the menu dims behind the question
   Build screen = Build::screen(world, theme, "QuitUI", options);
-  screen.wholeScreen().panel("Dim", PanelRole::scrim);
   Build card = screen.panel("Card").width(420.0f).place(Place::center).column().pad(28.0f).fitHeight();
   card.text("Leave Velora?", TextRole::title).height(48.0f);
   card.text("Your coins and cars are saved.", TextRole::caption).height(30.0f);

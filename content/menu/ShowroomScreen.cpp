@@ -107,11 +107,11 @@ ScrollRect& buildStrip(Build& showroom, MenuLayout& layout, CanvasGroup*& stripG
 
 menu::MenuUISlider& statBar(Build& panel, const char* name, float y, const char* caption) {
   const Theme& theme = panel.theme();
-  Build row = panel.box(name).place(Place::top, Vec2(0.0f, y)).size(kBarWidth, 30.0f);
+  Build row = panel.box(name).place(Place::top, Vec2(0.0f, y)).size(kBarWidth, 26.0f);
   Piece<Text> label = row.text(caption, TextRole::caption, TextAnchor::upperLeft);
   label->setFontSize(13.0f);
   Build track = row.panel("Track", PanelRole::field);
-  placeRect(track.object(), Vec2(0.0f), Vec2(1.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(0.0f, 9.0f));
+  placeRect(track.object(), Vec2(0.0f), Vec2(1.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(0.0f, 8.0f));
   // Anchored at the track's left edge: the bar's length is its right offset.
   Build fill = track.panel("Fill", PanelRole::field);
   placeRect(fill.object(), Vec2(0.0f), Vec2(0.0f, 1.0f), Vec2(0.0f), Vec2(kBarWidth, 0.0f));
@@ -126,7 +126,7 @@ menu::MenuUISlider& statBar(Build& panel, const char* name, float y, const char*
 menu::CarStatsView& buildStats(Build& showroom, const MenuStudio& studio) {
   const Theme& theme = showroom.theme();
   Build stats = showroom.panel("Stats", PanelRole::card);
-  placeRect(stats.object(), Vec2(1.0f, 0.0f), Vec2(1.0f), Vec2(8.0f, kRowTop + 8.0f), Vec2(8.0f + kStatsWidth, -8.0f));
+  placeRect(stats.object(), Vec2(1.0f, 0.0f), Vec2(1.0f), Vec2(8.0f, kStripHeight + 10.0f), Vec2(8.0f + kStatsWidth, -8.0f));
   auto& move = stats.object().addComponent<menu::MenuUITranslation>();
   move.ignoreInSearch = true; // its buttons move it, not the list
   move.content = stats.rect();
@@ -137,16 +137,16 @@ menu::CarStatsView& buildStats(Build& showroom, const MenuStudio& studio) {
   move.smoothLerpSpeed = 10.0f;
   auto& view = stats.object().addComponent<menu::CarStatsView>();
   view.carStatsTranslation = move;
-  view.accelerationSlider = statBar(stats, "Acceleration", -44.0f, "Acceleration");
-  view.topSpeedSlider = statBar(stats, "TopSpeed", -78.0f, "Top speed");
-  view.handlingSlider = statBar(stats, "Handling", -112.0f, "Handling");
-  view.steeringSpeed = statBar(stats, "Steering", -146.0f, "Steering");
-  view.constantFriction = statBar(stats, "Grip", -180.0f, "Grip");
-  view.linearFriction = statBar(stats, "SlideGrip", -214.0f, "Grip in a slide");
-  view.squaredFriction = statBar(stats, "DeepGrip", -248.0f, "Grip sideways");
+  view.accelerationSlider = statBar(stats, "Acceleration", -46.0f, "Acceleration");
+  view.topSpeedSlider = statBar(stats, "TopSpeed", -74.0f, "Top speed");
+  view.handlingSlider = statBar(stats, "Handling", -102.0f, "Handling");
+  view.steeringSpeed = statBar(stats, "Steering", -130.0f, "Steering");
+  view.constantFriction = statBar(stats, "Grip", -158.0f, "Grip");
+  view.linearFriction = statBar(stats, "SlideGrip", -186.0f, "Grip in a slide");
+  view.squaredFriction = statBar(stats, "DeepGrip", -214.0f, "Grip sideways");
 
   Build graphBox = stats.panel("FrictionGraph", PanelRole::field);
-  placeRect(graphBox.object(), Vec2(0.0f), Vec2(1.0f, 0.0f), Vec2(14.0f, 12.0f), Vec2(-14.0f, 96.0f));
+  placeRect(graphBox.object(), Vec2(0.0f), Vec2(1.0f, 0.0f), Vec2(14.0f, 12.0f), Vec2(-14.0f, 92.0f));
   Piece<Text> caption = graphBox.text("Grip by slip angle", TextRole::caption, TextAnchor::upperLeft);
   placeRect(caption.object(), Vec2(0.0f, 1.0f), Vec2(1.0f), Vec2(8.0f, -22.0f), Vec2(-8.0f, -4.0f));
   caption->setFontSize(12.0f);

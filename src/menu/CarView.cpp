@@ -20,6 +20,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -129,8 +131,11 @@ void CarView::CreateSmallCar(int i) {
   copy.setName("Car " + carSettings[static_cast<std::size_t>(i)]->ApiName);
   if (smallCarTextures.size() <= static_cast<std::size_t>(i)) smallCarTextures.resize(static_cast<std::size_t>(i) + 1);
   DrawCarThumbnail(i);
-  if (auto* button = copy.getComponentInChildren<engine::ui::Button>(true))
+  if (auto* button = copy.getComponentInChildren<engine::ui::Button>(true)) {
     button->onClick.subscribe(*this, [this, i] { SelectThumbnail(i); });
+    if (_thumbnailButtons.size() <= static_cast<std::size_t>(i)) _thumbnailButtons.resize(static_cast<std::size_t>(i) + 1);
+    _thumbnailButtons[static_cast<std::size_t>(i)] = *button;
+  }
   copy.setActive(true);
 }
 
@@ -191,7 +196,17 @@ void CarView::OnSmallCarsCreated() {
   SwitchMainCar();
 }
 
+void CarView::FollowFocus() {
+  const auto* ui = world().findModule<engine::ui::Interface>();
+  engine::ui::Selectable* focus = ui ? ui->focused() : nullptr;
+  if (focus == _lastFocus.get()) return;
+  _lastFocus = focus;
+  for (std::size_t i = 0; i < _thumbnailButtons.size(); ++i)
+    if (focus && _thumbnailButtons[i].get() == focus) SelectThumbnail(static_cast<int>(i));
+}
+
 void CarView::update() {
+  FollowFocus();
   const int before = selected;
   engine::ui::ScrollRect* strip = _carSelectorScrollRect.get();
   const float dt = time().deltaTime();

@@ -16,7 +16,9 @@ namespace engine {
 class Camera;
 class Transform;
 namespace ui {
+class Button;
 class CanvasGroup;
+class Selectable;
 class RawImage;
 class RectTransform;
 class ScrollRect;
@@ -117,8 +119,13 @@ private:
   engine::GameObject* Thumbnail(int i) const;
   void SetPodiumActive(bool on);
 
+  void FollowFocus();
+
   engine::Handle<velora::CarController> _carHandle;
   int _thumbnailsPending = 0;
+  /// Each thumbnail's button: keys that move the focus onto one pick its car.
+  std::vector<engine::Handle<engine::ui::Button>> _thumbnailButtons;
+  engine::Handle<engine::ui::Selectable> _lastFocus;
 };
 
 } // namespace velora::VeloraMenuUI
