@@ -1,10 +1,14 @@
 #include "content/menu/MenuLayout.h"
 
+#include "menu/CarView.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
 
 namespace content {
 
@@ -58,16 +62,16 @@ void MenuLayout::Arrange(bool wide, Vec2 size) {
 void MenuLayout::Strip() {
   engine::ui::RectTransform* content = stripContent.get();
   if (!content) return;
-  int shown = 0;
-  for (engine::Transform* child : content->transform().children())
-    if (child->gameObject().activeSelf()) ++shown;
-  const float rail = static_cast<float>(shown > 1 ? shown - 1 : 0) * thumbnailSpacing;
+  // Thumbnail i is child i + 1, after the hidden template; the rail runs from the
+  // first car to the last, so the strip's position 0 to 1 runs over them all.
+  const auto& children = content->transform().children();
+  const velora::VeloraMenuUI::CarView* view = cars.get();
+  const int n = view ? static_cast<int>(view->carSettings.size()) : std::max(0, static_cast<int>(children.size()) - 1);
+  const float rail = static_cast<float>(std::max(0, n - 1)) * thumbnailSpacing;
   if (content->sizeDelta().x != rail) content->setSizeDelta(Vec2(rail, content->sizeDelta().y));
-  int k = 0;
-  for (engine::Transform* child : content->transform().children()) {
-    if (!child->gameObject().activeSelf()) continue;
-    auto* r = child->gameObject().getComponent<engine::ui::RectTransform>();
-    const Vec2 at((static_cast<float>(k++) - 0.5f * static_cast<float>(shown - 1)) * thumbnailSpacing, 0.0f);
+  for (std::size_t k = 1; k < children.size(); ++k) {
+    auto* r = children[k]->gameObject().getComponent<engine::ui::RectTransform>();
+    const Vec2 at((static_cast<float>(k - 1) - 0.5f * static_cast<float>(n - 1)) * thumbnailSpacing, 0.0f);
     if (r && r->anchoredPosition() != at) r->setAnchoredPosition(at);
   }
 }

@@ -14,6 +14,10 @@ class RawImage;
 class RectTransform;
 } // namespace engine::ui
 
+namespace velora::VeloraMenuUI {
+class CarView;
+}
+
 namespace content {
 
 struct MenuLayoutSettings {
@@ -25,6 +29,8 @@ struct MenuLayoutSettings {
   engine::Handle<engine::ui::RectTransform> stageList;
   engine::Handle<engine::ui::LayoutElement> stageSpacer;
   engine::Handle<engine::ui::RectTransform> stripContent;
+  /// Its cars set the strip's length from the start, before their thumbnails are made.
+  engine::Handle<velora::VeloraMenuUI::CarView> cars;
   engine::Handle<engine::ui::RawImage> carImage;
   /// Canvas units between thumbnail centres.
   float thumbnailSpacing = 185.0f;

@@ -263,6 +263,7 @@ void buildShowroom(MenuParts& m, const MenuStudio& studio, velora::TextNumberLer
   view.smallCarTextureSize = Vec2(336.0f, 248.0f);
   view.largeCarTextureSize = Vec2(720.0f);
   m.controller._carView = view;
+  m.layout.cars = view;
   m.layout.thumbnailSpacing = kThumbSpacing;
 }
 

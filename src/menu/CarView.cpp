@@ -224,7 +224,9 @@ void CarView::update() {
   if (engine::ui::CanvasGroup* group = _carScrollCanvasGroup.get())
     group->alpha = showScroll ? engine::math::lerp(group->alpha, 1.0f, dt * scrollAppearLerpSpeed) : 0.0f;
   if (strip && target != -1) {
-    const float at = strip->horizontalNormalizedPosition();
+    // While the thumbnails are made the strip is unseen and still being laid out:
+    // it stands on its car, so that the glide starts from there.
+    const float at = allSmallCarsCreated ? strip->horizontalNormalizedPosition() : PositionOf(target, nCars);
     strip->setHorizontalNormalizedPosition(engine::math::lerp(at, PositionOf(target, nCars), dt * snapSpeed));
   }
   if (allSmallCarsCreated && selected != before) {
