@@ -13,8 +13,11 @@
 #include "ui/SettingsView.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ScriptedInput.h"
 #include "engine/core/World.h"
 #include "engine/render/Rendering.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CycleButton.h"
 #include "engine/ui/Elements.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -114,6 +117,45 @@ TEST(SettingsToggleButton, AClickFlipsItAndTheKnobGlides) {
   EXPECT_FALSE(toggle.on());
 }
 
+// On the interface kit's widgets: the switch and the cycle button show the
+// setting as loaded, and their taps and keys are the controls' clicks.
+TEST(SettingsControls, TheKitsWidgetsShowAndChangeTheSetting) {
+  testing_support::TestWorld world;
+  engine::GameObject& canvas = engine::ui::createCanvas(world, "Canvas");
+  engine::GameObject& holder = world.createObject("Holder");
+  holder.setActive(false);
+  auto& kitSwitch = engine::ui::createElement(world, "Switch", canvas.transform()).addComponent<engine::ui::Toggle>();
+  auto& kitCycle = engine::ui::createElement(world, "Cycle", canvas.transform()).addComponent<engine::ui::CycleButton>();
+  auto& toggle = holder.addComponent<SettingsToggleButton>();
+  toggle.toggle = kitSwitch;
+  auto& cycle = holder.addComponent<SettingsCycleButton>();
+  cycle.cycleModes = {{"Normal"}, {"Far"}, {"Close"}};
+  cycle.cycle = kitCycle;
+  holder.setActive(true);
+  std::vector<bool> flips;
+  std::vector<int> steps;
+  toggle.onChange.subscribe(toggle, [&](bool on) { flips.push_back(on); });
+  cycle.onChangeIndex.subscribe(cycle, [&](int i) { steps.push_back(i); });
+
+  toggle.setOn(true); // loaded: shown at once, nothing raised
+  cycle.SetValue(1);
+  EXPECT_TRUE(kitSwitch.isOn());
+  EXPECT_EQ(kitCycle.index(), 1);
+  EXPECT_EQ(kitCycle.options, (std::vector<std::string>{"Normal", "Far", "Close"}));
+  EXPECT_TRUE(flips.empty() && steps.empty());
+
+  kitSwitch.setIsOn(false); // a tap on the switch
+  EXPECT_EQ(flips, std::vector<bool>{false});
+  EXPECT_FALSE(toggle.on());
+  kitCycle.step(1);  // a tap, or the right arrow
+  kitCycle.step(-1); // the left arrow
+  kitCycle.step(-1); // round to the last
+  EXPECT_EQ(steps, (std::vector<int>{2, 1, 0}));
+  kitCycle.step(-1);
+  EXPECT_EQ(cycle.index, 2);
+  EXPECT_EQ(kitCycle.index(), 2);
+}
+
 TEST(SettingsTextBox, KeepsOnlyTheAllowedCharacters) {
   testing_support::TestWorld world;
   engine::GameObject& canvas = engine::ui::createCanvas(world, "Canvas");
@@ -131,13 +173,17 @@ TEST(SettingsTextBox, KeepsOnlyTheAllowedCharacters) {
   EXPECT_EQ(box.Clean("any thing"), "any thing");
 }
 
-// The screen as it is built, over a stand-in scene: changes act at once, and
-// closing stores the settings in the record and applies the graphics.
+// The screen as it is built, over a stand-in scene: its switches show the stored
+// settings, changes act at once, and closing it (Escape) stores the settings in
+// the record and applies the graphics.
 TEST(SettingsScreen, ClosingStoresTheSettingsAndAppliesTheGraphics) {
   testing_support::SystemsWorld systems;
   engine::World& world = systems.world();
   content::registerScenes(world.sceneRegistry());
   world.sceneRegistry().add("beneath", [](engine::World&) {});
+  auto keys = std::make_unique<engine::ScriptedInput>();
+  engine::ScriptedInput& input = *keys;
+  world.setInputBackend(std::move(keys));
   auto& rendering = world.module<engine::Rendering>();
   ASSERT_TRUE(world.loadScene("beneath"));
   world.frame(1.0f / 60.0f);
@@ -146,8 +192,10 @@ TEST(SettingsScreen, ClosingStoresTheSettingsAndAppliesTheGraphics) {
   auto* view = world.findObjectOfType<SettingsView>();
   ASSERT_NE(view, nullptr);
   GameSettings& settings = systems.system<GameSettings>();
-  // Opened and looked at: the stored values are left as they were.
+  // Opened and looked at: the stored values are left as they were, and shown.
   EXPECT_EQ(settings.steeringSensitivity, 5);
+  EXPECT_TRUE(view->shadowsOn->toggle->isOn());
+  EXPECT_FALSE(view->invertedControls->toggle->isOn());
   view->shadowsOn->OnClickCallback();
   view->minimalistGameUI->OnClickCallback();
   view->cameraMovementMode->OnClickCallback();
@@ -158,7 +206,9 @@ TEST(SettingsScreen, ClosingStoresTheSettingsAndAppliesTheGraphics) {
   EXPECT_EQ(settings.steeringSensitivity, 8);
   EXPECT_EQ(rendering.qualityLevel(), 1); // graphics wait for the screen to close
 
-  view->presenter->QuitSettings();
+  const long n = world.time().frameCount() + 1;
+  input.keyDown(n, engine::Key::escape);
+  input.keyUp(n + 1, engine::Key::escape);
   for (int i = 0; i < 30; ++i) world.frame(1.0f / 60.0f);
   EXPECT_EQ(world.findObjectOfType<SettingsView>(), nullptr);
   EXPECT_EQ(rendering.qualityLevel(), 0);
