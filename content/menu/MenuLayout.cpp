@@ -4,11 +4,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/render/Rendering.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace content {
 
@@ -33,6 +36,7 @@ void MenuLayout::Apply(bool force) {
   if (force || (wide ? 1 : 0) != _wide || size != _size) Arrange(wide, size);
   Strip();
   Crop();
+  Resolution();
 }
 
 void MenuLayout::Arrange(bool wide, Vec2 size) {
@@ -88,6 +92,20 @@ void MenuLayout::Crop() {
   else uv = {0.5f - 0.5f * aspect, 0.0f, aspect, 1.0f};
   const engine::ScreenRect& now = image->uvRect();
   if (now.x != uv.x || now.y != uv.y || now.width != uv.width || now.height != uv.height) image->setUvRect(uv);
+}
+
+void MenuLayout::Resolution() {
+  velora::VeloraMenuUI::CarView* view = cars.get();
+  const engine::ui::RectTransform* extent = largeExtent.get();
+  const auto* rendering = world().findModule<engine::Rendering>();
+  if (!view || !extent || !rendering || !rendering->backend().drawsPixels()) return;
+  // As many pixels as the large showroom shows, at the 3D view's render scale:
+  // a slow machine films the car smaller, as it draws the road smaller.
+  const auto c = extent->worldCorners();
+  const float pixels = std::max(c[2].x - c[0].x, c[2].y - c[0].y) * rendering->renderScale();
+  const float want = std::clamp(std::ceil(pixels / 32.0f) * 32.0f, 128.0f, kLargestCarPicture);
+  const float have = view->largeCarTextureSize.x;
+  if (std::abs(want - have) > 0.12f * have) view->ResizeLargeCarTexture(Vec2(want));
 }
 
 } // namespace content

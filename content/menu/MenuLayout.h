@@ -2,7 +2,8 @@
 // The menu's arrangement for the window's shape. Upright, the showroom sits over
 // the stage list, and raising the list shrinks the showroom; on a wide window
 // the showroom takes the left and the list the right, side by side. Also keeps
-// the thumbnail strip's cars on their rail and the car's picture unstretched.
+// the thumbnail strip's cars on their rail, and the car's picture unstretched and filmed
+// at the size the window shows it.
 #include "menu/MenuUITranslation.h"
 
 #include "engine/core/Component.h"
@@ -45,6 +46,8 @@ public:
   static constexpr float kTopBar = 76.0f;
   /// Wide: the showroom's share of the width.
   static constexpr float kWideShowroom = 0.56f;
+  /// Pixels across the car's picture at most.
+  static constexpr float kLargestCarPicture = 1024.0f;
 
   bool Wide() const { return _wide == 1; }
 
@@ -56,6 +59,7 @@ private:
   void Arrange(bool wide, engine::Vec2 size);
   void Strip();
   void Crop();
+  void Resolution();
   int _wide = -1;
   engine::Vec2 _size{0.0f};
 };

@@ -44,7 +44,7 @@ constexpr float kThumbSpacing = 185.0f;
 constexpr float kStripHeight = 132.0f;
 /// Canvas units of the row above the strip (colours or the buy button).
 constexpr float kRowBottom = kStripHeight + 14.0f, kRowTop = kStripHeight + 88.0f;
-constexpr float kStatsWidth = 224.0f, kBarWidth = 192.0f;
+constexpr float kStatsWidth = 224.0f, kStatsHeight = 332.0f, kBarWidth = 192.0f;
 const Color kCoinGold{1.0f, 0.922f, 0.016f, 1.0f};
 
 /// Fades out as the list rises, and takes no touches past half-way.
@@ -126,7 +126,8 @@ menu::MenuUISlider& statBar(Build& panel, const char* name, float y, const char*
 menu::CarStatsView& buildStats(Build& showroom, const MenuStudio& studio) {
   const Theme& theme = showroom.theme();
   Build stats = showroom.panel("Stats", PanelRole::card);
-  placeRect(stats.object(), Vec2(1.0f, 0.0f), Vec2(1.0f), Vec2(8.0f, kStripHeight + 10.0f), Vec2(8.0f + kStatsWidth, -8.0f));
+  // Hung from the showroom's top right: as tall as the large showroom upright leaves it.
+  placeRect(stats.object(), Vec2(1.0f), Vec2(1.0f), Vec2(8.0f, -8.0f - kStatsHeight), Vec2(8.0f + kStatsWidth, -8.0f));
   auto& move = stats.object().addComponent<menu::MenuUITranslation>();
   move.ignoreInSearch = true; // its buttons move it, not the list
   move.content = stats.rect();
@@ -261,7 +262,7 @@ void buildShowroom(MenuParts& m, const MenuStudio& studio, velora::TextNumberLer
   view._coinCounter = coins;
   view.smallCarSpacing = static_cast<int>(kThumbSpacing);
   view.smallCarTextureSize = Vec2(336.0f, 248.0f);
-  view.largeCarTextureSize = Vec2(720.0f);
+  view.largeCarTextureSize = Vec2(720.0f); // then as large as the window shows it (MenuLayout)
   m.controller._carView = view;
   m.layout.cars = view;
   m.layout.thumbnailSpacing = kThumbSpacing;

@@ -90,31 +90,57 @@ void buildPictureScene(World& world, const std::string& apiName, const RenderTex
   eye.transform().setPositionAndRotation(from, math::lookRotation(to - from));
 }
 
-TexturePtr renderPicture(RenderBackend& real, const std::string& apiName) {
-  auto target = std::make_shared<RenderTexture>(kStagePictureWidth, kStagePictureHeight, 16);
-  World studio;
-  addEngineServices(studio); // memory only: the pictures keep nothing on disk
-  studio.module<Rendering>().setBackend(std::make_unique<BorrowedBackend>(real));
-  studio.sceneRegistry().add("picture", [&](World& w) { buildPictureScene(w, apiName, target); });
-  if (!studio.loadScene("picture")) return nullptr;
-  for (int i = 0; i < kSettleFrames; ++i) studio.frame(1.0f / 60.0f);
-  Camera* camera = studio.findObjectOfType<Camera>();
-  if (!camera) return nullptr;
-  camera->render();
-  return target;
-}
+/// A world of its own for the pictures, sharing nothing with the game's but the
+/// window's back end: each stage in turn is built in it as a scene, its road laid
+/// and dressed, and filmed once.
+class PictureStudio {
+public:
+  explicit PictureStudio(RenderBackend& real) {
+    addEngineServices(world_); // memory only: the pictures keep nothing on disk
+    Rendering& rendering = world_.module<Rendering>();
+    rendering.setBackend(std::make_unique<BorrowedBackend>(real));
+    // Shown at half their size: no shadows and no smoothing needed.
+    auto levels = rendering.qualityLevels();
+    for (QualityLevel& level : levels) {
+      level.shadows = false;
+      level.antiAliasing = 1;
+    }
+    rendering.setQualityLevels(std::move(levels));
+  }
+
+  TexturePtr film(const std::string& apiName) {
+    auto target = std::make_shared<RenderTexture>(kStagePictureWidth, kStagePictureHeight, 16);
+    const std::string scene = "picture " + apiName;
+    world_.sceneRegistry().add(scene, [apiName, target](World& w) { buildPictureScene(w, apiName, target); });
+    if (!world_.loadScene(scene)) return nullptr;
+    for (int i = 0; i < kSettleFrames; ++i) world_.frame(1.0f / 60.0f);
+    Camera* camera = world_.findObjectOfType<Camera>();
+    if (!camera || camera->targetTexture != target) return nullptr;
+    camera->render();
+    return target;
+  }
+
+private:
+  World world_;
+};
 
 } // namespace
+
+void forgetStagePictures() { pictures() = {}; }
 
 void renderStagePictures(World& world) {
   RenderBackend& backend = world.module<Rendering>().backend();
   if (!backend.drawsPixels()) return;
   Pictures& made = pictures();
   if (made.backend != &backend) made = {&backend, {}}; // another window's pictures are not this one's
+  std::unique_ptr<PictureStudio> studio; // made when a picture is missing
   for (velora::StageConfig* stage : registerStages(world)) {
     if (!stage->autoCreateButton) continue;
     TexturePtr& picture = made.byStage[stage->apiName];
-    if (!picture) picture = renderPicture(backend, stage->apiName);
+    if (!picture) {
+      if (!studio) studio = std::make_unique<PictureStudio>(backend);
+      picture = studio->film(stage->apiName);
+    }
     if (!picture) engine::log::warning("Menu: no picture of the stage " + stage->apiName);
     stage->image = picture;
   }

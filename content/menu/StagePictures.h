@@ -13,5 +13,7 @@ namespace content {
 inline constexpr int kStagePictureWidth = 352, kStagePictureHeight = 200;
 
 void renderStagePictures(engine::World& world);
+/// Lets go of the pictures made so far: the next menu renders them again (to time it).
+void forgetStagePictures();
 
 } // namespace content

@@ -187,6 +187,16 @@ void CarView::SetCarModelWithAutomaticColorChoice(int i) {
   if (look) c->SetCarModel(*look, family);
 }
 
+void CarView::ResizeLargeCarTexture(engine::Vec2 size) {
+  largeCarTextureSize = size;
+  engine::RenderTexturePtr old = largeCarTexture;
+  if (!old || (old->width() == static_cast<int>(std::floor(size.x)) && old->height() == static_cast<int>(std::floor(size.y))))
+    return;
+  largeCarTexture = MakeTexture(size);
+  if (engine::Camera* camera = _carCamera.get(); camera && camera->targetTexture == old) camera->targetTexture = largeCarTexture;
+  if (engine::ui::RawImage* main = _mainCarImage.get(); main && main->texture() == old) main->setTexture(largeCarTexture);
+}
+
 void CarView::OnSmallCarsCreated() {
   if (engine::Camera* camera = _carCamera.get()) camera->targetTexture = largeCarTexture;
   if (engine::ui::RawImage* main = _mainCarImage.get()) main->setTexture(largeCarTexture);

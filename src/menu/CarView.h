@@ -98,6 +98,8 @@ public:
   void OnBeginDrag() { target = -1; }
   void OnColorButtonPress(int colorIndex);
   void SelectThumbnail(int i) { target = i; }
+  /// Films the large car at another size from now on (pixels, rounded down).
+  void ResizeLargeCarTexture(engine::Vec2 size);
 
   void awake() override;
   void start() override;

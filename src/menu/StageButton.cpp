@@ -59,6 +59,7 @@ void StageButton::Set(const StageConfig& stage, const Controller& controller) {
   _bestText = std::to_string(controller.GetHighScore(stage.apiName));
   if (engine::ui::Text* score = HighScoreText()) score->setText(_bestText);
   _locked = -1;
+  _shownInteractable = -1;
   if (engine::ui::Text* price = PriceText()) price->setText("$" + std::to_string(stage.cost));
 }
 
@@ -67,6 +68,8 @@ void StageButton::SetAlpha(engine::ui::Graphic* graphic, float alpha) {
 }
 
 void StageButton::SetInteractable(bool on) {
+  if (_shownInteractable == (on ? 1 : 0)) return; // the list refreshes every frame
+  _shownInteractable = on ? 1 : 0;
   if (engine::ui::Button* button = ButtonComponent())
     if (engine::ui::Graphic* face = button->targetGraphic.get())
       face->setColor(_faceColor * (on ? button->colors.normal : button->colors.disabled));

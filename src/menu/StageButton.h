@@ -58,6 +58,7 @@ private:
   engine::ui::SpritePtr _trophyIcon;
   std::string _bestText;
   int _locked = -1; // not yet shown either way
+  int _shownInteractable = -1;
   engine::Handle<engine::ui::Button> _button;
   engine::Handle<engine::ui::RawImage> _stageImage;
   engine::Handle<engine::ui::Text> _text;

@@ -55,17 +55,25 @@ void StagesView::CreateButtons() {
       if (auto* pulse = first->getComponent<ContinuousSquashStretch>()) pulse->setEnabled(true);
 }
 
+void StagesView::ReadOwnership() {
+  Controller* c = controller.get();
+  _owned.assign(stages.size(), 0);
+  for (std::size_t i = 0; c && i < stages.size(); ++i) _owned[i] = c->OwnsStage(stages[i]->apiName) ? 1 : 0;
+}
+
 void StagesView::UpdateUI() {
   Controller* c = controller.get();
   if (!c) return;
+  if (_owned.size() != stages.size()) ReadOwnership();
+  // As Controller.CanStartStage(name): the stage owned, and the selected and the shown car.
   const bool ownsCar = c->OwnsCurrentCar();
   for (std::size_t i = 0; i < buttons.size() && i < stages.size(); ++i) {
     StageButton* button = buttons[i].get();
     if (!button) continue;
-    const std::string& name = stages[i]->apiName;
-    button->SetInteractable(c->CanStartStage(name));
-    button->SetOwned(c->OwnsStage(name) || !ownsCar);
-    button->SetLocked(!c->OwnsStage(name));
+    const bool owned = _owned[i] != 0;
+    button->SetInteractable(ownsCar && owned);
+    button->SetOwned(owned || !ownsCar);
+    button->SetLocked(!owned);
   }
 }
 
@@ -77,6 +85,7 @@ void StagesView::StageButtonTapped(int i) {
     c->SetScene(stage.apiName);
   } else if (!c->OwnsStage(stage.apiName) && c->TryBuyStage(stage)) {
     if (TextNumberLerp* coins = coinCounter.get()) coins->Set(c->GetCoins(), false);
+    ReadOwnership();
     UpdateUI();
   }
 }

@@ -40,6 +40,10 @@ public:
 
 private:
   void CreateButtons();
+  /// Which stages are owned, read when the list is made and after each purchase
+  /// (asking the record every frame would spell each name out anew).
+  void ReadOwnership();
+  std::vector<char> _owned;
 };
 
 } // namespace velora::VeloraMenuUI
