@@ -598,8 +598,11 @@ void World::frame(float realDeltaTime) {
     PhaseTimer timer(profiler_, FrameProfiler::Phase::render);
     for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->render();
   }
-  processDestroyQueue();
-  compactLists();
+  {
+    PhaseTimer timer(profiler_, FrameProfiler::Phase::destruction);
+    processDestroyQueue();
+    compactLists();
+  }
   for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->endOfFrame();
   if (profiler_) profiler_->addFrame(std::chrono::duration<double>(ProfileClock::now() - frameStart).count());
 }
