@@ -108,7 +108,7 @@ TEST_F(MySceneManagerTest, PanelEasesBetweenTheEdges) {
   EXPECT_EQ(MySceneManager::PanelAnchoredPosition(-1.0f).x, -800.0f);
   EXPECT_EQ(MySceneManager::PanelAnchoredPosition(0.0f).x, 0.0f);
   EXPECT_NEAR(MySceneManager::PanelAnchoredPosition(0.5f).x, 400.0f, 1e-3f);
-  EXPECT_NEAR(MySceneManager::PanelAnchoredPosition(-0.25f).x, -800.0f * (0.5f - 0.5f * std::cos(0.25f * 3.14159265f)), 1e-3f);
+  EXPECT_NEAR(MySceneManager::PanelAnchoredPosition(-0.25f).x, -800.0f * (0.5f - 0.5f * std::cos(0.25f * engine::math::kPi)), 1e-3f);
   EXPECT_EQ(MySceneManager::PanelAnchoredPosition(1.0f).x, 800.0f);
 }
 
