@@ -5,6 +5,7 @@
 #include "content/LaunchOptions.h"
 #include "content/scenes/RunReport.h"
 #include "content/stages/Stages.h"
+#include "engine/Services.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/OpenALBackend.h"
@@ -14,7 +15,6 @@
 #include "engine/core/ScriptedInput.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/Services.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Rendering.h"
 
