@@ -1,5 +1,6 @@
 #include "audio/UISounds.h"
 
+#include "app/MySceneManager.h"
 #include "audio/MasterVolumeManager.h"
 #include "inventory/GameSettings.h"
 #include "engine/audio/AudioSource.h"
@@ -12,6 +13,12 @@
 namespace velora {
 
 void UISounds::remapReferences(const engine::ObjectRemap& remap) { remap.remap(audioSource); }
+
+void UISounds::AwakeSystem() {
+  ResetSoundMap();
+  if (MySceneManager* scenes = MySceneManager::Instance(world()))
+    _sceneChangeListener = scenes->onSceneChangeStart.connect([this] { PlaySound(UISound::sceneChange); });
+}
 
 void UISounds::ResetSoundMap() {
   soundMap.clear();

@@ -2,7 +2,6 @@
 
 #include "car/ICarController.h"
 #include "car/TouchInput.h"
-#include "game/GameStateController.h"
 #include "inventory/GameSettings.h"
 
 #include "engine/core/GameObject.h"
@@ -17,8 +16,6 @@ ICarController* CarInputController::CarController() const { return _car.get(); }
 void CarInputController::start() {
   _touchInput = getComponent<TouchInput>();
   _car = CarLink::FindWithTag(world(), "Car");
-  if (engine::GameObject* game = world().findWithTag("GameController"))
-    _gameController = game->getComponent<GameStateController>();
   _slowTimeLeft = _timeToFullSpeed;
 }
 
@@ -62,7 +59,7 @@ engine::Vec2 CarInputController::GetSteeringSliderOrigin() const {
 bool CarInputController::HasSliderReceivedInput() const { return _touchInput && _touchInput->touched; }
 
 void CarInputController::update() {
-  const bool handbrake = _gameController ? _gameController->State() == GameState::postGame : _stopped;
+  const bool handbrake = _runOver.value_or(_stopped);
 
   float raw = 0.0f;
   if (_touchInput && _touchInput->touched) {

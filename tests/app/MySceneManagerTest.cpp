@@ -1,9 +1,10 @@
 // Scene changes behind the sliding panel: timing in unscaled time, long frames,
 // scenes on top, the notifications, and a scene name that does not exist.
-#include "app/ChangeScene.h"
 #include "app/MySceneManager.h"
 #include "app/SystemsFixture.h"
+#include "audio/UISounds.h"
 #include "engine/core/Log.h"
+#include "game/ChangeScene.h"
 #include "inventory/PlayerInventory.h"
 
 #include "engine/ui/Image.h"
@@ -146,6 +147,16 @@ TEST_F(MySceneManagerTest, EveryChangeSavesTheRecord) {
   settle();
   w.restart(); // a new start reads what the change saved, not what the quit wrote
   EXPECT_EQ(w.system<PlayerInventory>().Coins().GetValue(), 4321);
+}
+
+TEST_F(MySceneManagerTest, ChangesAndUnloadsPlayTheSceneChangeSound) {
+  w.system<UISounds>().verbose = true;
+  LogCapture log;
+  manager->ChangeScene("settings", false);
+  settle();
+  manager->UnloadScene();
+  settle();
+  EXPECT_EQ(log.count("Playing sound: sceneChange"), 2);
 }
 
 TEST_F(MySceneManagerTest, AnUnknownSceneLeavesThePlayerWhereTheyWere) {
