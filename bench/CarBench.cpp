@@ -11,7 +11,7 @@
 #include "car/CarController.h"
 #include "car/CarWheelFX.h"
 #include "content/cars/Ae86.h"
-#include "content/GameLayers.h"
+#include "content/common/GameLayers.h"
 #include "content/cars/CarTemplate.h"
 #include "car/RoadProperties.h"
 #include "engine/core/World.h"

@@ -9,10 +9,10 @@
 #include "AllocationCounter.h"
 
 #include "content/road/CenterLineWalker.h"
-#include "content/GameLayers.h"
+#include "content/common/GameLayers.h"
 #include "content/road/RoadPieces.h"
 #include "content/road/StageRoadStyle.h"
-#include "content/road/TopSpeedTrial.h"
+#include "content/cars/TopSpeedTrial.h"
 #include "road/CarTracker.h"
 #include "road/RoadGenerator.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/GameSystems.h"
 #include "content/Content.h"
-#include "content/LaunchOptions.h"
 #include "content/cars/families/CarFamilies.h"
+#include "content/common/LaunchOptions.h"
 #include "content/systems/SystemsTemplate.h"
 #include "game/GameController.h"
 #include "game/GameStateController.h"

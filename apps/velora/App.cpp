@@ -2,7 +2,7 @@
 
 #include "apps/velora/MainLoop.h"
 #include "content/Content.h"
-#include "content/LaunchOptions.h"
+#include "content/common/LaunchOptions.h"
 #include "content/scenes/RunReport.h"
 #include "content/stages/Stages.h"
 #include "engine/Services.h"

@@ -9,7 +9,7 @@
 #include "car/DrivePattern.h"
 #include "content/Content.h"
 #include "content/audio/Spectrum.h"
-#include "content/LaunchOptions.h"
+#include "content/common/LaunchOptions.h"
 #include "content/systems/SystemsTemplate.h"
 #include "engine/Services.h"
 #include "engine/audio/Audio.h"
