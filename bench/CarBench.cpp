@@ -5,7 +5,7 @@
 // and reports car time / vehicle time as "ratio"; BM_CarStepLookOff is the car
 // without its look.
 #include "AllocationCounter.h"
-#include "bench/BenchWorld.h"
+#include "BenchWorld.h"
 #include "car/CarBodyTilt.h"
 #include "car/CarBodyView.h"
 #include "car/CarController.h"

@@ -3,7 +3,7 @@
 // baseline in the same run destroys the same tree in a world that holds little
 // else: a free that does not depend on how many objects the world holds gives the
 // two the same figure.
-#include "bench/StageRunWorld.h"
+#include "StageRunWorld.h"
 
 #include "content/scenery/PieceScenery.h"
 #include "road/RoadGenerator.h"

@@ -5,7 +5,7 @@
 // on every stage's road with the search's time budget against one step a frame, and
 // every stage's road driven flat out by the real car against the steep crest the
 // forest road once had.
-#include "bench/BenchWorld.h"
+#include "BenchWorld.h"
 #include "AllocationCounter.h"
 
 #include "content/road/CenterLineWalker.h"

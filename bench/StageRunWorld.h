@@ -1,7 +1,7 @@
 #pragma once
 // A stage scene as the program plays it headless: the game's systems, the stage's
 // record and road, and (when given a skill) the autopilot.
-#include "bench/BenchWorld.h"
+#include "BenchWorld.h"
 
 #include "app/GameSystems.h"
 #include "content/Content.h"
