@@ -12,8 +12,6 @@
 
 namespace velora {
 
-void UISounds::remapReferences(const engine::ObjectRemap& remap) { remap.remap(audioSource); }
-
 void UISounds::AwakeSystem() {
   ResetSoundMap();
   if (MySceneManager* scenes = MySceneManager::Instance(world()))

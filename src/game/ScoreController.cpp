@@ -22,17 +22,6 @@ namespace {
 
 } // namespace
 
-ScoreController::ScoreController(const ScoreController& o)
-    : engine::Component(o), IScoreController(o), _scoreToMoneyMultiplier(o._scoreToMoneyMultiplier),
-      _highScoreToMoneyMultiplier(o._highScoreToMoneyMultiplier), _masterMultiplier(o._masterMultiplier),
-      _multiplierProgressIncreaseMultiplier(o._multiplierProgressIncreaseMultiplier),
-      _multiplierDecreaseMultiplier(o._multiplierDecreaseMultiplier),
-      multiplierDecreaseMaxSpeed(o.multiplierDecreaseMaxSpeed), multiplierIncreaseMaxSpeed(o.multiplierIncreaseMaxSpeed),
-      _multiplierEffectOnDecrease(o._multiplierEffectOnDecrease),
-      _minProgressForMultiplierDecrease(o._minProgressForMultiplierDecrease), _maxMultiplier(o._maxMultiplier),
-      _timeUntilBonusesEnabled(o._timeUntilBonusesEnabled), _airTimeBonus(o._airTimeBonus),
-      _reverseDriftBonus(o._reverseDriftBonus) {}
-
 ICarController* ScoreController::CarController() const {
   return _carController.get();
 }
