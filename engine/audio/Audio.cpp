@@ -129,8 +129,6 @@ void Audio::placeVoices(float seconds) {
     if (!s.oneShot) v.loop = src.loop;
     if (s.mixedSerial != v.serial) {
       // Just (re)started: nothing to ramp from.
-      v.lastGain = v.gain;
-      v.lastPan = v.pan;
       v.lastPitch = v.pitch;
       s.mixedSerial = v.serial;
     }
@@ -144,15 +142,14 @@ void Audio::moveVoicesOn() {
   for (std::size_t i = 0; i < voices_.size(); ++i) {
     Voice& v = voices_[i];
     if (!v.inUse) continue;
-    v.lastGain = v.gain;
-    v.lastPan = v.pan;
     v.lastPitch = v.pitch;
     if (v.state != VoiceState::playing || !v.clip) continue;
     const double length = static_cast<double>(v.clip->frames());
     v.position += v.advance;
     if (v.position < length) continue;
     if (v.loop) {
-      v.position = std::fmod(v.position, length);
+      const double start = static_cast<double>(v.clip->loopStart());
+      v.position = start + std::fmod(v.position - start, length - start);
     } else if (slots_[i].oneShot) {
       releaseVoice(static_cast<int>(i));
     } else {
