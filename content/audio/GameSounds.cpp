@@ -9,14 +9,16 @@
 #include "content/audio/EngineSound.h"
 #include "content/audio/InterfaceSounds.h"
 #include "content/audio/MusicLibrary.h"
+#include "content/audio/SoundLibrary.h"
 #include "content/audio/TyreSounds.h"
 #include "content/audio/WindSound.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
-#include <future>
-#include <map>
+#include <cmath>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,46 +36,49 @@ constexpr float kWindPeak = 0.3f;
 constexpr float kMusicVolume = 0.42f;
 constexpr float kInterfaceVolume = 0.7f;
 
-engine::AudioClipPtr clipAt(synth::SoundBuffer s, float peak, std::string name) {
-  s.normalize(peak);
-  return std::move(s).toClip(std::move(name));
+/// A mono clip of the library: `make`'s sound at `peak`, `seconds` long.
+engine::AudioClipPtr madeClip(engine::World& world, const std::string& name, std::string recipe, std::size_t frames,
+                              float peak, std::function<synth::SoundBuffer()> make) {
+  char level[32];
+  std::snprintf(level, sizeof level, ", peak %.4g", static_cast<double>(peak));
+  engine::AudioClip::Format format{synth::SoundBuffer::kDefaultRate, 1, frames, 0};
+  return soundLibrary(world).clip(name, recipe + level, format, [make = std::move(make), peak] {
+    synth::SoundBuffer s = make();
+    s.normalize(peak);
+    return s;
+  });
+}
+
+std::size_t framesOf(double seconds) {
+  return static_cast<std::size_t>(std::lround(seconds * synth::SoundBuffer::kDefaultRate));
 }
 
 } // namespace
 
-engine::AudioClipPtr engineClip(std::string_view family) {
-  // Every family at once, each on its own thread: the cars are made together at start-up.
-  static const std::map<std::string, engine::AudioClipPtr, std::less<>> made = [] {
-    std::vector<std::future<synth::SoundBuffer>> renders;
-    for (const std::string& f : synth::engineFamilies())
-      renders.push_back(std::async(std::launch::async, [f] { return synth::renderEngine(synth::engineCharacter(f)); }));
-    std::map<std::string, engine::AudioClipPtr, std::less<>> clips;
-    for (std::size_t i = 0; i < renders.size(); ++i) {
-      const std::string& f = synth::engineFamilies()[i];
-      clips.emplace(f, clipAt(renders[i].get(), kEnginePeak, f + " engine"));
-    }
-    return clips;
-  }();
-  auto found = made.find(synth::engineCharacter(family).family);
-  return found != made.end() ? found->second : nullptr;
+engine::AudioClipPtr engineClip(engine::World& world, std::string_view family) {
+  const synth::EngineCharacter e = synth::engineCharacter(family);
+  return madeClip(world, e.family + " engine", synth::engineRecipe(e), synth::engineLoopFrames(e), kEnginePeak,
+                  [e] { return synth::renderEngine(e); });
 }
 
-engine::AudioClipPtr tyreClip(velora::SurfaceType surface) {
-  static const engine::AudioClipPtr squeal = clipAt(synth::tyreSqueal(), kTyrePeak, "tyre squeal");
-  static const engine::AudioClipPtr gravel = clipAt(synth::gravelSlide(), kTyrePeak, "gravel slide");
+engine::AudioClipPtr tyreClip(engine::World& world, velora::SurfaceType surface) {
+  const std::size_t frames = framesOf(synth::kTyreLoopSeconds);
   switch (surface) {
-    case velora::SurfaceType::tarmac: return squeal;
-    case velora::SurfaceType::dirt: return gravel;
+    case velora::SurfaceType::tarmac:
+      return madeClip(world, "tyre squeal", synth::kTyreSquealRecipe, frames, kTyrePeak, [] { return synth::tyreSqueal(); });
+    case velora::SurfaceType::dirt:
+      return madeClip(world, "gravel slide", synth::kGravelSlideRecipe, frames, kTyrePeak,
+                      [] { return synth::gravelSlide(); });
     default: return nullptr;
   }
 }
 
-engine::AudioClipPtr windClip() {
-  static const engine::AudioClipPtr wind = clipAt(synth::windRush(), kWindPeak, "wind");
-  return wind;
+engine::AudioClipPtr windClip(engine::World& world) {
+  return madeClip(world, "wind", synth::kWindRushRecipe, framesOf(synth::kWindLoopSeconds), kWindPeak,
+                  [] { return synth::windRush(); });
 }
 
-void setEngineSound(velora::CarConfiguration& car, std::string_view family) {
+void setEngineSound(engine::World& world, velora::CarConfiguration& car, std::string_view family) {
   // Each loop is recorded at its own speed (EngineCharacter::rpm); these ranges put
   // a gear between about 2000 rpm and the family's redline.
   struct Range {
@@ -82,7 +87,7 @@ void setEngineSound(velora::CarConfiguration& car, std::string_view family) {
   };
   static constexpr Range kRanges[] = {{"ae86", 0.6f, 1.85f},  {"kite", 0.6f, 1.9f},    {"boxer", 0.6f, 1.7f},
                                       {"ronin", 0.6f, 2.0f},  {"tempest", 0.6f, 2.0f}, {"raijin", 0.55f, 1.95f}};
-  car.IdleSound = std::const_pointer_cast<engine::AudioClip>(engineClip(family));
+  car.IdleSound = std::const_pointer_cast<engine::AudioClip>(engineClip(world, family));
   car.MinPitch = kRanges[0].min;
   car.MaxPitch = kRanges[0].max;
   for (const Range& r : kRanges)
@@ -93,27 +98,27 @@ void setEngineSound(velora::CarConfiguration& car, std::string_view family) {
 }
 
 void addCarSounds(engine::GameObject& car) {
+  engine::World& world = car.world();
   // The pitch follows a shift within a fraction of a second: heard as a shift, not a click.
   car.addComponent<velora::CarEngineSounds>()._pitchLerpSpeed = 6.0f;
   auto& skid = car.addComponent<velora::CarSkidSounds>();
   // Rolling straight on tarmac is silent; on gravel the stones crunch at any speed.
-  skid._skidSounds.push_back({velora::SurfaceType::tarmac, tyreClip(velora::SurfaceType::tarmac), 0.0f, {}});
-  skid._skidSounds.push_back({velora::SurfaceType::dirt, tyreClip(velora::SurfaceType::dirt), 0.3f, {}});
-  car.addComponent<velora::WindSounds>()._windSound = windClip();
+  skid._skidSounds.push_back({velora::SurfaceType::tarmac, tyreClip(world, velora::SurfaceType::tarmac), 0.0f, {}});
+  skid._skidSounds.push_back({velora::SurfaceType::dirt, tyreClip(world, velora::SurfaceType::dirt), 0.3f, {}});
+  car.addComponent<velora::WindSounds>()._windSound = windClip(world);
 }
 
 velora::UISoundProfile& uiSoundProfile(engine::World& world) {
   if (auto* existing = world.resources().load<velora::UISoundProfile>("Audio", "UISoundProfile")) return *existing;
-  static const std::vector<engine::AudioClipPtr> clips = [] {
-    std::vector<engine::AudioClipPtr> c;
-    for (velora::UISound u : velora::kAllUISounds)
-      c.push_back(synth::interfaceSound(u).toClip(std::string(velora::ToString(u))));
-    return c;
-  }();
   auto profile = std::make_unique<velora::UISoundProfile>();
   profile->name = "UISoundProfile";
-  for (std::size_t i = 0; i < velora::kAllUISounds.size(); ++i)
-    profile->sounds.push_back({velora::kAllUISounds[i], clips[i], kInterfaceVolume});
+  const engine::AudioClip::Format format{synth::SoundBuffer::kDefaultRate, 1, framesOf(synth::kInterfaceSoundSeconds), 0};
+  for (velora::UISound u : velora::kAllUISounds) {
+    const std::string name(velora::ToString(u));
+    engine::AudioClipPtr clip = soundLibrary(world).clip(name, synth::kInterfaceSoundRecipe + name, format,
+                                                         [u] { return synth::interfaceSound(u); });
+    profile->sounds.push_back({u, std::move(clip), kInterfaceVolume});
+  }
   return world.resources().add("Audio", "UISoundProfile", std::move(profile));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The game's sound content: the engine loop of each car family, the tyre and wind
-// loops, the interface sound profile and the track list. Clips are made once per
-// process and shared; the music is rendered when first wanted.
+// loops, the interface sound profile and the track list. Each world has its own
+// clips (the sound library's), made only when first heard; the music is streamed
+// as it plays.
 #include "car/SurfaceType.h"
 #include "engine/audio/AudioClip.h"
 
@@ -20,13 +21,13 @@ class UISoundProfile;
 namespace content {
 
 /// The family's engine loop; an unknown family warns and gets the first car's.
-engine::AudioClipPtr engineClip(std::string_view family);
+engine::AudioClipPtr engineClip(engine::World& world, std::string_view family);
 /// The tyres' loop on a surface: squeal on tarmac, gravel on dirt; null for others.
-engine::AudioClipPtr tyreClip(velora::SurfaceType surface);
-engine::AudioClipPtr windClip();
+engine::AudioClipPtr tyreClip(engine::World& world, velora::SurfaceType surface);
+engine::AudioClipPtr windClip(engine::World& world);
 
 /// Gives a car record its family's engine loop and the pitch range a gear spans.
-void setEngineSound(velora::CarConfiguration& car, std::string_view family);
+void setEngineSound(engine::World& world, velora::CarConfiguration& car, std::string_view family);
 /// The car's engine, tyre and wind sounds, on the car's root object.
 void addCarSounds(engine::GameObject& car);
 

@@ -11,7 +11,7 @@
 namespace content::synth {
 namespace {
 
-constexpr double kLoopSeconds = 3.0;
+constexpr double kLoopSeconds = kTyreLoopSeconds;
 
 /// Keeps a surface sound inside what small speakers play well.
 void speakerBand(SoundBuffer& s, float lowHz, float highHz) {

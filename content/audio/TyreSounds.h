@@ -6,6 +6,12 @@
 
 namespace content::synth {
 
+/// s of each surface loop.
+inline constexpr double kTyreLoopSeconds = 3.0;
+/// What each loop is made from, in words; a new version whenever its synthesis changes.
+inline constexpr const char* kTyreSquealRecipe = "tyre squeal v1, 3 s";
+inline constexpr const char* kGravelSlideRecipe = "gravel slide v1, 3 s";
+
 /// A tyre sliding on tarmac: a wavering squeal over a soft hiss; 3 s, mono, looping.
 SoundBuffer tyreSqueal(int sampleRate = SoundBuffer::kDefaultRate);
 /// A tyre sliding on gravel: a spray of small stones over a rumble; 3 s, mono, looping.
