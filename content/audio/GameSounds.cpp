@@ -8,7 +8,7 @@
 #include "car/CarConfiguration.h"
 #include "content/audio/EngineSound.h"
 #include "content/audio/InterfaceSounds.h"
-#include "content/audio/MusicLibrary.h"
+#include "content/audio/MusicTracks.h"
 #include "content/audio/SoundLibrary.h"
 #include "content/audio/TyreSounds.h"
 #include "content/audio/WindSound.h"
@@ -124,17 +124,14 @@ velora::UISoundProfile& uiSoundProfile(engine::World& world) {
 
 velora::TrackList& trackList(engine::World& world) {
   if (auto* existing = world.resources().load<velora::TrackList>("Audio", "TrackList")) return *existing;
-  synth::MusicLibrary& library =
-      world.resources().add("Audio", "MusicLibrary", std::make_unique<synth::MusicLibrary>());
   auto list = std::make_unique<velora::TrackList>();
   for (SceneClass c : velora::kAllSceneClasses) {
     velora::Track t;
     t.volume = kMusicVolume;
-    t.make = [&library, c] { return library.clip(c); };
-    const bool stage = c != SceneClass::menu && c != SceneClass::gameOver && c != SceneClass::tutorial;
-    t.prepare = [&library, c, stage] {
-      library.prepare(c);
-      if (stage) library.prepare(SceneClass::gameOver);
+    // The song is written out (its notes, not its sound) the first time it is wanted.
+    t.make = [c, made = std::make_shared<engine::AudioClipPtr>()] {
+      if (!*made) *made = synth::musicClip(c);
+      return *made;
     };
     list->GetTracksForSceneClass(c).push_back(std::move(t));
   }

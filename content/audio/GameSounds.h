@@ -34,8 +34,7 @@ void addCarSounds(engine::GameObject& car);
 /// The world's interface sound profile ("Audio", "UISoundProfile"), made on first use.
 velora::UISoundProfile& uiSoundProfile(engine::World& world);
 /// The world's track list ("Audio", "TrackList"): one track per scene class, each
-/// rendered when first wanted; a stage's track also readies the game-over music,
-/// so a crash does not wait for it.
+/// streamed as it plays.
 velora::TrackList& trackList(engine::World& world);
 
 } // namespace content
