@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/BackgroundThread.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -93,7 +94,10 @@ void AudioClip::prepare() const {
   if (ready() || !make_) return;
   std::lock_guard lock(making_);
   if (ready() || pending_.valid()) return;
-  pending_ = std::async(std::launch::async, [this] { makeNow(); });
+  pending_ = std::async(std::launch::async, [this] {
+    lowerThisThreadsPriority();
+    makeNow();
+  });
 }
 
 std::span<const std::int16_t> AudioClip::pcm() const {

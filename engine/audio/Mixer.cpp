@@ -167,6 +167,9 @@ void Mixer::mix(std::span<const Voice> voices, float masterVolume, std::span<flo
 void Mixer::mixVoice(const Voice& v, Cursor& c, std::span<float> out) {
   const bool holds = v.inUse && v.clip && v.state != VoiceState::stopped;
   const bool sounding = holds && v.state == VoiceState::playing;
+  const bool waits = making_ == Making::background && !backgroundAllowed_;
+  // A stream held back when it started opens now, where the voice has got to.
+  if (holds && c.active && c.clip && c.clip->isStreamed() && !c.window && !waits) c.serial = 0;
   if (holds && (v.serial != c.serial || v.clip != c.clip)) {
     // Started or moved: carry on from where the front end put it.
     c.release();
@@ -175,7 +178,7 @@ void Mixer::mixVoice(const Voice& v, Cursor& c, std::span<float> out) {
     c.position = std::max(0.0, v.position);
     c.active = true;
     c.fresh = true;
-    if (c.clip->isStreamed()) {
+    if (c.clip->isStreamed() && !waits) {
       const auto from = static_cast<std::size_t>(c.position);
       c.window = std::make_unique<StreamWindow>(c.clip->channels(), from);
       if (making_ == Making::now) {
@@ -235,7 +238,7 @@ void Mixer::mixVoice(const Voice& v, Cursor& c, std::span<float> out) {
       clip.pcm();
     } else {
       // Made in the background; until then the voice plays on unheard, keeping its time.
-      clip.prepare();
+      if (!waits) clip.prepare();
       c.position = moveOn(c.position + travel);
       c.gainLeft = left;
       c.gainRight = right;

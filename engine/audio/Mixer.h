@@ -41,6 +41,10 @@ public:
   void mix(std::span<const Voice> voices, float masterVolume, std::span<float> out);
   /// Forgets every voice: the next mix takes each from where the front end has it.
   void resync();
+  /// With background making, whether it may begin: until then clips still to be
+  /// made and streams play on unheard (a device holds it back until the game's
+  /// first frame is on screen).
+  void allowBackgroundWork(bool allowed) { backgroundAllowed_ = allowed; }
 
 private:
   struct Cursor;
@@ -51,6 +55,7 @@ private:
   std::vector<Cursor> cursors_;
   Limiter limiter_;
   float master_ = -1.0f;
+  bool backgroundAllowed_ = true;
 };
 
 } // namespace engine

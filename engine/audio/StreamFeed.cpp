@@ -1,5 +1,7 @@
 #include "engine/audio/StreamFeed.h"
 
+#include "engine/audio/BackgroundThread.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -70,6 +72,7 @@ void StreamFeed::fill(std::size_t frames) {
 }
 
 void StreamFeed::run() {
+  lowerThisThreadsPriority();
   std::unique_lock lock(mutex_);
   while (!stop_) {
     if (space() >= kBlockFrames) {

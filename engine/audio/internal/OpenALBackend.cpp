@@ -38,6 +38,7 @@ public:
                 int rate)
       : device_(device), context_(context), source_(source), buffers_(buffers), mixer_(rate, Mixer::Making::background),
         block_(kBlockFrames * 2), pcm_(kBlockFrames * 2) {
+    mixer_.allowBackgroundWork(false);
     canTellDisconnect_ = alcIsExtensionPresent(device_, "ALC_EXT_disconnect") == ALC_TRUE;
     published_.reserve(64);
     voices_.reserve(64);
@@ -77,6 +78,9 @@ public:
     std::lock_guard lock(mutex_);
     published_.assign(voices.begin(), voices.end());
     master_ = masterVolume;
+    // The game's first frame is drawn before it is shown: the sounds still to be
+    // made wait until it is on screen, so they never hold it up.
+    if (++framesPublished_ == 2) backgroundAllowed_ = true;
   }
 
 private:
@@ -109,6 +113,7 @@ private:
       std::lock_guard lock(mutex_);
       voices_.assign(published_.begin(), published_.end());
       master = master_;
+      mixer_.allowBackgroundWork(backgroundAllowed_);
     }
     mixer_.mix(voices_, master, block_);
     for (std::size_t i = 0; i < block_.size(); ++i) pcm_[i] = AudioClip::toPcm(block_[i]);
@@ -130,6 +135,8 @@ private:
   std::condition_variable wake_;
   std::vector<Voice> published_;
   float master_ = 1.0f;
+  int framesPublished_ = 0;
+  bool backgroundAllowed_ = false;
   bool stop_ = false;
   std::thread thread_;
 };
