@@ -1,12 +1,15 @@
 #include "content/audio/GameSounds.h"
 
 #include "audio/CarEngineSounds.h"
+#include "audio/CarImpactSounds.h"
 #include "audio/CarSkidSounds.h"
 #include "audio/TrackList.h"
 #include "audio/UISoundProfile.h"
 #include "audio/WindSounds.h"
 #include "car/CarConfiguration.h"
+#include "content/GameLayers.h"
 #include "content/audio/EngineSound.h"
+#include "content/audio/ImpactSounds.h"
 #include "content/audio/InterfaceSounds.h"
 #include "content/audio/MusicTracks.h"
 #include "content/audio/SoundLibrary.h"
@@ -31,8 +34,10 @@ namespace {
 // The mix: the car's sounds and the music all play at full volume at once, so
 // each clip carries its share of the headroom.
 constexpr float kEnginePeak = 0.36f;
-constexpr float kTyrePeak = 0.5f;
+constexpr float kTyrePeak = 0.9f;
 constexpr float kWindPeak = 0.3f;
+// A crash is the loudest thing in the game, for a moment: the limiter takes its peak.
+constexpr float kImpactPeak = 1.0f;
 constexpr float kMusicVolume = 0.42f;
 constexpr float kInterfaceVolume = 0.7f;
 
@@ -102,10 +107,24 @@ void addCarSounds(engine::GameObject& car) {
   // The pitch follows a shift within a fraction of a second: heard as a shift, not a click.
   car.addComponent<velora::CarEngineSounds>()._pitchLerpSpeed = 6.0f;
   auto& skid = car.addComponent<velora::CarSkidSounds>();
+  // A drift is heard from its start: a small angle already squeals at more than half volume.
+  skid._minSkidSoundVolume = 0.6f;
   // Rolling straight on tarmac is silent; on gravel the stones crunch at any speed.
   skid._skidSounds.push_back({velora::SurfaceType::tarmac, tyreClip(world, velora::SurfaceType::tarmac), 0.0f, {}});
   skid._skidSounds.push_back({velora::SurfaceType::dirt, tyreClip(world, velora::SurfaceType::dirt), 0.3f, {}});
   car.addComponent<velora::WindSounds>()._windSound = windClip(world);
+}
+
+void addCarImpactSounds(engine::GameObject& car, engine::LayerMask crashLayers, float minCrashImpulse) {
+  engine::World& world = car.world();
+  auto& knocks = car.addComponent<velora::CarImpactSounds>();
+  knocks._impactClip = madeClip(world, "crash impact", synth::kCrashImpactRecipe, framesOf(synth::kCrashImpactSeconds),
+                                kImpactPeak, [] { return synth::crashImpact(); });
+  knocks._knockClip = madeClip(world, "prop knock", synth::kPropKnockRecipe, framesOf(synth::kPropKnockSeconds),
+                               kImpactPeak, [] { return synth::propKnock(); });
+  knocks._impactLayers = crashLayers;
+  knocks._minImpactImpulse = minCrashImpulse;
+  knocks._knockLayers = engine::LayerMask::of(kLayerProps);
 }
 
 velora::UISoundProfile& uiSoundProfile(engine::World& world) {

@@ -5,6 +5,7 @@
 // as it plays.
 #include "car/SurfaceType.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/physics/LayerMask.h"
 
 #include <string_view>
 
@@ -30,6 +31,9 @@ engine::AudioClipPtr windClip(engine::World& world);
 void setEngineSound(engine::World& world, velora::CarConfiguration& car, std::string_view family);
 /// The car's engine, tyre and wind sounds, on the car's root object.
 void addCarSounds(engine::GameObject& car);
+/// The crash (a hit on `crashLayers` of at least `minCrashImpulse` per unit of
+/// mass, the contact that ends a run) and the knock of a prop, on a stage's car.
+void addCarImpactSounds(engine::GameObject& car, engine::LayerMask crashLayers, float minCrashImpulse);
 
 /// The world's interface sound profile ("Audio", "UISoundProfile"), made on first use.
 velora::UISoundProfile& uiSoundProfile(engine::World& world);
