@@ -2,12 +2,17 @@
 // intro and a round of its loop), all of them, and each engine loop. The baseline
 // in the same run is the synthesis kit's own demo loop, a plain step-sequenced
 // drum-and-bass pattern; the counter "x_realtime" is seconds of sound made per
-// second of rendering.
+// second of rendering. BM_ReadCachedEngine reads an engine loop back from the
+// sound cache, as a second start does, beside BM_RenderEngine making it.
 #include "audio/SceneClass.h"
 #include "content/audio/DemoSounds.h"
 #include "content/audio/EngineSound.h"
 #include "content/audio/MusicTracks.h"
 #include "content/audio/SongStream.h"
+#include "content/audio/SoundLibrary.h"
+#include "engine/audio/SoundCache.h"
+
+#include <filesystem>
 
 #include <benchmark/benchmark.h>
 
@@ -76,5 +81,22 @@ void BM_RenderEngine(benchmark::State& state) {
   report(state, seconds);
 }
 BENCHMARK(BM_RenderEngine)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+void BM_ReadCachedEngine(benchmark::State& state) {
+  const content::synth::EngineCharacter e = content::synth::engineCharacter("ae86");
+  const engine::AudioClip::Format format{SoundBuffer::kDefaultRate, 1, content::synth::engineLoopFrames(e), 0};
+  const std::string recipe = content::synth::engineRecipe(e);
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velora-bench-sounds";
+  std::filesystem::remove_all(folder);
+  engine::SoundCache cache(folder, true);
+  cache.store("ae86 engine", recipe, format, content::toClipSamples(content::synth::renderEngine(e), format));
+  for (auto _ : state) {
+    auto samples = cache.load("ae86 engine", recipe, format);
+    benchmark::DoNotOptimize(samples->data());
+  }
+  report(state, static_cast<double>(format.frames) / format.sampleRate);
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ReadCachedEngine)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/audio/SoundCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 
 namespace content {
@@ -38,8 +39,13 @@ engine::AudioClipPtr SoundLibrary::clip(const std::string& name, const std::stri
 SoundLibrary& soundLibrary(engine::World& world) {
   if (auto* existing = world.resources().load<SoundLibrary>("Audio", "SoundLibrary")) return *existing;
   std::shared_ptr<const engine::SoundCache> cache;
-  if (const auto* folder = world.findModule<engine::DataFolder>(); folder && !folder->path().empty())
-    cache = std::make_shared<engine::SoundCache>(folder->file("sounds"), folder->writable());
+  if (const auto* folder = world.findModule<engine::DataFolder>(); folder && !folder->path().empty()) {
+    const std::filesystem::path sounds = folder->file("sounds");
+    // This copy owns the folder: what a write cut short by a crash left is only in the way.
+    std::error_code ec;
+    if (folder->writable() && std::filesystem::is_directory(sounds, ec)) engine::removeWriteTemporaries(sounds);
+    cache = std::make_shared<engine::SoundCache>(sounds, folder->writable());
+  }
   return world.resources().add("Audio", "SoundLibrary", std::make_unique<SoundLibrary>(std::move(cache)));
 }
 

@@ -31,6 +31,17 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
   backend_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
   // The new back end has seen none of the voices: each starts afresh where it is.
   for (Voice& v : voices_) ++v.serial;
+  std::erase_if(wanted_, [](const std::weak_ptr<const AudioClip>& c) { return c.expired(); });
+  for (const auto& c : wanted_)
+    if (AudioClipPtr clip = c.lock()) backend_->prepare(clip);
+}
+
+void Audio::prepare(const AudioClipPtr& clip) {
+  if (!clip || clip->ready() || clip->isStreamed()) return;
+  for (const auto& c : wanted_)
+    if (c.lock() == clip) return;
+  wanted_.push_back(clip);
+  backend_->prepare(clip);
 }
 
 void Audio::setMasterVolume(float volume) {

@@ -43,6 +43,9 @@ public:
   AudioListener* listener() const { return listeners_.empty() ? nullptr : listeners_.front(); }
   /// Voices playing now (sources' own clips and their one-shots).
   int playingVoiceCount() const;
+  /// A clip that must sound the moment it is played (a one-shot): the back end may
+  /// make it ahead (see AudioBackend::prepare); remembered for a back end set later.
+  void prepare(const AudioClipPtr& clip);
 
   void render() override;
 
@@ -77,6 +80,7 @@ private:
   std::vector<Slot> slots_;
   std::vector<int> free_;
   std::vector<AudioListener*> listeners_;
+  std::vector<std::weak_ptr<const AudioClip>> wanted_;
 };
 
 } // namespace engine

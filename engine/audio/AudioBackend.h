@@ -43,6 +43,10 @@ public:
   virtual void mix(std::span<const Voice> voices, float masterVolume, float seconds) = 0;
   /// True once the device has gone; the front end then carries on silently.
   virtual bool deviceLost() const { return false; }
+  /// A clip that will be wanted at once when it plays (a crash, a click): a back
+  /// end that makes clips in the background may make it ahead. Nothing by default:
+  /// a silent back end makes nothing, a recording makes what it plays when it plays.
+  virtual void prepare(const AudioClipPtr& /*clip*/) {}
 };
 
 } // namespace engine

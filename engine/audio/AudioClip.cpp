@@ -92,8 +92,9 @@ void AudioClip::makeNow() const { settle(make_()); }
 
 void AudioClip::prepare() const {
   if (ready() || !make_) return;
-  std::lock_guard lock(making_);
-  if (ready() || pending_.valid()) return;
+  // Never waits: a clip being made now (by pcm()) is on its way already.
+  std::unique_lock lock(making_, std::try_to_lock);
+  if (!lock || ready() || pending_.valid()) return;
   pending_ = std::async(std::launch::async, [this] {
     lowerThisThreadsPriority();
     makeNow();

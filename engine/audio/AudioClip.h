@@ -81,6 +81,7 @@ public:
   /// for a deferred one, never for a streamed one.
   bool ready() const { return ready_.load(std::memory_order_acquire); }
   /// Starts making a deferred clip's samples on a worker thread; nothing otherwise.
+  /// Never waits (a mixing thread may call it).
   void prepare() const;
   /// The samples, interleaved: a deferred clip is made now unless it is already
   /// (waiting for a worker under way). Empty for a streamed clip.

@@ -2,6 +2,7 @@
 
 #include "audio/CarSounds.h"
 #include "audio/SoundManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -36,6 +37,8 @@ void CarImpactSounds::start() {
     return;
   }
   _channel = sounds->GetSource(_impactClip, gameObject());
+  // A crash is heard the moment it happens: nothing may be left to make then.
+  world().module<engine::Audio>().prepare(_knockClip);
 }
 
 void CarImpactSounds::update() {

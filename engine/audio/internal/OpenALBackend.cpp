@@ -7,6 +7,7 @@
 // (the thread, started here, inherits that).
 #include "engine/audio/OpenALBackend.h"
 
+#include "engine/audio/BackgroundThread.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
@@ -51,6 +52,7 @@ public:
     }
     wake_.notify_all();
     thread_.join();
+    if (maker_.joinable()) maker_.join();
     FloatTrapsPaused paused;
     alSourceStop(source_);
     alSourcei(source_, AL_BUFFER, 0);
@@ -63,6 +65,10 @@ public:
 
   const char* name() const override { return "OpenAL"; }
   bool deviceLost() const override { return lost_; }
+  void prepare(const AudioClipPtr& clip) override {
+    if (framesPublished_ >= 2) clip->prepare();
+    else waiting_.push_back(clip);
+  }
 
   void mix(std::span<const Voice> voices, float masterVolume, float /*seconds*/) override {
     if (lost_) return;
@@ -75,12 +81,25 @@ public:
         return;
       }
     }
-    std::lock_guard lock(mutex_);
-    published_.assign(voices.begin(), voices.end());
-    master_ = masterVolume;
-    // The game's first frame is drawn before it is shown: the sounds still to be
-    // made wait until it is on screen, so they never hold it up.
-    if (++framesPublished_ == 2) backgroundAllowed_ = true;
+    {
+      std::lock_guard lock(mutex_);
+      published_.assign(voices.begin(), voices.end());
+      master_ = masterVolume;
+      // The game's first frame is drawn before it is shown: the sounds still to be
+      // made wait until it is on screen, so they never hold it up.
+      if (++framesPublished_ == 2) backgroundAllowed_ = true;
+    }
+    if (framesPublished_ == 2 && !waiting_.empty()) {
+      // One after another on one thread, below the game's: they are wanted soon, not now.
+      std::vector<AudioClipPtr> clips;
+      for (const auto& c : waiting_)
+        if (AudioClipPtr clip = c.lock()) clips.push_back(std::move(clip));
+      waiting_.clear();
+      maker_ = std::thread([clips = std::move(clips)] {
+        lowerThisThreadsPriority();
+        for (const AudioClipPtr& clip : clips) clip->pcm();
+      });
+    }
   }
 
 private:
@@ -134,11 +153,13 @@ private:
   std::mutex mutex_; // guards what the game's frame hands over, and stop_
   std::condition_variable wake_;
   std::vector<Voice> published_;
+  std::vector<std::weak_ptr<const AudioClip>> waiting_; // to make once the first frame is shown
   float master_ = 1.0f;
   int framesPublished_ = 0;
   bool backgroundAllowed_ = false;
   bool stop_ = false;
   std::thread thread_;
+  std::thread maker_; // makes the clips wanted ahead
 };
 
 } // namespace

@@ -60,4 +60,23 @@ TEST(SoundLibrary, ASoundIsOneClipPerWorld) {
   EXPECT_NE(content::windClip(other), content::windClip(world));
 }
 
+TEST(SoundLibrary, AWriteCutShortIsClearedAwayByTheCopyThatOwnsTheFolder) {
+  testing_support::TempFolder dir;
+  std::filesystem::create_directories(dir / "sounds");
+  const auto leftover = dir / "sounds" / "wind-0123456789abcdef.sound.tmp";
+  testing_support::writeBytes(leftover, "half a sound");
+  {
+    engine::World readOnly;
+    readOnly.addModule(std::make_unique<engine::DataFolder>(dir.path(), engine::DataFolderLock{}));
+    content::soundLibrary(readOnly);
+  }
+  EXPECT_TRUE(std::filesystem::exists(leftover)) << "another copy may be writing it";
+  {
+    engine::World owner;
+    owner.addModule(std::make_unique<engine::DataFolder>(dir.path()));
+    content::soundLibrary(owner);
+  }
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+}
+
 } // namespace

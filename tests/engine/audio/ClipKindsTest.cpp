@@ -164,4 +164,34 @@ TEST(StreamedClip, ADeviceReadsItAheadAndPlaysTheSameFrames) {
   for (std::size_t i : {1u, 700u, 1500u}) EXPECT_NEAR(frameHeard(heard, i), static_cast<double>(i), 2.0) << i;
 }
 
+/// A back end that notes the clips it is asked to make ahead.
+class NotingBackend : public AudioBackend {
+public:
+  explicit NotingBackend(std::vector<AudioClipPtr>& noted) : noted_(noted) {}
+  const char* name() const override { return "noting"; }
+  void mix(std::span<const Voice>, float, float) override {}
+  void prepare(const AudioClipPtr& clip) override { noted_.push_back(clip); }
+
+private:
+  std::vector<AudioClipPtr>& noted_;
+};
+
+TEST(DeferredClip, AClipWantedAheadIsHandedToEachBackEndOnceAndMadeByNoSilentOne) {
+  World world;
+  Audio& audio = world.addModule(std::make_unique<Audio>(world));
+  std::atomic<int> made = 0;
+  const AudioClipPtr click = deferredRamp(1000, made), gone = deferredRamp(1000, made);
+  audio.prepare(click);
+  audio.prepare(click);
+  audio.prepare(gone);
+  EXPECT_EQ(made, 0) << "the silent back end makes nothing ahead";
+  std::vector<AudioClipPtr> noted;
+  audio.setBackend(std::make_unique<NotingBackend>(noted));
+  EXPECT_EQ(noted, (std::vector<AudioClipPtr>{click, gone})) << "a device set later hears of both, once each";
+  noted.clear();
+  audio.prepare(click);
+  EXPECT_TRUE(noted.empty()) << "already known";
+  EXPECT_EQ(made, 0);
+}
+
 } // namespace
