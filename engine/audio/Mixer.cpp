@@ -122,8 +122,13 @@ struct Mixer::Cursor {
   std::unique_ptr<StreamWindow> window;
 
   void release() {
-    active = paused = false;
+    finish();
     clip.reset();
+  }
+  /// Played to its end (or unplayable): silent until the front end starts it again,
+  /// however long the front end's own clock still says it is playing.
+  void finish() {
+    active = paused = false;
     stream.reset();
     feed.reset();
     window.reset();
@@ -188,7 +193,7 @@ void Mixer::mixVoice(const Voice& v, Cursor& c, std::span<float> out) {
         c.feed = std::make_unique<StreamFeed>(c.clip->openStream(from), c.clip->channels(), capacity,
                                               StreamFeed::Producer::thread);
       }
-      if (!c.stream && !c.feed) c.release();
+      if (!c.stream && !c.feed) c.finish();
     }
   }
   if (!c.active || !c.clip) return;
@@ -243,7 +248,7 @@ void Mixer::mixVoice(const Voice& v, Cursor& c, std::span<float> out) {
       c.gainLeft = left;
       c.gainRight = right;
       c.pitch = static_cast<float>(p1);
-      if (c.position >= length && !loop) c.release();
+      if (c.position >= length && !loop) c.finish();
       return;
     }
   }
@@ -293,7 +298,7 @@ void Mixer::mixVoice(const Voice& v, Cursor& c, std::span<float> out) {
   c.gainLeft = left;
   c.gainRight = right;
   c.pitch = static_cast<float>(p1);
-  if (ended) c.release();
+  if (ended) c.finish();
 }
 
 } // namespace engine

@@ -194,4 +194,24 @@ TEST(DeferredClip, AClipWantedAheadIsHandedToEachBackEndOnceAndMadeByNoSilentOne
   EXPECT_EQ(made, 0);
 }
 
+TEST(Mixer, AClipPlayedToItsEndStaysSilentWhileTheFrontEndCatchesUp) {
+  // A device mixes ahead of the game's clock: the front end still says "playing"
+  // after the mix has reached the end, which must not start the clip again.
+  Voice v;
+  v.clip = AudioClip::fromPcm16("short", kRate, 1, ramp(1000));
+  v.inUse = true;
+  v.state = VoiceState::playing;
+  v.serial = 1;
+  v.gain = 1.0f;
+  Mixer mixer(kRate, Mixer::Making::background);
+  std::vector<float> block(2 * 512);
+  mixer.mix(std::span<const Voice>(&v, 1), 1.0f, block);
+  EXPECT_GT(block[2 * 500], 0.0f);
+  for (int i = 0; i < 3; ++i) mixer.mix(std::span<const Voice>(&v, 1), 1.0f, block);
+  EXPECT_EQ(*std::max_element(block.begin(), block.end()), 0.0f) << "heard again";
+  ++v.serial; // played again
+  mixer.mix(std::span<const Voice>(&v, 1), 1.0f, block);
+  EXPECT_GT(block[2 * 500], 0.0f);
+}
+
 } // namespace
