@@ -15,7 +15,6 @@ class RigidBody;
 
 namespace velora {
 
-/// The tuning, kept apart from what the component holds while it runs.
 struct CarImpactSoundsSettings {
   engine::AudioClipPtr _impactClip;
   engine::AudioClipPtr _knockClip;
@@ -38,7 +37,7 @@ struct CarImpactSoundsSettings {
   float _minInterval = 0.12f;
 };
 
-class CarImpactSounds : public engine::Component, public CarImpactSoundsSettings {
+class CarImpactSounds : public engine::WithSettings<engine::Component, CarImpactSoundsSettings> {
 public:
   /// [0, 1]: the level of an impact of this impulse per unit of mass (0: not heard).
   float ImpactVolume(float impulsePerMass) const;
