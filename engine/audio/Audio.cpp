@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace engine {
@@ -35,6 +36,8 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
   for (const auto& c : wanted_)
     if (AudioClipPtr clip = c.lock()) backend_->prepare(clip);
 }
+
+void Audio::setBackendWhenReady(std::future<std::unique_ptr<AudioBackend>> backend) { opening_ = std::move(backend); }
 
 void Audio::prepare(const AudioClipPtr& clip) {
   if (!clip || clip->ready() || clip->isStreamed()) return;
@@ -171,6 +174,9 @@ void Audio::moveVoicesOn() {
 }
 
 void Audio::render() {
+  if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    if (auto opened = opening_.get()) setBackend(std::move(opened));
+  }
   if (backend_->deviceLost()) {
     log::warning(std::string("Audio: the sound device (") + backend_->name() + ") is gone; playing silently");
     setBackend(nullptr);

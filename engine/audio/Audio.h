@@ -12,6 +12,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/WorldModule.h"
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
 
   /// Null: the null back end. Voices carry on from where they are.
   void setBackend(std::unique_ptr<AudioBackend> backend);
+  /// A back end still being opened elsewhere (a sound device takes a while): the
+  /// game plays on silently, its voices keeping time, and the back end takes over
+  /// in the first frame after it is ready.
+  void setBackendWhenReady(std::future<std::unique_ptr<AudioBackend>> backend);
   AudioBackend& backend() const { return *backend_; }
 
   /// [0, 1]; scales everything heard.
@@ -81,6 +86,7 @@ private:
   std::vector<int> free_;
   std::vector<AudioListener*> listeners_;
   std::vector<std::weak_ptr<const AudioClip>> wanted_;
+  std::future<std::unique_ptr<AudioBackend>> opening_;
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <future>
 #include <thread>
 
 namespace {
@@ -53,6 +54,22 @@ TEST_F(AudioWorld, ADeviceThatGoesAwayLeavesTheGamePlayingSilently) {
   EXPECT_STREQ(audio->backend().name(), "null");
   EXPECT_TRUE(source->isPlaying());
   EXPECT_NEAR(source->time(), 2.0, 1e-4);
+}
+
+TEST_F(AudioWorld, ADeviceStillOpeningTakesOverOnceReadyAndTheVoicesKeepTheirTime) {
+  std::promise<std::unique_ptr<AudioBackend>> opening;
+  audio->setBackendWhenReady(opening.get_future());
+  source->setClip(sineClip(4.0, 100.0));
+  source->loop = true;
+  source->play();
+  run(0.5);
+  EXPECT_STREQ(audio->backend().name(), "null") << "still the one it had";
+  bool unplugged = false;
+  opening.set_value(std::make_unique<UnpluggableBackend>(unplugged));
+  run(kFrame);
+  EXPECT_STREQ(audio->backend().name(), "test device");
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_NEAR(source->time(), 0.5 + kFrame, 1e-4);
 }
 
 // OpenAL Soft's own file-writing device stands in for speakers: the clip must come
