@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Levels of a 16-bit WAV (what `velora --audio-wav` writes), window by window.
+"""Levels of a WAV (what `velora --audio-wav` writes), window by window.
 
     tests/scripts/SoundLevels.py FILE [--from S] [--to S] [--window S] [--band LOW HIGH]
 
@@ -11,7 +11,33 @@ import argparse
 import math
 import struct
 import sys
-import wave
+
+
+def read_wav(path):
+    """(rate, channels, samples in [-1, 1]) of a 16-bit PCM or 32-bit float WAV, plain
+    or extensible (as OpenAL Soft's file device writes it)."""
+    data = open(path, "rb").read()
+    if data[:4] != b"RIFF" or data[8:12] != b"WAVE":
+        sys.exit("SoundLevels: %s is not a WAV file" % path)
+    at, rate, channels, bits, samples = 12, 0, 0, 0, b""
+    while at + 8 <= len(data):
+        kind, size = data[at:at + 4], struct.unpack("<I", data[at + 4:at + 8])[0]
+        body = data[at + 8:at + 8 + size]
+        if kind == b"fmt ":
+            tag, channels, rate = struct.unpack("<HHI", body[:8])
+            bits = struct.unpack("<H", body[14:16])[0]
+            if tag == 0xFFFE:
+                tag = struct.unpack("<H", body[24:26])[0]
+            if (tag, bits) not in ((1, 16), (3, 32)):
+                sys.exit("SoundLevels: 16-bit PCM or 32-bit float files only")
+        elif kind == b"data":
+            samples = body
+        at += 8 + size + (size & 1)
+    if bits == 16:
+        values = [v / 32768.0 for v in struct.unpack("<%dh" % (len(samples) // 2), samples)]
+    else:
+        values = list(struct.unpack("<%df" % (len(samples) // 4), samples))
+    return rate, channels, values
 
 
 def biquad(samples, rate, hz, kind):
@@ -46,17 +72,12 @@ def main():
     p.add_argument("--window", type=float, default=0.5)
     p.add_argument("--band", type=float, nargs=2, metavar=("LOW", "HIGH"))
     a = p.parse_args()
-    with wave.open(a.file, "rb") as w:
-        if w.getsampwidth() != 2:
-            sys.exit("SoundLevels: 16-bit WAV files only")
-        rate, channels = w.getframerate(), w.getnchannels()
-        first = int(a.start * rate)
-        w.setpos(min(first, w.getnframes()))
-        count = (int(a.end * rate) if a.end is not None else w.getnframes()) - first
-        raw = w.readframes(max(0, count))
-    values = struct.unpack("<%dh" % (len(raw) // 2), raw)
+    rate, channels, values = read_wav(a.file)
+    frames = len(values) // channels
+    first = min(int(a.start * rate), frames)
+    last = min(int(a.end * rate), frames) if a.end is not None else frames
     # The left channel (or the only one): the band sits the same in both.
-    left = [v / 32768.0 for v in values[0::channels]]
+    left = values[first * channels:max(first, last) * channels:channels]
     band = None
     if a.band:
         band = left
