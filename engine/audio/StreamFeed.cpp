@@ -25,6 +25,16 @@ StreamFeed::~StreamFeed() {
   thread_.join();
 }
 
+template <class Copy>
+void StreamFeed::eachRun(std::size_t first, std::size_t frames, Copy&& copy) const {
+  for (std::size_t done = 0; done < frames;) {
+    const std::size_t at = (first + done) % capacity_;
+    const std::size_t run = std::min(frames - done, capacity_ - at);
+    copy(at, done, run);
+    done += run;
+  }
+}
+
 std::size_t StreamFeed::available() const {
   return written_.load(std::memory_order_acquire) - read_.load(std::memory_order_relaxed);
 }
@@ -37,13 +47,10 @@ bool StreamFeed::take(std::span<float> out) {
   const auto c = static_cast<std::size_t>(channels_);
   const std::size_t frames = out.size() / c;
   if (frames > available()) return false;
-  std::size_t from = read_.load(std::memory_order_relaxed);
-  for (std::size_t done = 0; done < frames;) {
-    const std::size_t at = (from + done) % capacity_;
-    const std::size_t run = std::min(frames - done, capacity_ - at);
+  const std::size_t from = read_.load(std::memory_order_relaxed);
+  eachRun(from, frames, [&](std::size_t at, std::size_t done, std::size_t run) {
     std::copy_n(ring_.begin() + static_cast<long>(at * c), run * c, out.begin() + static_cast<long>(done * c));
-    done += run;
-  }
+  });
   read_.store(from + frames, std::memory_order_release);
   if (thread_.joinable()) wake_.notify_one();
   return true;
@@ -53,12 +60,9 @@ void StreamFeed::produceBlock() {
   const auto c = static_cast<std::size_t>(channels_);
   stream_->read(block_);
   const std::size_t to = written_.load(std::memory_order_relaxed);
-  for (std::size_t done = 0; done < kBlockFrames;) {
-    const std::size_t at = (to + done) % capacity_;
-    const std::size_t run = std::min(kBlockFrames - done, capacity_ - at);
+  eachRun(to, kBlockFrames, [&](std::size_t at, std::size_t done, std::size_t run) {
     std::copy_n(block_.begin() + static_cast<long>(done * c), run * c, ring_.begin() + static_cast<long>(at * c));
-    done += run;
-  }
+  });
   written_.store(to + kBlockFrames, std::memory_order_release);
 }
 

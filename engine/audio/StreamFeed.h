@@ -38,6 +38,10 @@ public:
 
 private:
   std::size_t space() const;
+  /// `frames` frames from frame `first` as runs that do not cross the ring's end:
+  /// copy(ring frame, frames done so far, run length).
+  template <class Copy>
+  void eachRun(std::size_t first, std::size_t frames, Copy&& copy) const;
   void produceBlock();
   void run();
 

@@ -51,6 +51,18 @@ AudioClipPtr countingClip(std::size_t frames, std::atomic<int>& opened) {
   });
 }
 
+/// A voice as the front end hands it over, just started at full volume.
+Voice playing(AudioClipPtr clip, bool loop) {
+  Voice v;
+  v.clip = std::move(clip);
+  v.inUse = true;
+  v.state = VoiceState::playing;
+  v.loop = loop;
+  v.serial = 1;
+  v.gain = 1.0f;
+  return v;
+}
+
 /// Where the mix's left channel says the voice was at stereo frame i (centred mono: × 0.707).
 double frameHeard(const std::vector<float>& mix, std::size_t i) {
   return static_cast<double>(mix[2 * i]) / 0.70710678 * 40000.0;
@@ -81,13 +93,7 @@ TEST_F(AudioWorld, ARecordingMakesADeferredClipAtOnceAndPlaysItFromTheStart) {
 
 TEST(DeferredClip, ADevicePlaysOnWhileItIsMadeAndComesInWhereTheSoundWouldBe) {
   std::atomic<int> made = 0;
-  Voice v;
-  v.clip = deferredRamp(kRate, made, 60);
-  v.inUse = true;
-  v.state = VoiceState::playing;
-  v.loop = true;
-  v.serial = 1;
-  v.gain = 1.0f;
+  Voice v = playing(deferredRamp(kRate, made, 60), true);
   Mixer mixer(kRate, Mixer::Making::background);
   std::vector<float> block(2 * 512);
   std::size_t mixed = 0;
@@ -144,13 +150,7 @@ TEST_F(AudioWorld, AStreamedClipIsReadInOrderAndReopenedWhereItIsMoved) {
 
 TEST(StreamedClip, ADeviceReadsItAheadAndPlaysTheSameFrames) {
   std::atomic<int> opened = 0;
-  Voice v;
-  v.clip = countingClip(kRate, opened);
-  v.inUse = true;
-  v.state = VoiceState::playing;
-  v.loop = true;
-  v.serial = 1;
-  v.gain = 1.0f;
+  Voice v = playing(countingClip(kRate, opened), true);
   Mixer mixer(kRate, Mixer::Making::background);
   std::vector<float> block(2 * 512), heard;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -197,12 +197,7 @@ TEST(DeferredClip, AClipWantedAheadIsHandedToEachBackEndOnceAndMadeByNoSilentOne
 TEST(Mixer, AClipPlayedToItsEndStaysSilentWhileTheFrontEndCatchesUp) {
   // A device mixes ahead of the game's clock: the front end still says "playing"
   // after the mix has reached the end, which must not start the clip again.
-  Voice v;
-  v.clip = AudioClip::fromPcm16("short", kRate, 1, ramp(1000));
-  v.inUse = true;
-  v.state = VoiceState::playing;
-  v.serial = 1;
-  v.gain = 1.0f;
+  Voice v = playing(AudioClip::fromPcm16("short", kRate, 1, ramp(1000)), false);
   Mixer mixer(kRate, Mixer::Making::background);
   std::vector<float> block(2 * 512);
   mixer.mix(std::span<const Voice>(&v, 1), 1.0f, block);

@@ -4,12 +4,6 @@
 #include "AudioFixture.h"
 
 #include "engine/audio/Limiter.h"
-#include "engine/audio/OpenALBackend.h"
-#include "engine/audio/WavFile.h"
-#include "support/TempFolder.h"
-
-#include <chrono>
-#include <thread>
 
 namespace {
 using namespace engine;
@@ -69,25 +63,18 @@ TEST_F(AudioWorld, AMixThatWouldClipStaysUnderFullScaleInTheRecording) {
   EXPECT_LT(peakOf(wav.samples), 1.0f) << "a sample at full scale: the file clipped";
 }
 
-// OpenAL Soft's file-writing device stands in for speakers (as in AudioDeviceTest).
 TEST_F(AudioWorld, AMixThatWouldClipStaysUnderFullScaleOnTheDevice) {
-  testing_support::TempFolder dir;
-  auto out = dir / "device.wav";
-  testing_support::writeBytes(dir / "alsoft.conf", "[general]\ndrivers = wave\n[wave]\nfile = " + out.string() + "\n");
-  testing_support::ScopedEnv conf("ALSOFT_CONF", (dir / "alsoft.conf").string());
+  WaveDevice speakers;
   std::string why;
-  auto device = createOpenALBackend(why);
+  auto device = speakers.open(why);
   if (!device) GTEST_SKIP() << "OpenAL's wave device is not available: " << why;
   audio->setBackend(std::move(device));
   playACrowd(world, *object);
-  for (int i = 0; i < 40; ++i) {
-    run(kFrame);
-    std::this_thread::sleep_for(std::chrono::microseconds(16667));
-  }
+  runPaced(40);
   audio->setBackend(nullptr); // closes the device, which completes the file
 
   WavData wav;
-  if (!readWav(out, wav, why) || wav.frames() == 0) GTEST_SKIP() << "OpenAL read its settings earlier: " << why;
+  if (!speakers.played(wav, why)) GTEST_SKIP() << why;
   EXPECT_GT(peakOf(wav.samples), 0.85f) << "the device played the crowd";
   EXPECT_LE(peakOf(wav.samples), Limiter::kCeiling + 1e-3f);
 }
