@@ -1,5 +1,6 @@
 #include "content/look/ChaseCamera.h"
 
+#include "content/look/ChaseFraming.h"
 #include "content/look/RearBarrierGuard.h"
 #include "content/look/SpeedLineStreaks.h"
 
@@ -68,8 +69,19 @@ ChaseCameraRig addChaseCamera(World& world, GameObject& car) {
   positions.normalCameraSetting.standardPositionOffset = {0.0f, 3.4f, -9.5f};
   positions.farCameraSetting.standardPositionOffset = {0.0f, 5.5f, -14.0f};
   positions.chaseCameraSetting.standardPositionOffset = {0.0f, 2.1f, -6.2f};
-  follower.standardPositionOffset = positions.normalCameraSetting.standardPositionOffset;
   r.positions = &positions;
+
+  // A tall screen looks further ahead from a little higher: the car sits low in the
+  // picture with the road it is heading for above it.
+  auto& framing = rig.addComponent<ChaseFraming>();
+  framing.landscape = {positions.normalCameraSetting.standardPositionOffset,
+                       positions.farCameraSetting.standardPositionOffset,
+                       positions.chaseCameraSetting.standardPositionOffset, follower.standardLookatOffset};
+  framing.portrait = {{0.0f, 3.9f, -9.0f}, {0.0f, 6.0f, -13.0f}, {0.0f, 2.6f, -6.0f}, {0.0f, 0.6f, 8.5f}};
+  framing.follower = follower;
+  framing.positions = positions;
+  framing.Refresh();
+  follower.standardPositionOffset = positions.normalCameraSetting.standardPositionOffset;
 
   GameObject& shakeObject = world.createObject("Camera Shake", &rig.transform());
   auto& shake = shakeObject.addComponent<velora::CameraShake>();

@@ -10,6 +10,9 @@
 
 namespace content {
 
+/// The child of a lamp prop that lights the road after dark.
+inline constexpr const char* kLightPoolName = "Light Pool";
+
 class SceneryKit : public engine::Component {
 public:
   struct Slot {

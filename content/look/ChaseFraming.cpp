@@ -1,0 +1,34 @@
+#include "content/look/ChaseFraming.h"
+
+#include "camera/CameraCarFollower.h"
+#include "camera/CameraTargetPositionModifier.h"
+
+#include "engine/core/World.h"
+
+namespace content {
+
+using namespace engine;
+
+void ChaseFraming::Refresh() {
+  const InputState& input = world().input();
+  const int portraitNow = IsPortrait(input.screenWidth, input.screenHeight) ? 1 : 0;
+  if (portraitNow == _applied) return;
+  Apply(portraitNow ? portrait : landscape);
+  _applied = portraitNow;
+}
+
+void ChaseFraming::Apply(const Framing& f) {
+  if (auto* p = positions.get()) {
+    p->normalCameraSetting.standardPositionOffset = f.normal;
+    p->farCameraSetting.standardPositionOffset = f.far;
+    p->chaseCameraSetting.standardPositionOffset = f.chase;
+  }
+  if (auto* c = follower.get()) c->standardLookatOffset = f.lookAt;
+}
+
+void ChaseFraming::remapReferences(const ObjectRemap& remap) {
+  remap.remap(follower);
+  remap.remap(positions);
+}
+
+} // namespace content

@@ -1,0 +1,49 @@
+#pragma once
+// Frames the chase camera for the screen's shape. A tall screen has room above and
+// below the car: its camera looks further ahead and stands a little higher, so the
+// car sits low in the picture with the road ahead of it in view. A wide screen
+// keeps the landscape framing. Sits on the rig beside the follower and the offset
+// modifier and writes their scene values when the screen's shape changes; it moves
+// nothing itself, so the car's run never depends on it.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace velora {
+class CameraCarFollower;
+class CameraTargetPositionModifier;
+} // namespace velora
+
+namespace content {
+
+class ChaseFraming : public engine::Component {
+public:
+  struct Framing {
+    /// m, in the follower's parent frame: the normal, far and chase positions.
+    engine::Vec3 normal{0.0f, 3.4f, -9.5f};
+    engine::Vec3 far{0.0f, 5.5f, -14.0f};
+    engine::Vec3 chase{0.0f, 2.1f, -6.2f};
+    /// m, the point looked at.
+    engine::Vec3 lookAt{0.0f, 0.6f, 3.0f};
+  };
+
+  Framing landscape;
+  Framing portrait;
+  engine::Handle<velora::CameraCarFollower> follower;
+  engine::Handle<velora::CameraTargetPositionModifier> positions;
+
+  /// Whether a screen of this size takes the portrait framing (taller than wide).
+  static bool IsPortrait(int width, int height) { return height > width; }
+
+  /// Applies the framing for the screen's shape if it changed; every frame, and
+  /// once when the rig is built so the first frame is framed already.
+  void Refresh();
+  void update() override { Refresh(); }
+  void remapReferences(const engine::ObjectRemap& remap) override;
+
+private:
+  void Apply(const Framing& framing);
+  int _applied = -1; // 0 landscape, 1 portrait, -1 not yet
+};
+
+} // namespace content
