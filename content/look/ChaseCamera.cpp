@@ -77,7 +77,7 @@ ChaseCameraRig addChaseCamera(World& world, GameObject& car) {
   framing.landscape = {positions.normalCameraSetting.standardPositionOffset,
                        positions.farCameraSetting.standardPositionOffset,
                        positions.chaseCameraSetting.standardPositionOffset, follower.standardLookatOffset};
-  framing.portrait = {{0.0f, 3.9f, -9.0f}, {0.0f, 6.0f, -13.0f}, {0.0f, 2.6f, -6.0f}, {0.0f, 0.6f, 8.5f}};
+  framing.portrait = {{0.0f, 4.4f, -9.0f}, {0.0f, 6.4f, -13.0f}, {0.0f, 3.0f, -6.0f}, {0.0f, 0.6f, 6.0f}};
   framing.follower = follower;
   framing.positions = positions;
   framing.Refresh();

@@ -24,6 +24,7 @@ out vec2 vUv;
 #ifdef SHADOWS
 uniform mat4 uShadowMatrix;
 uniform vec4 uShadowParams; // strength, texel in uv, normal offset in m, depth bias
+uniform vec3 uLightDir;     // towards the light
 out vec3 vShadowPos;
 #endif
 void main() {
@@ -35,8 +36,11 @@ void main() {
 #ifdef SHADOWS
   float len = length(vNormal);
   vec3 n = len > 0.0 ? vNormal / len : vec3(0.0);
-  // Looking the shadow up a little off the surface keeps it from shadowing itself.
-  vShadowPos = (uShadowMatrix * vec4(world.xyz + n * uShadowParams.z, 1.0)).xyz;
+  // Looking the shadow up a little off the surface keeps it from shadowing itself;
+  // a face the light grazes (a wall along the sun) spans many depths in one texel,
+  // so it steps further off.
+  float graze = 1.0 - abs(dot(n, uLightDir));
+  vShadowPos = (uShadowMatrix * vec4(world.xyz + n * (uShadowParams.z * (0.5 + 3.0 * graze)), 1.0)).xyz;
 #endif
   gl_Position = uViewProj * world;
 }
