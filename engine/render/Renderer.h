@@ -20,6 +20,9 @@ public:
   std::vector<MaterialPtr> materials;
   bool castShadows = true;
   bool receiveShadows = true;
+  /// Lies behind everything else (a ground field under the world): drawn after the
+  /// other opaque draws, so that the depth test spares the pixels they cover.
+  bool background = false;
 
   /// The first material, or null.
   const MaterialPtr& material() const;
