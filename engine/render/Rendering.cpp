@@ -62,6 +62,12 @@ bool inside(const Planes& planes, const Bounds& b) {
   return true;
 }
 
+/// Squared distance from p to the nearest point of the box (0 inside it).
+float nearestDistance2(const Bounds& b, const Vec3& p) {
+  const Vec3 d = glm::max(glm::abs(p - b.center) - b.extents, Vec3(0.0f));
+  return glm::dot(d, d);
+}
+
 bool layerVisible(std::uint32_t mask, int layer) { return ((mask >> (layer & 31)) & 1u) != 0; }
 
 const Material& defaultMaterial() {
@@ -362,12 +368,17 @@ void Rendering::buildView(const Camera& camera, ViewPacket& v) {
     stats_.shadowCasters += static_cast<int>(v.shadow.casters.size());
   }
 
+  // Past the end of a linear fog everything is the fog's colour, as the sky behind
+  // it is at the horizon: what lies wholly beyond need not be drawn.
+  const RenderSettings& env = v.environment;
+  const bool fogCulls = env.fog && env.fogMode == FogMode::linear && env.fogEndDistance > 0.0f;
+  const float fogEnd2 = env.fogEndDistance * env.fogEndDistance;
   for (MeshRenderer* r : meshes_) {
     if (!layerVisible(camera.cullingMask, r->gameObject().layer())) continue;
     const MeshPtr* mesh = r->mesh();
     if (!mesh || (*mesh)->indices.empty()) continue;
     Bounds b = r->bounds();
-    if (!inside(planes, b)) {
+    if (!inside(planes, b) || (fogCulls && nearestDistance2(b, v.cameraPosition) > fogEnd2)) {
       ++stats_.culled;
       continue;
     }
@@ -435,8 +446,8 @@ void Rendering::addParticles(const ParticleSystem& system, ViewPacket& v) {
     Color c = system.currentColor(p);
     if (size <= 0.0f || c.w <= 0.0f) continue;
     float depth = glm::dot(pos - v.cameraPosition, v.cameraForward);
-    // A puff about to fill the screen costs every pixel it covers and shows only as
-    // a haze: it fades out as it grows past a quarter of the view, and is left out.
+    // A puff about to fill the view costs every pixel it covers and shows only as a
+    // haze: past most of the view's height it fades out, and is left out at all of it.
     if (spread > 0.0f) {
       const float cover = depth > 1e-3f ? size * spread / depth : kParticleCoverLimit;
       if (cover >= kParticleCoverLimit) continue;

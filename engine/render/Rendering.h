@@ -90,8 +90,8 @@ public:
   static constexpr float kMinRenderScale = 0.5f;
   /// Particles covering more than this fraction of the view's height fade, and
   /// those covering the limit are left out.
-  static constexpr float kParticleCoverFade = 0.25f;
-  static constexpr float kParticleCoverLimit = 0.45f;
+  static constexpr float kParticleCoverFade = 0.6f;
+  static constexpr float kParticleCoverLimit = 1.0f;
   /// Views drawn at a smaller scale take hard (single-lookup) shadows.
   static constexpr float kSoftShadowScale = 0.9f;
   float renderScale() const { return autoScale_ ? scaleController_.scale() : renderScale_; }

@@ -75,7 +75,10 @@ TEST_P(DriftScreenshot, ShowsTheCarFromBehindMidDrift) {
   const BoxFigures middle = measure(s, {0.25, 0.3, 0.75, 0.8});
   EXPECT_GT(middle.colourful, 0.02) << "the car in the middle of the picture";
   const BoxFigures top = measure(s, {0.0, 0.0, 1.0, 0.15}), bottom = measure(s, {0.0, 0.85, 1.0, 1.0});
-  EXPECT_GT(std::abs(top.brightness - bottom.brightness), 0.03) << "sky above, road below";
+  // Sky or lit windows above, road below: they differ in light or in colour.
+  EXPECT_TRUE(std::abs(top.brightness - bottom.brightness) > 0.03 || std::abs(top.colourful - bottom.colourful) > 0.05)
+      << "sky above, road below: brightness " << top.brightness << " and " << bottom.brightness << ", colour "
+      << top.colourful << " and " << bottom.colourful;
 }
 
 // The same frames and seed as the drift test in the scene tests.

@@ -22,8 +22,9 @@ void PrintTo(const Window& w, std::ostream* os) { *os << w.width << "x" << w.hei
 
 /// Where the play button's centre lands on screen, from the demo's layout: a
 /// 540 x 960 reference matched on width in portrait and on height in landscape;
-/// the controls column is the top half (portrait) or the left half
-/// (landscape), and the button sits 115 units above its centre.
+/// the controls column is the top half less a gap of 4.5 % of the height kept for
+/// the world-space sign (portrait) or the left half (landscape), and the button
+/// sits 115 units above its centre.
 struct Placement {
   float scale;
   float centreX, centreY; // pixels from the top-left
@@ -33,7 +34,7 @@ Placement playButton(const Window& w) {
   bool landscape = w.width > w.height;
   float s = landscape ? static_cast<float>(w.height) / 960.0f : static_cast<float>(w.width) / 540.0f;
   float colX = landscape ? w.width * 0.25f : w.width * 0.5f;
-  float colY = landscape ? w.height * 0.5f : w.height * 0.25f; // from the top
+  float colY = landscape ? w.height * 0.5f : w.height * (0.5f - 0.045f) * 0.5f; // from the top
   return {s, colX, colY - 115.0f * s};
 }
 

@@ -220,12 +220,15 @@ void CarShape::lowerBody(const std::vector<Vec2>& over, float halfWidth, float s
   }
 
   // A grey valance between the rear tyres: from the chase camera the tyres stand out
-  // against it instead of melting into the dark underside and its shadow.
-  if (details()) {
+  // against it instead of melting into the dark underside and its shadow. Part of
+  // the silhouette, so the blanked look has it too.
+  {
     const float inner = design_.rearTrack * 0.5f - design_.wheelDiameter * WheelStyle{}.halfWidth - 0.01f;
-    const float rearZ = over.back().x, height = sillY - 0.05f;
-    if (inner > 0.1f && height > 0.02f)
-      mesh_.box({0.0f, 0.05f + height * 0.5f, rearZ + 0.1f}, {inner * 2.0f, height, 0.2f}, palette_.valance);
+    // Its foot stays clear of the ground as the body's does.
+    const float foot = 0.13f, top = sillY + 0.04f;
+    const float rearZ = over.back().x;
+    if (inner > 0.1f && top - foot > 0.02f)
+      mesh_.box({0.0f, (foot + top) * 0.5f, rearZ + 0.1f}, {inner * 2.0f, top - foot, 0.2f}, palette_.valance);
   }
 }
 

@@ -16,7 +16,7 @@ struct WheelStyle {
   float hubRadius = 0.07f;
   /// Half the tyre's width, at diameter 1: wide enough that the tyres stand out
   /// past the body's flanks, so they read from the chase camera behind the car.
-  float halfWidth = 0.3f;
+  float halfWidth = 0.24f;
   /// A flat hubcap of two tones instead of spokes and holes.
   bool hubcap = false;
 };

@@ -698,7 +698,7 @@ bool Backend::buildVariant(Family family, std::uint32_t bits, Program& out, std:
   std::string name;
   std::string defines = variantDefines(family, bits, name);
   switch (family) {
-    case Family::mesh: return out.build(name, {kFog, kMeshVertex}, {kMeshFragment}, defines, error);
+    case Family::mesh: return out.build(name, {kMeshVertex}, {kFog, kMeshFragment}, defines, error);
     case Family::sky: return out.build(name, {kSkyVertex}, {kSkyFragment}, defines, error);
     case Family::composite: return out.build(name, {kFullscreenVertex}, {kCompositeFragment}, defines, error);
     case Family::particle: return out.build(name, {kFog, kParticleVertex}, {kParticleFragment}, defines, error);

@@ -17,13 +17,9 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
 uniform vec4 uUvTransform;
-uniform vec3 uCameraPos;
 // Only what the fragments read is passed on: a software rasteriser interpolates
 // every output at every pixel.
-#if defined(FLAT) || defined(SPECULAR)
-#define WORLD_POS
 out vec3 vWorldPos;
-#endif
 #if defined(LIT) && !defined(FLAT)
 #define NORMAL
 out vec3 vNormal;
@@ -32,7 +28,6 @@ out vec4 vColor;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
-out float vFog; // fog factor: a vertex's is close enough across a face, and a pixel's costs a root
 #ifdef SHADOWS
 uniform mat4 uShadowMatrix;
 uniform vec4 uShadowParams; // strength, texel in uv, normal offset in m, depth bias
@@ -42,9 +37,7 @@ out vec3 vShadowPos;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vec3 normal = uNormalMatrix * aNormal;
-#ifdef WORLD_POS
   vWorldPos = world.xyz;
-#endif
 #ifdef NORMAL
   vNormal = normal;
 #endif
@@ -52,7 +45,6 @@ void main() {
 #ifdef TEXTURED
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
 #endif
-  vFog = fogFactor(length(world.xyz - uCameraPos));
 #ifdef SHADOWS
   float len = length(normal);
   vec3 n = len > 0.0 ? normal / len : vec3(0.0);
@@ -91,9 +83,7 @@ float fogFactor(float d) {
 )";
 
 inline constexpr const char* kMeshFragment = R"(
-#if defined(FLAT) || defined(SPECULAR)
 in vec3 vWorldPos;
-#endif
 #if defined(LIT) && !defined(FLAT)
 in vec3 vNormal;
 #endif
@@ -101,9 +91,7 @@ in vec4 vColor;
 #ifdef TEXTURED
 in vec2 vUv;
 #endif
-in float vFog;
 out vec4 fragColor;
-uniform vec3 uFogColor;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform vec3 uEmission;
@@ -170,7 +158,8 @@ void main() {
 #else
   vec3 color = base.rgb + uEmission;
 #endif
-  color = mix(uFogColor, color, vFog);
+  // Per pixel: a face can be far larger than the fog's reach (a test pad).
+  color = mix(uFogColor, color, fogFactor(length(vWorldPos - uCameraPos)));
   fragColor = vec4(color, base.a);
 }
 )";
