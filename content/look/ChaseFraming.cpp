@@ -11,10 +11,11 @@ using namespace engine;
 
 void ChaseFraming::Refresh() {
   const InputState& input = world().input();
-  const int portraitNow = IsPortrait(input.screenWidth, input.screenHeight) ? 1 : 0;
-  if (portraitNow == _applied) return;
-  Apply(portraitNow ? portrait : landscape);
-  _applied = portraitNow;
+  const Framing& wanted = IsPortrait(input.screenWidth, input.screenHeight) ? portrait : landscape;
+  if (_hasApplied && wanted == _applied) return;
+  Apply(wanted);
+  _applied = wanted;
+  _hasApplied = true;
 }
 
 void ChaseFraming::Apply(const Framing& f) {

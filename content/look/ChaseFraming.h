@@ -25,6 +25,7 @@ public:
     engine::Vec3 chase{0.0f, 2.1f, -6.2f};
     /// m, the point looked at.
     engine::Vec3 lookAt{0.0f, 0.6f, 3.0f};
+    bool operator==(const Framing&) const = default;
   };
 
   Framing landscape;
@@ -35,15 +36,17 @@ public:
   /// Whether a screen of this size takes the portrait framing (taller than wide).
   static bool IsPortrait(int width, int height) { return height > width; }
 
-  /// Applies the framing for the screen's shape if it changed; every frame, and
-  /// once when the rig is built so the first frame is framed already.
+  /// Applies the framing for the screen's shape if it is not the one applied (the
+  /// shape or the values changed); every frame, and once when the rig is built so
+  /// that the first frame is framed already.
   void Refresh();
   void update() override { Refresh(); }
   void remapReferences(const engine::ObjectRemap& remap) override;
 
 private:
   void Apply(const Framing& framing);
-  int _applied = -1; // 0 landscape, 1 portrait, -1 not yet
+  Framing _applied;
+  bool _hasApplied = false;
 };
 
 } // namespace content
