@@ -592,8 +592,8 @@ bool Rendering::fitShadow(const Camera& camera, const Light& light, float scale,
   Mat4 proj = glm::orthoLH_NO(lc.x - radius, lc.x + radius, lc.y - radius, lc.y + radius, lc.z - radius - casterReach,
                               lc.z + radius);
   out.enabled = true;
-  // Below full size the picture is stretched and softened anyway: one filtered
-  // lookup (itself a 2x2 blend) instead of four.
+  // Below about full size the picture is stretched, which softens it anyway: hard
+  // shadows, one lookup of the map instead of four filtered ones.
   out.soft = light.shadows == LightShadows::soft && scale >= kSoftShadowScale;
   out.viewProjection = proj * lightView;
   out.direction = dir;

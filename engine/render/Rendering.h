@@ -92,7 +92,7 @@ public:
   /// those covering the limit are left out.
   static constexpr float kParticleCoverFade = 0.6f;
   static constexpr float kParticleCoverLimit = 1.0f;
-  /// Views drawn at a smaller scale take hard (single-lookup) shadows.
+  /// Views drawn below this scale take hard (single-lookup) shadows.
   static constexpr float kSoftShadowScale = 0.9f;
   float renderScale() const { return autoScale_ ? scaleController_.scale() : renderScale_; }
   /// A fixed scale (clamped); turns the automatic scale off.
@@ -134,7 +134,7 @@ public:
 
   /// The sun's shadow projection for a camera view; false when there is none.
   /// `scale`: the fraction of each side the view is drawn at; a smaller view
-  /// takes a smaller map, filtered with a single tap.
+  /// takes a smaller map, and below kSoftShadowScale hard shadows.
   bool fitShadow(const Camera& camera, const Light& light, float scale, ShadowView& out) const;
 
   // Registration by the components while they are enabled.
