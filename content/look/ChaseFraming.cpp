@@ -27,9 +27,4 @@ void ChaseFraming::Apply(const Framing& f) {
   if (auto* c = follower.get()) c->standardLookatOffset = f.lookAt;
 }
 
-void ChaseFraming::remapReferences(const ObjectRemap& remap) {
-  remap.remap(follower);
-  remap.remap(positions);
-}
-
 } // namespace content

@@ -16,8 +16,7 @@ class CameraTargetPositionModifier;
 
 namespace content {
 
-class ChaseFraming : public engine::Component {
-public:
+struct ChaseFramingSettings {
   struct Framing {
     /// m, in the follower's parent frame: the normal, far and chase positions.
     engine::Vec3 normal{0.0f, 3.4f, -9.5f};
@@ -32,7 +31,10 @@ public:
   Framing portrait;
   engine::Handle<velora::CameraCarFollower> follower;
   engine::Handle<velora::CameraTargetPositionModifier> positions;
+};
 
+class ChaseFraming : public engine::WithSettings<engine::Component, ChaseFramingSettings> {
+public:
   /// Whether a screen of this size takes the portrait framing (taller than wide).
   static bool IsPortrait(int width, int height) { return height > width; }
 
@@ -41,7 +43,6 @@ public:
   /// that the first frame is framed already.
   void Refresh();
   void update() override { Refresh(); }
-  void remapReferences(const engine::ObjectRemap& remap) override;
 
 private:
   void Apply(const Framing& framing);

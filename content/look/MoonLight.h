@@ -7,13 +7,15 @@
 
 namespace content {
 
-class MoonLight : public engine::Component {
-public:
+struct MoonLightSettings {
   /// Degrees below the horizontal that the light travels.
   float pitch = 38.0f;
   /// Degrees off the camera's heading (positive: from the camera's left).
   float yawOffset = 25.0f;
+};
 
+class MoonLight : public engine::WithSettings<engine::Component, MoonLightSettings> {
+public:
   void lateUpdate() override;
 };
 

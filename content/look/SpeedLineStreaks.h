@@ -15,13 +15,7 @@ class ParticleSystem;
 
 namespace content {
 
-class SpeedLineStreaks : public engine::Component {
-public:
-  SpeedLineStreaks() = default;
-  /// A copy draws into a mesh of its own.
-  SpeedLineStreaks(const SpeedLineStreaks& o)
-      : Component(o), length(o.length), width(o.width), arc(o.arc), drop(o.drop), color(o.color) {}
-
+struct SpeedLineStreaksSettings {
   float length = 4.0f;  ///< m
   float width = 0.045f; ///< m
   /// Degrees above and below the horizontal that each side's arc reaches.
@@ -29,7 +23,10 @@ public:
   /// How far below the view axis the arcs' centre lies, as a fraction of the radius.
   float drop = 0.3f;
   engine::Color color{1.0f, 1.0f, 1.0f, 0.55f};
+};
 
+class SpeedLineStreaks : public engine::WithSettings<engine::Component, SpeedLineStreaksSettings> {
+public:
   void awake() override;
   void lateUpdate() override;
 

@@ -47,14 +47,16 @@ CarConfiguration& showcaseRecord(World& world, std::string_view family, bool bla
 
 /// Backs the camera away from the line, along its view, until the whole line fits
 /// the picture's width, whatever the window's shape.
-class LineupFraming : public Component {
-public:
+struct LineupFramingSettings {
   Vec3 at{0.0f};
   Vec3 fromAt{0.0f, 0.0f, -1.0f}; ///< unit, from the point looked at towards the eye
   float nearest = 10.0f;  ///< m, the least distance from the point looked at
   float halfWidth = 1.0f; ///< m, half the line's width, a car's length included
   float rowAhead = 0.0f;  ///< m the front row stands nearer the eye than `at`
+};
 
+class LineupFraming : public WithSettings<Component, LineupFramingSettings> {
+public:
   void lateUpdate() override {
     auto* camera = getComponent<Camera>();
     if (!camera) return;

@@ -5,7 +5,6 @@
 // one (Component::onBecameVisible / onBecameInvisible).
 #include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
-#include "engine/render/Fresh.h"
 #include "engine/render/Material.h"
 
 #include <vector>
@@ -14,8 +13,7 @@ namespace engine {
 
 class Rendering;
 
-class Renderer : public Component {
-public:
+struct RendererSettings {
   /// Each material draws the whole mesh; a second one draws it again on top.
   std::vector<MaterialPtr> materials;
   bool castShadows = true;
@@ -23,7 +21,10 @@ public:
   /// Lies behind everything else (a ground field under the world): drawn after the
   /// other opaque draws, so that the depth test spares the pixels they cover.
   bool background = false;
+};
 
+class Renderer : public WithSettings<Component, RendererSettings> {
+public:
   /// The first material, or null.
   const MaterialPtr& material() const;
   /// Replaces the first material (adds one when there is none).
@@ -35,7 +36,7 @@ public:
   /// Some camera drew it in the last frame rendered (its box in the view, its
   /// layer in the camera's mask); false while disabled. Kept up while the views
   /// are built: by a back end that takes them, or for a visibility listener.
-  bool isVisible() const { return visibility_->visible; }
+  bool isVisible() const { return visibility_.visible; }
 
 protected:
   Rendering& rendering() const;
@@ -46,7 +47,7 @@ private:
     long seenInFrame = -1; // the front end's frame count when a view last took it
     bool visible = false;
   };
-  Fresh<Visibility> visibility_;
+  Visibility visibility_;
 };
 
 } // namespace engine
