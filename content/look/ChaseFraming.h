@@ -1,7 +1,7 @@
 #pragma once
 // Frames the chase camera for the screen's shape. A tall screen has room above and
-// below the car: its camera looks further ahead and stands a little higher, so the
-// car sits low in the picture with the road ahead of it in view. A wide screen
+// below the car: its camera stands a little higher and looks at a raised point, so
+// the car sits low in the picture with the road ahead of it in view. A wide screen
 // keeps the landscape framing. Sits on the rig beside the follower and the offset
 // modifier and writes their scene values when the screen's shape changes; it moves
 // nothing itself, so the car's run never depends on it.
