@@ -281,8 +281,8 @@ BENCHMARK(BM_RenderDriveScale)->ArgName("scale")->Arg(100)->Arg(75)->Arg(50)->Un
 /// window uses, whose mean the "scale" counter gives. scale:100 of the same size is
 /// the baseline; the aim is 60 fps (16.7 ms) with the automatic scale at 0.75 or more
 /// on two software cores:
-///   taskset -c 0,1 env LP_NUM_THREADS=2 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1920x1080x24" \
-///     build/bench/bin/velora_bench --benchmark_filter=RenderCruiseForest
+///   taskset -c 0,1 env LP_NUM_THREADS=2 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1920x1080x24"
+///     build/bench/bin/velora_bench --benchmark_filter=RenderCruiseForest   (one command)
 void BM_RenderCruiseForest(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   const int scale = static_cast<int>(state.range(2));
