@@ -4,8 +4,8 @@
 #include "app/SystemsFixture.h"
 
 #include "content/Content.h"
-#include "content/LaunchOptions.h"
 #include "content/cars/Autopilot.h"
+#include "content/common/LaunchOptions.h"
 #include "content/look/ChaseFraming.h"
 
 #include "car/CarController.h"

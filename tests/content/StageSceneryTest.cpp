@@ -3,8 +3,8 @@
 // can hit are invisible to the wheel and tracker rays, and lamps light the road
 // after dark.
 #include "content/Content.h"
-#include "content/GameLayers.h"
-#include "content/LaunchOptions.h"
+#include "content/common/GameLayers.h"
+#include "content/common/LaunchOptions.h"
 #include "content/road/StageRoadStyle.h"
 #include "content/scenery/SceneryKit.h"
 
