@@ -7,7 +7,7 @@
 // and heap allocations in quiet frames (no road piece laid or removed around
 // them, the run going on).
 #include "AllocationCounter.h"
-#include "bench/StageRunWorld.h"
+#include "StageRunWorld.h"
 
 #include "road/RoadGenerator.h"
 #include "ui/ContinueRunAdPopup.h"

@@ -20,7 +20,7 @@
 #include "menu/CarView.h"
 
 #include "engine/core/World.h"
-#include "engine/platform/Services.h"
+#include "engine/Services.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/OpenGLBackend.h"

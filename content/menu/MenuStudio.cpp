@@ -1,7 +1,7 @@
 #include "content/menu/MenuStudio.h"
 
 #include "car/RoadProperties.h"
-#include "content/GameLayers.h"
+#include "content/common/GameLayers.h"
 #include "content/cars/Ae86.h"
 #include "content/cars/CarTemplate.h"
 #include "content/look/Look.h"

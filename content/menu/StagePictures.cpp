@@ -1,6 +1,6 @@
 #include "content/menu/StagePictures.h"
 
-#include "content/GameLayers.h"
+#include "content/common/GameLayers.h"
 #include "content/look/Ground.h"
 #include "content/look/StageLook.h"
 #include "content/road/EndlessRoad.h"
@@ -15,7 +15,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Services.h"
+#include "engine/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Rendering.h"

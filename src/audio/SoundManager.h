@@ -5,6 +5,7 @@
 #include "Utils/Observable.h"
 #include "app/GameSystem.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Event.h"
 
 #include <vector>
 
@@ -38,7 +39,11 @@ public:
   void start() override;
   void update() override;
 
+protected:
+  void AwakeSystem() override;
+
 private:
+  engine::Connection _sceneReplaceListener;
   std::vector<engine::Handle<engine::AudioSource>> _sources;
 };
 

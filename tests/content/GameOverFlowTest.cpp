@@ -5,7 +5,7 @@
 // advertisement gives neither reward.
 #include "app/SystemsFixture.h"
 #include "content/Content.h"
-#include "content/LaunchOptions.h"
+#include "content/common/LaunchOptions.h"
 #include "game/CarCollisionCheck.h"
 #include "game/GameController.h"
 #include "game/GameStateController.h"
