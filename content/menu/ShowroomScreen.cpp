@@ -32,6 +32,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticles.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace content {
 
 using namespace engine;
@@ -55,6 +58,42 @@ menu::MenuUIFadingCanvasGroup& fadesWithTheList(Build& part) {
   fading.interactableThreshold = 0.5f;
   return fading;
 }
+
+/// Keeps the colour swatches clear of the stats panel: on a narrow showroom the open
+/// panel would cover the last ones, so they step left as it glides in (never past the
+/// showroom's left edge) and back as it leaves.
+struct ClearOfPanelSettings {
+  Handle<RectTransform> panel;
+  /// Canvas units kept between the swatches and the panel, and from the left edge.
+  float margin = 10.0f;
+};
+class ClearOfPanel : public WithSettings<Component, ClearOfPanelSettings> {
+public:
+  void lateUpdate() override {
+    auto* self = gameObject().getComponent<RectTransform>();
+    RectTransform* area = self ? self->parentRect() : nullptr;
+    const RectTransform* stats = panel.get();
+    if (!area || !stats || area->rect().width <= 0.0f) return;
+    const auto a = area->worldCorners();
+    const float unit = (a[2].x - a[0].x) / area->rect().width; // world units per canvas unit
+    if (unit <= 0.0f) return;
+    const float centre = 0.5f * (self->worldCorners()[0].x + self->worldCorners()[2].x);
+    float half = 0.0f; // the swatches' reach from the selector's centre
+    for (const Transform* child : self->transform().children()) {
+      if (!child->gameObject().activeSelf()) continue;
+      if (const auto* r = child->gameObject().getComponent<RectTransform>()) {
+        const auto c = r->worldCorners();
+        half = std::max({half, std::abs(c[0].x - centre), std::abs(c[2].x - centre)});
+      }
+    }
+    const float middle = 0.5f * (a[0].x + a[2].x), gap = margin * unit;
+    const float room = std::max(0.0f, middle - half - (a[0].x + gap)); // as far as it may go
+    const float shift = std::clamp(middle + half - (stats->worldCorners()[0].x - gap), 0.0f, room) / unit;
+    if (std::abs(self->offsetMin().x + shift) < 0.25f) return;
+    self->setOffsetMin(Vec2(-shift, self->offsetMin().y));
+    self->setOffsetMax(Vec2(-shift, self->offsetMax().y));
+  }
+};
 
 /// A plain element that takes taps (and keys) as a button, tinted like the kit's.
 Button& plainButton(Build& element) {
@@ -237,6 +276,8 @@ void buildShowroom(MenuParts& m, const MenuStudio& studio, velora::TextNumberLer
   menu::MenuCarPurchaseButton& buy = buildBuyButton(row);
 
   menu::CarStatsView& stats = buildStats(showroom, studio);
+  if (auto* panel = stats.gameObject().getComponent<RectTransform>())
+    colors.gameObject().addComponent<ClearOfPanel>().panel = *panel;
 
   // Coins burst from the middle of the screen on a purchase.
   Build burst = m.root.box("PurchaseBurst").place(Place::center, Vec2(0.0f, 120.0f)).size(40.0f, 40.0f);

@@ -1,13 +1,16 @@
 // The menu scene by keys, as a player without a touch screen uses it: the focus
 // starts on the first stage and Enter plays it, moving the focus along the car
 // strip picks the car, and Escape asks before quitting (Escape again stays).
+// The open stats panel covers none of the colours on a phone's narrow showroom.
 // Stage buttons show ownership: a price for a stage not owned, a lock without one
 // while the car shown is not owned.
 #include "app/SystemsFixture.h"
 #include "content/Content.h"
 #include "inventory/CarFamily.h"
 #include "inventory/PlayerInventory.h"
+#include "menu/CarStatsView.h"
 #include "menu/CarView.h"
+#include "menu/ColorSelector.h"
 #include "menu/StageButton.h"
 #include "menu/StagesView.h"
 
@@ -15,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +145,40 @@ TEST(MenuScene, StageButtonsShowWhatIsOwnedAndWhatItCosts) {
   EXPECT_FALSE(priceShown(button("wangan")));
   EXPECT_FALSE(button("forest").interactable);
   EXPECT_EQ(button("wangan").HighScoreText()->text(), "Locked");
+}
+
+// On an upright phone the open panel would cover the last colours: they step aside
+// while it is open, and come back under the car once it has gone.
+TEST(MenuScene, TheOpenStatsPanelCoversNoColour) {
+  Menu m;
+  auto* colors = m.world.findObjectOfType<menu::ColorSelector>();
+  menu::CarStatsView* stats = m.cars->carStatsView.get();
+  ASSERT_TRUE(colors && stats);
+  auto edges = [](const GameObject& o) {
+    const auto c = o.getComponent<ui::RectTransform>()->worldCorners();
+    return std::pair{c[0].x, c[2].x};
+  };
+  auto swatches = [&] {
+    std::vector<std::pair<float, float>> out;
+    for (const Transform* child : colors->transform().children())
+      if (child->gameObject().activeSelf()) out.push_back(edges(child->gameObject()));
+    return out;
+  };
+  m.run(60);
+  const auto closed = swatches();
+  ASSERT_GE(closed.size(), 3u);
+  stats->Expand();
+  m.run(90);
+  const float panelLeft = edges(stats->gameObject()).first;
+  for (const auto& [left, right] : swatches()) {
+    EXPECT_LT(right, panelLeft);
+    EXPECT_GE(left, 0.0f);
+  }
+  stats->Hide();
+  m.run(90);
+  const auto back = swatches();
+  ASSERT_EQ(back.size(), closed.size());
+  for (std::size_t i = 0; i < back.size(); ++i) EXPECT_NEAR(back[i].first, closed[i].first, 1.0f) << i;
 }
 
 } // namespace
