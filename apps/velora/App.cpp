@@ -149,7 +149,7 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     std::string why;
     if (!recorder->recordToWav(o.audioWav, why)) {
       err << "velora: --audio-wav: " << why << "\n";
-      return 2;
+      return 1;
     }
     sound = std::move(recorder);
   } else if (!headless) {

@@ -70,7 +70,14 @@ StoredFile readStoredFile(const std::filesystem::path& path, std::size_t maxByte
                           const std::function<bool(std::string_view bytes, std::string& reason)>& accept,
                           bool mayMoveAside);
 
-/// Whether a file name is one of writeFileAtomically's temporary files (or the
+/// A fresh temporary name beside `path`, "<path>.tmp-<pid>-<16 hex digits>",
+/// different for every call in every process.
+std::filesystem::path writeTemporaryNameFor(const std::filesystem::path& path);
+
+/// Flushes a folder's entries to the disk (after a rename), best effort.
+void syncFolder(const std::filesystem::path& folder);
+
+/// Whether a file name is one of the atomic writers' temporary files (or the
 /// single "<name>.tmp" that older versions used).
 bool isWriteTemporaryName(std::string_view fileName);
 
