@@ -19,9 +19,11 @@
 #include "engine/render/Rendering.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ostream>
 
 namespace app {
@@ -87,6 +89,11 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     scene = *stage;
   }
   const bool isStage = findStage(scene) != nullptr;
+  if (o.drive && isStage) {
+    err << "velora: --drive scripts the drive, test-track and car-drift scenes; the stage '" << scene
+        << "' is driven by the player or --autopilot\n";
+    return 2;
+  }
   if (o.autopilot && !isStage) {
     err << "velora: --autopilot plays a stage, and '" << scene << "' is not one (see --stage)\n";
     return 2;
@@ -162,9 +169,12 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
   launch.quitWhenRunEnds = headless;
   world.loadScene(scene);
   // A stage run printed as one JSON line: the summary, once the stage is left.
+  // A record that could not be stored fails the run: its coin total was never kept.
   auto report = [&](int status) {
-    if (isStage && (headless || o.autopilot)) content::leaveStageAndReport(world, out);
-    return status;
+    if (!isStage || !(headless || o.autopilot)) return status;
+    if (content::leaveStageAndReport(world, out) != content::RunReportResult::saveFailed) return status;
+    err << "velora: the run's coins and high score could not be saved\n";
+    return status ? status : 1;
   };
 
   // Both are bounded by the parser, so the product fits; any --seconds runs a frame.
@@ -179,10 +189,10 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
 
   for (long frame = 0; frame < maxFrames && !world.quitRequested(); ++frame) world.frame(kFrameTime);
   const long framesRun = world.time().frameCount(); // not the frame that leaves a stage
-  report(0);
+  const int status = report(0);
   world.quitting.invoke();
   engine::log::info("velora: ran " + std::to_string(framesRun) + " frames of scene '" + scene + "' headless");
-  return finishSoundFile(world, o, 0, err);
+  return finishSoundFile(world, o, status, err);
 }
 
 int main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -191,7 +201,16 @@ int main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     err << "velora: " << r.error << "\n\n" << usage();
     return 2;
   }
-  return run(r.options, out, err);
+  const int status = run(r.options, out, err);
+  // A script reading the output must learn that it did not get all of it (a full disk, a closed pipe).
+  errno = 0;
+  if (!out.flush()) {
+    const int why = errno;
+    err << "velora: could not write to standard output" << (why ? std::string(": ") + std::strerror(why) : "")
+        << "\n";
+    return status ? status : 1;
+  }
+  return status;
 }
 
 } // namespace app

@@ -114,4 +114,23 @@ TEST(App, ListsScenesOneALine) {
   EXPECT_NE(out.str().find("demo\n"), std::string::npos);
 }
 
+/// Standard output on a full disk: nothing it is given gets written.
+class FullOutput : public std::streambuf {
+protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(App, OutputThatCannotBeWrittenFailsTheRun) {
+  // `velora --list-scenes > /dev/full` exited 0.
+  for (std::vector<std::string> args : {std::vector<std::string>{"--list-scenes"}, {"--help"}}) {
+    SCOPED_TRACE(args[0]);
+    FullOutput full;
+    std::ostream out(&full);
+    std::ostringstream err;
+    EXPECT_EQ(app::main(args, out, err), 1);
+    EXPECT_NE(err.str().find("velora: could not write to standard output"), std::string::npos) << err.str();
+  }
+}
+
 } // namespace
