@@ -35,13 +35,6 @@ FileIdentity identityOf(const struct stat& st) {
   return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
 }
 
-/// What is at the path now: the file a link points to, or the link itself when it leads nowhere.
-FileIdentity identityAt(const std::filesystem::path& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0 || ::lstat(path.c_str(), &st) == 0) return identityOf(st);
-  return {};
-}
-
 /// Takes the original name away once the damaged file has its aside name. The
 /// original is first renamed to a private name and checked, because between the
 /// link and now another process may have put a new file at the path: that one
@@ -53,7 +46,7 @@ bool removeOriginal(const std::filesystem::path& path, const FileIdentity& ident
     error = describe("cannot move aside", path, errno);
     return false;
   }
-  if (identityAt(trash) == identity) {
+  if (fileIdentityAt(trash) == identity) {
     ::unlink(trash.c_str());
     return true;
   }
@@ -64,6 +57,12 @@ bool removeOriginal(const std::filesystem::path& path, const FileIdentity& ident
 }
 
 } // namespace
+
+FileIdentity fileIdentityAt(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 || ::lstat(path.c_str(), &st) == 0) return identityOf(st);
+  return {};
+}
 
 std::filesystem::path writeTemporaryNameFor(const std::filesystem::path& path) {
   static const std::uint64_t salt = [] {
@@ -108,7 +107,7 @@ FileReadResult readWholeFile(const std::filesystem::path& path, std::string& byt
     if (err == ENOENT) return finish(FileReadResult::missing);
     error = describe("cannot open", path, err);
     if (err == EMFILE || err == ENFILE || err == ENOMEM || err == EINTR) return finish(FileReadResult::failed);
-    seen = identityAt(path);
+    seen = fileIdentityAt(path);
     return finish(seen.known ? FileReadResult::unreadable : FileReadResult::missing);
   }
   struct stat st {};
@@ -154,14 +153,14 @@ MoveAsideResult moveFileAside(const std::filesystem::path& path, const FileIdent
     error = "cannot move aside " + path.string() + ": it was never read";
     return MoveAsideResult::failed;
   }
-  if (identityAt(path) != identity) return MoveAsideResult::changed;
+  if (fileIdentityAt(path) != identity) return MoveAsideResult::changed;
   const std::string base = path.string() + ".damaged-" + utcStamp();
   for (int n = 1; n < 1000; ++n) {
     std::filesystem::path candidate = n == 1 ? base : base + "-" + std::to_string(n);
     // link never replaces an existing file, unlike rename. It names whatever is at
     // the path at this moment, so check that this is still the file that was read.
     if (::link(path.c_str(), candidate.c_str()) == 0) {
-      if (identityAt(candidate) != identity) {
+      if (fileIdentityAt(candidate) != identity) {
         ::unlink(candidate.c_str()); // only our new name for someone else's file
         return MoveAsideResult::changed;
       }
@@ -180,7 +179,7 @@ MoveAsideResult moveFileAside(const std::filesystem::path& path, const FileIdent
       // checking first, is the best there is.
       std::error_code ec;
       if (std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) continue;
-      if (identityAt(path) != identity) return MoveAsideResult::changed;
+      if (fileIdentityAt(path) != identity) return MoveAsideResult::changed;
       if (::rename(path.c_str(), candidate.c_str()) == 0) {
         aside = candidate;
         return MoveAsideResult::moved;

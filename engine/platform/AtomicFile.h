@@ -41,6 +41,10 @@ FileReadResult readWholeFile(const std::filesystem::path& path, std::string& byt
 /// is an error.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
+/// What is at the path now: the file a link points to, or the link itself when
+/// it leads nowhere; unknown when nothing is there. Good for moveFileAside.
+FileIdentity fileIdentityAt(const std::filesystem::path& path);
+
 enum class MoveAsideResult {
   moved,
   changed, ///< the path no longer holds the file that was read: nothing was moved
