@@ -69,7 +69,8 @@ Options:
                       the stage is left and its summary printed as JSON
   --novice            the autopilot plays like a beginner (implies --autopilot)
   --list-scenes       print every registered scene name, one a line, and exit
-  --seed N            seed the random sources, for reproducible runs
+  --seed N            seed the random sources (0 to 4294967295), for
+                      reproducible runs
   --data-dir DIR      keep saves in DIR instead of the user's data folder
   --drive PATTERN     drive the car with a scripted pattern (see below)
   --screenshot FILE   write a PNG of the last frame to FILE (needs a window,
@@ -158,8 +159,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--seed") {
       std::uint64_t s = 0;
       if (!value(v)) return r;
-      if (!parseU64(v, s)) {
-        r.error = "--seed needs a whole number of at least 0, not '" + v + "'";
+      // The seeded sources hold 32 bits: a larger seed would play the run of its low bits.
+      if (!parseU64(v, s) || s > kMaxSeed) {
+        r.error = "--seed needs a whole number from 0 to " + std::to_string(kMaxSeed) + ", not '" + v + "'";
         return r;
       }
       o.seed = s;

@@ -13,6 +13,8 @@ namespace app {
 /// time at 60 frames a second, far beyond any test or benchmark.
 inline constexpr long kMaxFrames = 60'000'000;
 inline constexpr double kMaxSeconds = 1'000'000.0;
+/// The largest --seed: the game's seeded sources hold 32 bits.
+inline constexpr std::uint64_t kMaxSeed = 0xFFFF'FFFFull;
 
 struct Options {
   bool help = false;

@@ -33,6 +33,8 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
       {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window"},
       {{"--screenshot", "a.png", "--headless"}, "--screenshot needs a window"},
       {{"--seed", "-3"}, "--seed"},
+      {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295"}, // played the run of seed 0
+      {{"--seed", "18446744073709551615"}, "--seed needs a whole number from 0 to 4294967295"},
       {{"--width", "10"}, "--width"},
       {{"--data-dir", ""}, "--data-dir"},
       {{"--drive", "1:2:1"}, "--drive: drive segment '1:2:1' needs a steering"},
@@ -79,6 +81,7 @@ TEST(CommandLine, TakesTheLongestRunsAndDecimalForms) {
       {"--seconds", "1e6"},
       {"--seconds", "0.25"},
       {"--seconds", ".5"},
+      {"--seed", "4294967295"}, // the largest seed the seeded sources hold
   };
   for (const auto& args : accepted) EXPECT_EQ(app::parseCommandLine(args).error, "") << args[1];
 }
