@@ -1,5 +1,7 @@
 #include "content/cars/CarTemplate.h"
 
+#include "content/cars/CarFloor.h"
+
 #include "car/CarBodyTilt.h"
 #include "car/CarBodyView.h"
 #include "car/CarConfiguration.h"
@@ -115,6 +117,7 @@ GameObject& spawnCar(engine::World& world, const GameObject& carTemplate, const 
   GameObject& car = world.instantiate(carTemplate, groundPoint, math::euler(0, yawDegrees, 0));
   // Placed before it wakes, so the body joins the physics world where it belongs.
   if (auto* controller = car.getComponent<velora::CarController>()) controller->SetPositionOver(groundPoint);
+  car.addComponent<CarFloor>(); // no scene lets a car fall for ever
   car.setActive(true);
   return car;
 }
