@@ -117,8 +117,8 @@ GameObject& spawnCar(engine::World& world, const GameObject& carTemplate, const 
   GameObject& car = world.instantiate(carTemplate, groundPoint, math::euler(0, yawDegrees, 0));
   // Placed before it wakes, so the body joins the physics world where it belongs.
   if (auto* controller = car.getComponent<velora::CarController>()) controller->SetPositionOver(groundPoint);
-  car.addComponent<CarFloor>(); // no scene lets a car fall for ever
   car.setActive(true);
+  if (auto* controller = car.getComponent<velora::CarController>()) CarFloor::Of(world).Watch(*controller);
   return car;
 }
 

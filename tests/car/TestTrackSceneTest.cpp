@@ -68,7 +68,7 @@ TEST(TestTrackScene, ACarOffTheSlabIsPutBackWhereItStartedNotLeftFalling) {
   track.run(5.0f, [&] { lowest = std::min(lowest, track.car->transform().position().y); });
   EXPECT_GT(lowest, -35.0f);
   EXPECT_EQ(log.count("CarFloor: the car fell below -30 m; put it back where it started"), 1);
-  EXPECT_EQ(track.car->getComponent<content::CarFloor>()->catches(), 1);
+  EXPECT_EQ(content::CarFloor::Of(track.world).Catches(), 1);
   EXPECT_LT(engine::math::magnitude(track.car->transform().position() - start), 1.0f);
   EXPECT_EQ(track.wheelsGrounded(), 4);
 }

@@ -66,7 +66,7 @@ TEST_F(DriveScene, ACarBelowTheSceneIsPutBackOnTheRoad) {
   run(60);
   EXPECT_TRUE(car()->IsGrounded());
   EXPECT_GE(car()->getComponent<velora::CarTracker>()->GetCurrentSectionN(), reached - 1);
-  EXPECT_EQ(car()->getComponent<content::CarFloor>()->catches(), 1);
+  EXPECT_EQ(content::CarFloor::Of(world).Catches(), 1);
 }
 
 } // namespace
