@@ -56,6 +56,7 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     out << usage();
     return 0;
   }
+  if (o.verbose) engine::log::setEchoLevel(engine::LogLevel::debug);
   engine::World world;
   content::registerScenes(world.sceneRegistry());
 

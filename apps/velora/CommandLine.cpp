@@ -84,6 +84,8 @@ Options:
                       frame rate; the interface is always drawn at full size
   --frame-times       when the run ends, print the mean and 95th percentile of
                       the real frame times and where they went (needs a window)
+  --verbose           also print the log's debug lines (timings, render scale
+                      steps) on standard error
 
 Drive patterns: a built-in name, or segments "DURATION:STEER:THROTTLE[:h]"
 joined by commas, each held for DURATION seconds; STEER in [-1, 1] (negative
@@ -215,6 +217,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       }
     } else if (a == "--frame-times") {
       o.frameTimes = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else {
       r.error = "unknown option '" + a + "'";
       return r;

@@ -37,6 +37,7 @@ struct Options {
   /// (full size for screenshots, whose pictures must not depend on the machine).
   std::optional<float> renderScale;
   bool frameTimes = false; // report the real frame times when the run ends
+  bool verbose = false;    // echo the log's debug lines too
 };
 
 struct ParseResult {

@@ -69,7 +69,7 @@ engine::AudioClipPtr MusicLibrary::clip(SceneClass c) {
   }
   renderSeconds_ += r.seconds;
   e.clip = std::move(r.sound).toClip(std::string(velora::ToString(c)) + " music");
-  engine::log::info("Music: rendered the " + std::string(velora::ToString(c)) + " track in " +
+  engine::log::debug("Music: rendered the " + std::string(velora::ToString(c)) + " track in " +
                     std::to_string(static_cast<int>(r.seconds * 1000.0)) + " ms");
   keepFewStageTracks(c);
   return e.clip;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -55,8 +56,25 @@ void ARoadGenerator::CreateRoad() {
   ResetEngine();
 }
 
+namespace {
+/// Mirroring in local x keeps a piece whole only when its start faces along its
+/// root's z axis: then the mirrored start faces the same way.
+bool StartIsAlongZ(const RoadSection& roadSectionTemplate) {
+  const engine::GameObject* start = roadSectionTemplate._startPoint.get();
+  if (!start) return true; // nothing to turn; a missing start is reported where it is used
+  const engine::Vec3 local =
+      roadSectionTemplate.transform().inverseTransformDirection(start->transform().forward());
+  return std::fabs(local.x) <= 1e-4f * engine::math::magnitude(local);
+}
+} // namespace
+
 void ARoadGenerator::CreatePrototypes() {
-  if (_autoHorizontalFlipPieces) engine::log::warning("RoadSection auto flip only works when start is along z axis!");
+  // Warned about only when some template's start would turn when mirrored.
+  if (_autoHorizontalFlipPieces &&
+      std::any_of(_roadSectionChoices.begin(), _roadSectionChoices.end(), [](const auto& t) {
+        return t && !StartIsAlongZ(*t);
+      }))
+    engine::log::warning("RoadSection auto flip only works when start is along z axis!");
   prototypes.clear();
   for (std::size_t i = 0; i < _roadSectionChoices.size(); ++i) {
     RoadSection* roadSectionTemplate = _roadSectionChoices[i].get();

@@ -25,7 +25,7 @@ TEST_F(CoreFixture, TwoTemplatesGiveFourPrototypesInOrder) {
   RoadSection& a = Straight("A");
   RoadSection& b = Straight("B");
   auto& g = MakeGenerator<ScriptedRoadGenerator>({&a, &b}, [](auto&) {});
-  EXPECT_TRUE(log.contains("RoadSection auto flip only works when start is along z axis!", LogLevel::warning));
+  EXPECT_FALSE(log.contains("auto flip")) << "both starts face along z: mirroring them is right";
   ASSERT_EQ(g.prototypes.size(), 4u);
   const char* names[] = {"A Prototype", "A PrototypeFlipped", "B Prototype", "B PrototypeFlipped"};
   for (std::size_t i = 0; i < 4; ++i) {
@@ -36,6 +36,25 @@ TEST_F(CoreFixture, TwoTemplatesGiveFourPrototypesInOrder) {
     EXPECT_EQ(p.transform().localScale().x, i % 2 == 1 ? -1.0f : 1.0f);
     EXPECT_FALSE(p.gameObject().activeSelf());
     EXPECT_EQ(p.transform().parent(), &g.transform());
+  }
+}
+
+TEST_F(CoreFixture, AStartThatMirroringWouldTurnIsWarnedAbout) {
+  RoadSection& along = Straight("Along z");
+  RoadSection& turned = Straight("Turned");
+  turned._startPoint->transform().setLocalRotation(engine::math::euler(0, 30, 0));
+  // A start facing straight back is still along z.
+  RoadSection& reversed = Straight("Reversed");
+  reversed._startPoint->transform().setLocalRotation(engine::math::euler(0, 180, 0));
+  struct Row {
+    std::vector<RoadSection*> templates;
+    bool warned;
+  } rows[] = {{{&along, &reversed}, false}, {{&along, &turned}, true}};
+  for (const Row& r : rows) {
+    engine::LogCapture log;
+    MakeGenerator<ScriptedRoadGenerator>(r.templates, [](auto&) {});
+    EXPECT_EQ(log.count("RoadSection auto flip only works when start is along z axis!"), r.warned ? 1 : 0)
+        << r.templates.back()->gameObject().name();
   }
 }
 

@@ -51,7 +51,7 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
 
 TEST(CommandLine, ReadsEveryOption) {
   auto r = app::parseCommandLine({"--headless", "--frames", "600", "--seconds", "2.5", "--scene", "demo", "--seed",
-                                  "7", "--data-dir", "/tmp/x", "--drive", "circle", "--width", "640"});
+                                  "7", "--data-dir", "/tmp/x", "--drive", "circle", "--width", "640", "--verbose"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(*r.options.frames, 600);
@@ -62,6 +62,7 @@ TEST(CommandLine, ReadsEveryOption) {
   ASSERT_TRUE(r.options.drive.has_value());
   EXPECT_FALSE(r.options.drive->segments.empty());
   EXPECT_EQ(r.options.width, 640);
+  EXPECT_TRUE(r.options.verbose);
 }
 
 TEST(CommandLine, RenderScaleIsANumberOrAutomatic) {

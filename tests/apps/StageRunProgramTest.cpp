@@ -74,6 +74,17 @@ TEST_F(StageRunProgram, UnknownStagesAndAutopilotsOutsideAStageAreRefused) {
   EXPECT_NE(r.err.find("ran 60 frames of scene 'forest'"), std::string::npos) << r.err;
 }
 
+TEST_F(StageRunProgram, ASecondStartSaysOnlyWhatAPlayerOrAScriptNeeds) {
+  // Fifteen lines on every start before: settings looked up and not found, a
+  // mirroring warning for pieces that mirror well, the music's render time.
+  ProgramRun first = run({"--headless", "--stage", "forest", "--autopilot", "--seconds", "1", "--seed", "5"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_NE(first.err.find("GameSettings: Could not get "), std::string::npos) << "a first start finds no settings";
+  ProgramRun second = run({"--headless", "--stage", "forest", "--autopilot", "--seconds", "1", "--seed", "5"});
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(second.err, "SETUP: RandomHelper seed: 5\nvelora: ran 60 frames of scene 'forest' headless\n");
+}
+
 TEST_F(StageRunProgram, ARunWhoseSaveFailsSaysSoAndFails) {
   // The device id fits on the disk, the record does not: it ended with exit 0
   // and a coin total that was never stored.
