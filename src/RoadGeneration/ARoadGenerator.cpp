@@ -16,6 +16,8 @@ namespace velora {
 ARoadGenerator::ARoadGenerator(const ARoadGenerator& other)
     : engine::Component(other),
       _choiceEngineCheckDepth(other._choiceEngineCheckDepth),
+      _openRoadAheadPieces(other._openRoadAheadPieces),
+      _openRoadAheadTemplate(other._openRoadAheadTemplate),
       _roadSectionChoices(other._roadSectionChoices),
       _roadSectionContainer(other._roadSectionContainer),
       _autoHorizontalFlipPieces(other._autoHorizontalFlipPieces),
@@ -175,6 +177,11 @@ void ARoadGenerator::ResetEngine() {
     if (RoadSection* s = p.get()) _prototypeScratch.push_back(s);
   _orderScratch.clear();
   GetPiecesInPreferenceOrder(_prototypeScratch, _orderScratch);
+  // The plain prototype of the open road's template: every other one is mirrored.
+  const std::size_t straight = static_cast<std::size_t>(std::max(0, _openRoadAheadTemplate)) *
+                               (_autoHorizontalFlipPieces ? 2u : 1u);
+  _choiceEngine.SetOpenRoadAhead(straight < prototypes.size() ? prototypes[straight].get() : nullptr,
+                                 _openRoadAheadPieces);
   _choiceEngine.Reset(currentPieces, _orderScratch, _choiceEngineCheckDepth);
   _framesSinceReset = 0;
 }

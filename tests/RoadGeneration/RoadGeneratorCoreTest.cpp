@@ -185,6 +185,49 @@ TEST_F(CoreFixture, LooksAheadPastAPieceThatLeadsIntoADeadEnd) {
   EXPECT_EQ(pick(5), 1); // five deep, only the jog leads to a clear chain
 }
 
+TEST_F(CoreFixture, PrefersAChainThatLeavesOpenRoadBeyondIt) {
+  // A wall ahead, behind room for one piece: a chain of one fits either way, but
+  // only the jog leaves straight road open beyond it.
+  struct Row {
+    const char* what;
+    engine::Vec3 wallMin, wallMax;
+    int openRoadPieces;
+    int chosen;            // PieceTypeId: 0 straight ahead, 1 the jog
+    long withoutOpenRoad;  // searches that had to do without
+  } rows[] = {
+      {"the chain alone", {-20, -1, 25}, {20, 1, 35}, 0, 0, 0},
+      {"open road asked for", {-20, -1, 25}, {20, 1, 35}, 2, 1, 0},
+      // No chain has it: a plain one is laid, with no "No Choice Found!".
+      {"no open road anywhere", {-100, -1, 25}, {100, 1, 35}, 2, 0, 1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    for (engine::Transform* child : container.transform().children()) world.destroy(child->gameObject());
+    world.frame(0.0f);
+    engine::GameObject& wall = MakeBoxPiece(world, {"Wall", {0, 0, 1}, 0, 0, r.wallMin, r.wallMax},
+                                            &container.transform()).gameObject();
+    engine::GameObject& start = Straight("Start").gameObject();
+    start.transform().setParent(&container.transform());
+    wall.setActive(true);
+    start.setActive(true);
+
+    RoadSection& ahead = Straight("Ahead");
+    RoadSection& jog = MakeBoxPiece(world, {"Jog", {60, 0, 10}, 0, 0, {-2, -1, 0.5f}, {62, 1, 9.5f}});
+    engine::LogCapture log;
+    auto& g = MakeGenerator<ScriptedRoadGenerator>({&ahead, &jog}, [&r](auto& gen) {
+      gen._autoHorizontalFlipPieces = false;
+      gen._choiceEngineCheckDepth = 1;
+      gen._openRoadAheadPieces = r.openRoadPieces;
+      gen._openRoadAheadTemplate = 0; // the straight
+    });
+    g.ChoiceEngine().StepUntilChoiceIsFound();
+    ASSERT_TRUE(g.ChoiceEngine().HasFoundChoice());
+    EXPECT_EQ(g.ChoiceEngine().GetChoicePrototype().PieceTypeId, r.chosen);
+    EXPECT_EQ(g.ChoiceEngine().GetStatistics().searchesWithoutOpenRoad, r.withoutOpenRoad);
+    EXPECT_FALSE(log.contains("No Choice Found!"));
+  }
+}
+
 TEST_F(CoreFixture, GetChoicePrototypeWithoutASolutionThrows) {
   RoadSection& a = Straight("A");
   auto& g = MakeGenerator<ScriptedRoadGenerator>({&a}, [](auto&) {});
