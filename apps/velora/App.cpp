@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Services.h"
+#include "engine/platform/TextEncoding.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Rendering.h"
 
@@ -82,7 +83,7 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     const std::string wanted = o.stage.empty() ? "forest" : o.stage;
     const std::string* stage = findStage(wanted);
     if (!stage) {
-      err << "velora: no stage named '" << wanted << "'; the stages:";
+      err << "velora: no stage named '" << engine::printable(wanted) << "'; the stages:";
       for (const std::string& s : stages) err << " " << s;
       err << "\n";
       return 2;
@@ -96,14 +97,15 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     return 2;
   }
   if (o.autopilot && !isStage) {
-    err << "velora: --autopilot plays a stage, and '" << scene << "' is not one (see --stage)\n";
+    err << "velora: --autopilot plays a stage, and '" << engine::printable(scene) << "' is not one (see --stage)\n";
     return 2;
   }
   if (o.autopilot) launch.autopilot = o.novice ? content::AutopilotSkill::novice() : content::AutopilotSkill::skilled();
   if (const auto* entry = world.sceneRegistry().find(scene)) {
     scene = entry->name;
   } else {
-    err << "velora: no scene named '" << scene << "'; --list-scenes shows them\n";
+    // Names from the command line are echoed with their control characters escaped.
+    err << "velora: no scene named '" << engine::printable(scene) << "'; --list-scenes shows them\n";
     return 2;
   }
   // Saves live in the data folder. A folder named on the command line must work;
@@ -199,7 +201,7 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
 int main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   ParseResult r = parseCommandLine(args);
   if (!r.error.empty()) {
-    err << "velora: " << r.error << "\n\n" << usage();
+    err << "velora: " << engine::printable(r.error) << "\n\n" << usage();
     return 2;
   }
   const int status = run(r.options, out, err);

@@ -112,6 +112,22 @@ TEST(App, UnknownSceneExitsTwo) {
   EXPECT_NE(err.str().find("nowhere"), std::string::npos);
 }
 
+TEST(App, NamesFromTheCommandLineAreEchoedWithoutTheirControlCharacters) {
+  // Echoed raw, a name could clear the terminal or forge a line of output.
+  const std::vector<std::string> args[] = {
+      {"--headless", "--scene", "\x1b[2Jnowhere\n"},
+      {"--headless", "--stage", "\x1b[2Jnowhere\n"},
+      {"--bogus\x1b[2J\n"},
+  };
+  for (const auto& a : args) {
+    std::ostringstream out, err;
+    EXPECT_EQ(app::main(a, out, err), 2);
+    EXPECT_NE(err.str().find("\\x1b[2J"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find('\x1b'), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("\n'"), std::string::npos) << err.str();
+  }
+}
+
 TEST(App, ListsScenesOneALine) {
   std::ostringstream out, err;
   EXPECT_EQ(app::main({"--list-scenes"}, out, err), 0);
