@@ -2,6 +2,8 @@
 // and its summary printed as one JSON line and saved (a run that could not be
 // saved fails and says so); the same seed plays the same run; a stage that does
 // not exist, or a scripted drive on a stage, is refused.
+#include "engine/platform/DataFolderLock.h"
+
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
 
@@ -104,6 +106,13 @@ TEST_F(StageRunProgram, ARunWhoseSaveFailsSaysSoAndFails) {
   r = run({"--headless", "--stage", "forest", "--seconds", "2"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.find("saved"), std::string::npos) << r.out;
+
+  // A second copy on the folder was told it saves nothing: not a failure, but marked.
+  engine::DataFolderLock owner = engine::DataFolderLock::acquire(data.path());
+  ASSERT_TRUE(owner.owned());
+  r = run({"--headless", "--stage", "forest", "--seconds", "2"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"saved\":false"), std::string::npos) << r.out;
 }
 
 } // namespace
