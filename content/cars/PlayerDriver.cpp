@@ -39,9 +39,4 @@ void PlayerDriver::update() {
 
 void PlayerDriver::putBackOnRoad() { putCarBackOnRoad(*car, tracker.get()); }
 
-void PlayerDriver::remapReferences(const ObjectRemap& r) {
-  r.remap(car);
-  r.remap(tracker);
-}
-
 } // namespace content
