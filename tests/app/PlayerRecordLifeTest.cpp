@@ -3,9 +3,9 @@
 // generation kept beside it stay whole).
 #include "app/MySceneManager.h"
 #include "app/SystemsFixture.h"
+#include "engine/Services.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
-#include "engine/platform/Services.h"
 #include "inventory/GameSettings.h"
 #include "inventory/PlayerInventory.h"
 #include "inventory/PrefsJsonDataPersistor.h"

@@ -4,7 +4,7 @@
 #include "app/SystemsFixture.h"
 
 #include "content/Content.h"
-#include "content/LaunchOptions.h"
+#include "content/common/LaunchOptions.h"
 
 #include "car/CarController.h"
 #include "inventory/GameSettings.h"

@@ -2,7 +2,7 @@
 // on every stage's road.
 #include "content/Content.h"
 
-#include "content/LaunchOptions.h"
+#include "content/common/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "support/TestWorld.h"
