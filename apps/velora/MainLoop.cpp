@@ -113,6 +113,8 @@ int runWindowed(engine::World& world, engine::Window& window, const Options& o, 
     auto shown = Clock::now();
     frameSeconds = secondsBetween(start, drawn);
     presentSeconds = secondsBetween(drawn, shown);
+    // Said at once, so whoever started the program can time its first picture.
+    if (report && frame == 0) out << "frame times: first frame shown" << std::endl;
   };
 
   auto timeUp = [&] { return o.seconds && world.time().time() >= *o.seconds - 1e-9; };

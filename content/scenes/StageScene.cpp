@@ -4,6 +4,7 @@
 #include "car/CarController.h"
 #include "car/CarInputController.h"
 #include "car/TouchInput.h"
+#include "content/audio/GameSounds.h"
 #include "content/cars/Ae86.h"
 #include "content/cars/Autopilot.h"
 #include "content/cars/CarTemplate.h"
@@ -88,6 +89,7 @@ void buildStageScene(World& world, std::string_view apiName) {
   crash._collidableLayer = LayerMask::of(kLayerWalls);
   // m/s of speed lost to the wall: a brush of paint still counts, a resting touch does not.
   crash._minImpulse = 0.3f;
+  addCarImpactSounds(car, crash._collidableLayer, crash._minImpulse);
 
   GameObject& inputObject = world.createObject("InputController");
   inputObject.setTag(kTagInputController);

@@ -1,6 +1,7 @@
 #pragma once
 // The log: debug, info, warning and error lines, echoed to stderr (debug lines
-// only when asked for) and readable by tests.
+// only when asked for) and readable by tests. Any thread may write to it
+// (sounds are made on workers).
 #include <string>
 #include <string_view>
 #include <vector>
