@@ -243,6 +243,7 @@ private:
   GLuint emptyVao_ = 0, white_ = 0;
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
   int shadowSize_ = 0;
+  bool shadowFiltered_ = true; // the map's texture filter: linear for soft shadows
   GLuint particleVao_ = 0, quadVbo_ = 0, instanceVbo_ = 0;
   GLuint trailVao_ = 0, trailVbo_ = 0;
   GLuint overlayVao_ = 0, overlayVbo_ = 0, overlayIbo_ = 0;
@@ -733,7 +734,7 @@ bool Backend::buildVariant(Family family, std::uint32_t bits, Program& out, std:
     case Family::mesh: return out.build(name, {kMeshVertex}, {kFog, kMeshFragment}, defines, error);
     case Family::sky: return out.build(name, {kSkyVertex}, {kSkyFragment}, defines, error);
     case Family::composite: return out.build(name, {kFullscreenVertex}, {kCompositeFragment}, defines, error);
-    case Family::particle: return out.build(name, {kParticleVertex}, {kFog, kParticleFragment}, defines, error);
+    case Family::particle: return out.build(name, {kFog, kParticleVertex}, {kParticleFragment}, defines, error);
   }
   return false;
 }
@@ -773,6 +774,7 @@ void Backend::renderShadowMap(const ShadowView& s) {
     shadowSize_ = s.resolution;
     shadowTex_ = makeTexture(shadowSize_, shadowSize_, GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
                              GL_LINEAR);
+    shadowFiltered_ = true;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glGenFramebuffers(1, &shadowFbo_);
@@ -781,6 +783,16 @@ void Backend::renderShadowMap(const ShadowView& s) {
     GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
+  }
+  // Soft shadows blend four filtered lookups; hard ones take one unfiltered (a
+  // software rasteriser pays for every texel a lookup blends).
+  if (shadowFiltered_ != s.soft) {
+    shadowFiltered_ = s.soft;
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    const GLint filter = s.soft ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glBindTexture(GL_TEXTURE_2D, 0);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glViewport(0, 0, shadowSize_, shadowSize_);
@@ -1030,8 +1042,11 @@ void Backend::renderView(const ViewPacket& v) {
     h = std::max(1, static_cast<int>(std::lround(static_cast<float>(outH) * s)));
   }
   bool scaled = w != outW || h != outH;
-  bool fxaa = v.antiAliasing > 1 && (softwareRasterizer_ || maxSamples_ < 2);
-  int samples = fxaa ? 1 : std::clamp(v.antiAliasing, 1, maxSamples_);
+  // A scaled view is stretched with filtering, which softens its edges as much as
+  // smoothing would: it takes no anti-aliasing.
+  const int antiAliasing = scaled ? 1 : v.antiAliasing;
+  bool fxaa = antiAliasing > 1 && (softwareRasterizer_ || maxSamples_ < 2);
+  int samples = fxaa ? 1 : std::clamp(antiAliasing, 1, maxSamples_);
   bool offscreen = samples > 1 || v.postProcessing || fxaa || scaled;
   SceneTarget* scene = offscreen ? &sceneTarget(w, h, samples) : nullptr;
 
