@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CycleButton.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
@@ -161,6 +162,7 @@ void build(World& world) {
   layout.first = first.rect();
   layout.second = second.rect();
   layout.columnWidth = kColumnWidth;
+  layout.scaler = *screen.wholeScreen().object().getComponent<CanvasScaler>();
 
   Rows rows{first};
   const Vec4 plain = theme.buttons.quiet.fill;

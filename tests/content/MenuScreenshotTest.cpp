@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                                             {0, -7, 100, 75, accent, 0, 10, "no strip under the list"}},
                  {{-375, -297, 110, 22, gold, 20, -1, "the showroom beside the list keeps its buy button"}}},
             Shot{"settings", 30, {{206, 35, 14, 10, accent, 60, -1, "the steering bar's switch, on"}},
-                 {{-63, 36, 14, 10, accent, 60, -1, "the steering bar's switch, on"}}},
+                 {{-93, -99, 14, 10, accent, 60, -1, "the steering bar's switch, on"}}},
             Shot{"IntroCutscene", 60, {{0, -150, 100, 130, red, 200, -1, "the intro's car"}},
                  {{0, -75, 70, 45, red, 200, -1, "the intro's car"}}}),
         ::testing::Values(std::pair{540, 960}, std::pair{1280, 720})));
