@@ -85,15 +85,18 @@ struct Builder {
   }
 };
 
-/// Runs the demo: lays the two columns out for the window's orientation and animates the displays.
-class UiDemo : public Component {
-public:
+struct UiDemoSettings {
   Handle<CanvasScaler> scaler;
   Handle<RectTransform> controls, displays;
   Handle<UiImage> ring, bar;
   Handle<UiText> ringLabel, numbers, counter;
   Handle<Slider> slider;
   Handle<GameObject> sign;
+};
+
+/// Runs the demo: lays the two columns out for the window's orientation and animates the displays.
+class UiDemo : public WithSettings<Component, UiDemoSettings> {
+public:
   int plays = 0;
 
   void update() override {

@@ -50,9 +50,4 @@ void Toggle::onEnable() {
   showGraphic();
 }
 
-void Toggle::remapReferences(const ObjectRemap& r) {
-  Selectable::remapReferences(r);
-  r.remap(graphic);
-}
-
 } // namespace engine::ui

@@ -8,9 +8,6 @@ namespace engine::ui {
 
 class Button : public Selectable, public PointerClickHandler {
 public:
-  Button() = default;
-  Button(const Button& o) : Selectable(o), PointerClickHandler(o) {}
-
   Event<> onClick;
   Event<const PointerEventData&> pointerDown;
   Event<const PointerEventData&> pointerUp;
@@ -23,13 +20,18 @@ public:
   void onPointerUp(PointerEventData& e) override;
 };
 
-/// An on/off switch; `graphic` (a checkmark) shows while it is on.
-class Toggle : public Selectable, public PointerClickHandler {
+class ToggleSettings {
 public:
-  Toggle() = default;
-  Toggle(const Toggle& o) : Selectable(o), PointerClickHandler(o), graphic(o.graphic), isOn_(o.isOn_) {}
-
   Handle<Graphic> graphic;
+
+private:
+  friend class Toggle;
+  bool isOn_ = false;
+};
+
+/// An on/off switch; `graphic` (a checkmark) shows while it is on.
+class Toggle : public WithSettings<Selectable, ToggleSettings>, public PointerClickHandler {
+public:
   Event<bool> onValueChanged;
 
   bool isOn() const { return isOn_; }
@@ -39,11 +41,9 @@ public:
 
   void onPointerClick(PointerEventData& e) override;
   void onEnable() override;
-  void remapReferences(const ObjectRemap& r) override;
 
 private:
   void showGraphic();
-  bool isOn_ = false;
 };
 
 } // namespace engine::ui

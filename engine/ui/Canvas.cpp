@@ -12,10 +12,6 @@
 
 namespace engine::ui {
 
-Canvas::Canvas(const Canvas& o)
-    : Component(o), renderMode(o.renderMode), sortingOrder(o.sortingOrder), worldCamera(o.worldCamera),
-      dynamicPixelsPerUnit(o.dynamicPixelsPerUnit) {}
-
 void Canvas::awake() {
   rect_ = RectTransform::link(*this, &RectTransform::canvas_);
   ui_ = &world().module<Interface>();
@@ -24,8 +20,6 @@ void Canvas::awake() {
 void Canvas::onEnable() { ui_->add(*this); }
 void Canvas::onDisable() { ui_->remove(*this); }
 void Canvas::onDestroy() { RectTransform::unlink(rect_, *this, &RectTransform::canvas_); }
-
-void Canvas::remapReferences(const ObjectRemap& r) { r.remap(worldCamera); }
 
 bool Canvas::isRoot() const {
   for (const Transform* t = transform().parent(); t; t = t->parent())

@@ -154,9 +154,9 @@ void Interface::queueFitter(ContentSizeFitter& f) {
 
 void Interface::preferredSizeChanged(RectTransform& r) {
   if (RectTransform* parent = r.parentRect(); parent && enabledHere(parent->layoutGroup_))
-    queueGroup(*parent->layoutGroup_.value);
-  if (enabledHere(r.fitter_)) queueFitter(*r.fitter_.value);
-  if (enabledHere(r.layoutGroup_)) queueGroup(*r.layoutGroup_.value); // its own size feeds its parent
+    queueGroup(*parent->layoutGroup_);
+  if (enabledHere(r.fitter_)) queueFitter(*r.fitter_);
+  if (enabledHere(r.layoutGroup_)) queueGroup(*r.layoutGroup_); // its own size feeds its parent
 }
 
 // ---------------------------------------------------------------- layout
@@ -171,7 +171,7 @@ void Interface::updateCanvas(Canvas& c, int w, int h) {
   c.screenWidth_ = w;
   c.screenHeight_ = h;
   // The root covers the screen: canvas units scaled to pixels, centred.
-  RectTransform& root = *c.rect_.value;
+  RectTransform& root = *c.rect_;
   Vec2 size(static_cast<float>(w) / s, static_cast<float>(h) / s);
   root.anchorMin_ = root.anchorMax_ = root.pivot_ = Vec2(0.5f);
   root.anchoredPosition_ = Vec2(0.0f);
@@ -190,8 +190,8 @@ void Interface::rectChanged(RectTransform& r, bool sizeChanged) {
   ++stats_.laidOut;
   if (!sizeChanged) return;
   if (enabledHere(r.graphic_)) r.graphic_->setVerticesDirty();
-  if (enabledHere(r.layoutGroup_)) queueGroup(*r.layoutGroup_.value);
-  if (enabledHere(r.fitter_) && r.graphic_) queueFitter(*r.fitter_.value); // wrapped text needs another height
+  if (enabledHere(r.layoutGroup_)) queueGroup(*r.layoutGroup_);
+  if (enabledHere(r.fitter_) && r.graphic_) queueFitter(*r.fitter_); // wrapped text needs another height
 }
 
 void Interface::relayout(RectTransform& r, bool force) {
@@ -230,8 +230,8 @@ void Interface::relayout(RectTransform& r, bool force) {
 void Interface::layoutAll(Transform& t) {
   if (auto* r = t.gameObject().getComponent<RectTransform>()) {
     r->dirty_ = true;
-    if (enabledHere(r->layoutGroup_)) queueGroup(*r->layoutGroup_.value);
-    if (enabledHere(r->fitter_)) queueFitter(*r->fitter_.value);
+    if (enabledHere(r->layoutGroup_)) queueGroup(*r->layoutGroup_);
+    if (enabledHere(r->fitter_)) queueFitter(*r->fitter_);
     if (enabledHere(r->graphic_)) r->graphic_->setVerticesDirty();
   }
   for (Transform* c : t.children()) layoutAll(*c);
@@ -242,7 +242,7 @@ void Interface::layout() {
     for (Canvas* c : canvases_) {
       if (!c->isRoot()) continue;
       layoutAll(c->transform());
-      if (c->rect_) relayout(*c->rect_.value, true);
+      if (c->rect_) relayout(*c->rect_, true);
     }
   }
   if (structureChanged_) {
@@ -334,9 +334,9 @@ void Interface::drawTree(Transform& t, ScreenDrawList& list, DrawState state, fl
   if (Selectable* s = r->selectable_) s->setGroupsInteractable(state.interactable);
   if (state.alpha <= 0.001f) return;
 
-  Graphic* graphic = enabledHere(r->graphic_) ? r->graphic_.value : nullptr;
+  Graphic* graphic = enabledHere(r->graphic_) ? r->graphic_ : nullptr;
   bool clip = enabledHere(r->rectMask_);
-  Mask* mask = enabledHere(r->mask_) ? r->mask_.value : nullptr;
+  Mask* mask = enabledHere(r->mask_) ? r->mask_ : nullptr;
   if (clip) {
     auto c = r->worldCorners();
     float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
@@ -437,7 +437,7 @@ void Interface::emitWorld(Transform& t, float alpha, float pixelScale) {
   if (!r) return;
   if (CanvasGroup* g = r->group_; g && g->enabled()) alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
   if (alpha <= 0.001f) return;
-  if (Graphic* g = enabledHere(r->graphic_) ? r->graphic_.value : nullptr) {
+  if (Graphic* g = enabledHere(r->graphic_) ? r->graphic_ : nullptr) {
     Color c = g->color_ * g->tint_;
     c.w *= alpha;
     if (c.w > 0.001f) {
@@ -479,7 +479,7 @@ GameObject* Interface::raycastTree(Transform& t, Vec2 p, bool blocks) {
   if (CanvasGroup* g = r->group_; g && g->enabled())
     blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;
   bool inside = r->containsWorldPoint(p);
-  Graphic* graphic = enabledHere(r->graphic_) ? r->graphic_.value : nullptr;
+  Graphic* graphic = enabledHere(r->graphic_) ? r->graphic_ : nullptr;
   if ((enabledHere(r->rectMask_) || enabledHere(r->mask_)) && !inside) return nullptr;
   if (enabledHere(r->mask_) && graphic && !graphic->hitTest(r->worldToLocal(p))) return nullptr;
   const auto& children = t.children();

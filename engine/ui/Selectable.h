@@ -20,19 +20,23 @@ struct ColorBlock {
   Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
 };
 
-class Selectable : public Component,
+class SelectableSettings {
+public:
+  /// The graphic tinted by state (defaults to the one on this object).
+  Handle<Graphic> targetGraphic;
+  ColorBlock colors;
+
+private:
+  friend class Selectable;
+  bool interactable_ = true;
+};
+
+class Selectable : public WithSettings<Component, SelectableSettings>,
                    public PointerEnterHandler,
                    public PointerExitHandler,
                    public PointerDownHandler,
                    public PointerUpHandler {
 public:
-  Selectable() = default;
-  Selectable(const Selectable& o);
-
-  /// The graphic tinted by state (defaults to the one on this object).
-  Handle<Graphic> targetGraphic;
-  ColorBlock colors;
-
   bool interactable() const { return interactable_; }
   void setInteractable(bool on);
   /// Interactable itself and under no canvas group that forbids it.
@@ -49,7 +53,6 @@ public:
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;
-  void remapReferences(const ObjectRemap& r) override;
 
   /// The interface passes down what the canvas groups above allow, as it draws.
   void setGroupsInteractable(bool allowed);
@@ -60,11 +63,10 @@ protected:
   RectTransform* rect() const { return rect_; }
 
 private:
-  bool interactable_ = true;
   bool groupsAllow_ = true;
   bool pointerInside_ = false;
   bool pointerDown_ = false;
-  Unshared<RectTransform*> rect_;
+  RectTransform* rect_ = nullptr;
 };
 
 } // namespace engine::ui

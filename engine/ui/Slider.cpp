@@ -8,10 +8,6 @@
 
 namespace engine::ui {
 
-Slider::Slider(const Slider& o)
-    : Selectable(o), InitializePotentialDragHandler(o), DragHandler(o), fillRect(o.fillRect), handleRect(o.handleRect),
-      min_(o.min_), max_(o.max_), value_(o.value_), whole_(o.whole_), direction_(o.direction_) {}
-
 float Slider::clampValue(float v) const {
   float lo = std::min(min_, max_), hi = std::max(min_, max_);
   v = std::clamp(v, lo, hi);
@@ -105,12 +101,6 @@ void Slider::onDrag(PointerEventData& e) {
 void Slider::onEnable() {
   Selectable::onEnable();
   updateVisuals();
-}
-
-void Slider::remapReferences(const ObjectRemap& r) {
-  Selectable::remapReferences(r);
-  r.remap(fillRect);
-  r.remap(handleRect);
 }
 
 } // namespace engine::ui

@@ -18,7 +18,18 @@ enum class TextAnchor {
   lowerLeft, lowerCenter, lowerRight,
 };
 
-class Text : public Graphic {
+class TextSettings {
+  friend class Text;
+  std::string text_;
+  FontPtr font_;
+  bool bold_ = false;
+  float fontSize_ = 14.0f;
+  TextAnchor alignment_ = TextAnchor::upperLeft;
+  bool wrap_ = true;
+  float lineSpacing_ = 1.0f;
+};
+
+class Text : public WithSettings<Graphic, TextSettings> {
 public:
   const std::string& text() const { return text_; }
   void setText(std::string_view t);
@@ -59,13 +70,6 @@ private:
   void breakLines(Font& font, int px, bool wrap, float maxWidth, std::vector<Line>& out) const;
   void shapeChanged();
 
-  std::string text_;
-  FontPtr font_;
-  bool bold_ = false;
-  float fontSize_ = 14.0f;
-  TextAnchor alignment_ = TextAnchor::upperLeft;
-  bool wrap_ = true;
-  float lineSpacing_ = 1.0f;
   std::vector<Line> lines_; // scratch
 };
 

@@ -17,8 +17,7 @@ class GameStateController;
 class ICarController;
 class TouchInput;
 
-class CarInputController : public engine::Component {
-public:
+struct CarInputControllerSettings {
   /// Slider half-width at the highest sensitivity, centred screen units (the width is 2).
   float _sliderMinScreenUse = 0.5f;
   /// Slider half-width at the lowest sensitivity.
@@ -29,6 +28,10 @@ public:
   float _maxAcceleration = 1.0f;
   /// s; 0 means full throttle from the first frame.
   float _timeToFullSpeed = 5.0f;
+};
+
+class CarInputController : public engine::WithSettings<engine::Component, CarInputControllerSettings> {
+public:
   /// s left on the ramp.
   float _slowTimeLeft = 0.0f;
   /// [-1, 1] steering computed this frame.

@@ -21,7 +21,21 @@ namespace velora {
 
 class CarConfiguration;
 
-class CarSuspension : public engine::Component {
+class CarSuspensionSettings {
+public:
+  /// The only layers the wheel rays can hit.
+  engine::LayerMask _roadLayer = engine::LayerMask::none();
+  /// Child objects carrying the bump-stop colliders.
+  engine::Handle<engine::GameObject> _frontBumpStop;
+  engine::Handle<engine::GameObject> _rearBumpStop;
+
+private:
+  friend class CarSuspension;
+  /// The tuning record, shared (content); set by SetCarConfiguration.
+  CarConfiguration* _configuration = nullptr;
+};
+
+class CarSuspension : public engine::WithSettings<engine::Component, CarSuspensionSettings> {
 public:
   using WheelHits = std::array<std::optional<engine::RaycastHit>, 4>;
 
@@ -40,21 +54,14 @@ public:
 
   void awake() override;
   void physicsStep() override { UpdateSuspension(); }
-  void remapReferences(const engine::ObjectRemap& remap) override;
 
   std::optional<WheelHits> wheelHits;
-  /// The only layers the wheel rays can hit.
-  engine::LayerMask _roadLayer = engine::LayerMask::none();
-  /// Child objects carrying the bump-stop colliders.
-  engine::Handle<engine::GameObject> _frontBumpStop;
-  engine::Handle<engine::GameObject> _rearBumpStop;
 
 private:
   void ApplyWheelForce(const engine::Vec3& localAttachPoint, const engine::Vec3& worldAttachPoint, float length,
                        float scale, const engine::Vec3& up);
 
   engine::Handle<engine::RigidBody> _rigidBody;
-  CarConfiguration* _configuration = nullptr;
 };
 
 } // namespace velora
