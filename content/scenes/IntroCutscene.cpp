@@ -26,14 +26,16 @@ namespace {
 
 /// Fades the title in, then moves on to the tutorial after `duration` real
 /// seconds or at the first tap, click or key.
-class IntroDirector : public Component {
-public:
+struct IntroDirectorSettings {
   Handle<ui::CanvasGroup> title;
   Handle<ui::CanvasGroup> hint;
   /// s.
   float duration = 7.0f;
   std::string nextScene = "Tutorial";
+};
 
+class IntroDirector : public WithSettings<Component, IntroDirectorSettings> {
+public:
   void update() override {
     _t += time().unscaledDeltaTime();
     if (ui::CanvasGroup* g = title.get()) g->alpha = std::clamp((_t - 0.6f) / 1.2f, 0.0f, 1.0f);

@@ -21,12 +21,14 @@ namespace {
 enum class Moment { none, gameOver, continueOffer, pause, advertisement };
 
 /// Brings the stage to the moment the sample shows, a little after it starts.
-class ScreensDemo : public Component {
-public:
+struct ScreensDemoSettings {
   Moment moment = Moment::none;
   /// s of real time before it happens.
   float after = 1.8f;
+};
 
+class ScreensDemo : public WithSettings<Component, ScreensDemoSettings> {
+public:
   void update() override {
     _t += time().unscaledDeltaTime();
     if (_done || _t < after) return;

@@ -33,12 +33,14 @@ using engine::ui::TextAnchor;
 namespace {
 
 /// Slides the hint's finger left and right, in real time, while the hint shows.
-class TutorialFingerAnimation : public Component {
-public:
+struct TutorialFingerAnimationSettings {
   Handle<velora::TutorialUI> ui;
   /// s for one sweep there and back.
   float period = 2.4f;
+};
 
+class TutorialFingerAnimation : public WithSettings<Component, TutorialFingerAnimationSettings> {
+public:
   void start() override {
     if (velora::TutorialUI* u = ui.get()) u->ShowSteering();
   }

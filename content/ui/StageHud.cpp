@@ -87,15 +87,20 @@ void buildBonusRows(Transform& canvas, velora::GameUIView& view) {
   column.childForceExpandHeight = false;
   column.childControlHeight = false;
   GameObject& row = element(list.transform(), "BonusRow", Place::at(Vec2(0.5f), Vec2(0.0f), Vec2(360.0f, 40.0f)));
-  row.addComponent<CanvasGroup>();
+  auto& rowGroup = row.addComponent<CanvasGroup>();
   Text& count = label(row.transform(), "Count", Place::at(Vec2(0.5f), Vec2(-8.0f, 0.0f), Vec2(170.0f, 40.0f), Vec2(1.0f, 0.5f)),
                       "+0", 30.0f, look::kGold, TextAnchor::middleRight, true);
   auto& pop = count.gameObject().addComponent<velora::TextPop>();
   pop.sizeMultipler = 0.4f;
   pop.speedMultiplier = 3.0f;
-  label(row.transform(), "Name", Place::at(Vec2(0.5f), Vec2(8.0f, 0.0f), Vec2(180.0f, 40.0f), Vec2(0.0f, 0.5f)), "", 22.0f,
-        look::kInk, TextAnchor::middleLeft, true);
-  view._gameUIBonusPrototype = row.addComponent<velora::GameUIBonusView>();
+  Text& name = label(row.transform(), "Name", Place::at(Vec2(0.5f), Vec2(8.0f, 0.0f), Vec2(180.0f, 40.0f), Vec2(0.0f, 0.5f)),
+                     "", 22.0f, look::kInk, TextAnchor::middleLeft, true);
+  auto& rowView = row.addComponent<velora::GameUIBonusView>();
+  rowView.Count = count;
+  rowView.Name = name;
+  rowView.canvasGroup = rowGroup;
+  rowView._popEffect = pop;
+  view._gameUIBonusPrototype = rowView;
 }
 
 void buildWrongWay(Transform& canvas, velora::GameUIView& view) {

@@ -12,9 +12,13 @@
 
 namespace velora {
 
-class DesktopReviewService : public engine::Component, public IReviewService {
-public:
+struct DesktopReviewServiceSettings {
   int sortingOrder = 985;
+};
+
+class DesktopReviewService : public engine::WithSettings<engine::Component, DesktopReviewServiceSettings>,
+                             public IReviewService {
+public:
 
   void RequestReviewFlow(std::function<void(ReviewErrorCode, PlayReviewInfo)> done) override;
   void LaunchReviewFlow(const PlayReviewInfo& info, std::function<void(ReviewErrorCode)> done) override;

@@ -10,11 +10,15 @@
 
 namespace velora {
 
-class DesktopShareService : public engine::Component, public IShareService {
-public:
+struct DesktopShareServiceSettings {
   /// s the notice stays before it fades.
   float noticeSeconds = 2.5f;
   int sortingOrder = 986;
+};
+
+class DesktopShareService : public engine::WithSettings<engine::Component, DesktopShareServiceSettings>,
+                            public IShareService {
+public:
 
   void Share(const ShareRequest& request) override;
   bool IsNoticeShown() const { return _notice.get() != nullptr; }

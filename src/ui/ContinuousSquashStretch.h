@@ -7,8 +7,7 @@
 
 namespace velora {
 
-class ContinuousSquashStretch : public engine::Component {
-public:
+struct ContinuousSquashStretchSettings {
   /// Null: this object.
   engine::Handle<engine::GameObject> _target;
   engine::Vec3 _minLocalScale{0.9f};
@@ -16,6 +15,10 @@ public:
   /// s.
   float _cyclePeriod = 2.0f;
   float _startTimerOffset = 0.0f;
+};
+
+class ContinuousSquashStretch : public engine::WithSettings<engine::Component, ContinuousSquashStretchSettings> {
+public:
   float _timer = 0.0f;
 
   void start() override { _timer = 0.0f; }

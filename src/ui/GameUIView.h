@@ -22,8 +22,7 @@ class UISlide;
 class SteeringSlider;
 class GameUIBonusView;
 
-class GameUIView : public engine::Component, public IGameUIView {
-public:
+struct GameUIViewSettings {
   engine::Handle<engine::ui::Text> _scoreText;
   engine::Handle<TextPop> _scoreTextPopper;
   engine::Handle<UISlide> _container;
@@ -46,6 +45,10 @@ public:
   float _angleContainerFadeSpeed = 1.0f;
   float _angleIndicatorHeight = 0.5f;
   engine::Handle<GameUIBonusView> _gameUIBonusPrototype;
+};
+
+class GameUIView : public engine::WithSettings<engine::Component, GameUIViewSettings>, public IGameUIView {
+public:
 
   std::vector<engine::Handle<GameUIBonusView>> _gameUIBonusViews;
   float _angleGraphFullAlpha = 1.0f;

@@ -8,12 +8,15 @@
 
 namespace velora {
 
-class TextPop : public engine::Component {
-public:
+struct TextPopSettings {
   engine::Curve sizeCurve = engine::Curve::easeInOut(0.0f, 1.0f, 1.0f, 0.0f);
   float speedMultiplier = 1.0f;
   float sizeMultipler = 1.0f;
   bool fade = false;
+};
+
+class TextPop : public engine::WithSettings<engine::Component, TextPopSettings> {
+public:
 
   /// [0, 1]; 1 at rest.
   float timeRunning = 1.0f;
