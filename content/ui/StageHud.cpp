@@ -204,7 +204,9 @@ void buildStageHud(World& world, const char* stageName, velora::PauseController*
   addGameScreenSprites(world.module<Interface>());
   GameObject& canvas = createCanvas(world, "GameUI", 10, Vec2(540.0f, 960.0f), 0.0f);
   canvas.addComponent<OrientationScaler>();
-  // The view first: the presenter finds it on the same object.
+  // The presenter first, so that every frame the view draws that frame's record
+  // (it finds the view on the same object before the first frame).
+  canvas.addComponent<velora::GameUIPresenter>();
   auto& view = canvas.addComponent<velora::GameUIView>();
   view._worldUIContainerFadeSpeed = 4.0f;
   buildTopPanel(world, canvas.transform(), view, stageName, pause);
@@ -212,7 +214,6 @@ void buildStageHud(World& world, const char* stageName, velora::PauseController*
   buildWrongWay(canvas.transform(), view);
   buildSteeringBar(world, view);
   buildWorldUi(world, view);
-  canvas.addComponent<velora::GameUIPresenter>();
 }
 
 } // namespace content
