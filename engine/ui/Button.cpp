@@ -41,8 +41,12 @@ void Toggle::showGraphic() {
 }
 
 void Toggle::onPointerClick(PointerEventData& e) {
-  if (e.button != MouseButton::left || !isInteractable()) return;
-  setIsOn(!isOn_);
+  if (e.button != MouseButton::left) return;
+  submit();
+}
+
+void Toggle::submit() {
+  if (isActiveAndEnabled() && isInteractable()) setIsOn(!isOn_);
 }
 
 void Toggle::onEnable() {

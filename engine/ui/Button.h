@@ -14,6 +14,7 @@ public:
 
   /// Clicks as if tapped (when interactable).
   void press();
+  void submit() override { press(); }
 
   void onPointerClick(PointerEventData& e) override;
   void onPointerDown(PointerEventData& e) override;
@@ -38,6 +39,8 @@ public:
   /// Raises onValueChanged when the state changes.
   void setIsOn(bool on);
   void setIsOnWithoutNotify(bool on);
+  /// Flips it as a tap does (when interactable).
+  void submit() override;
 
   void onPointerClick(PointerEventData& e) override;
   void onEnable() override;

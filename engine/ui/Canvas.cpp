@@ -32,6 +32,8 @@ float CanvasScaler::scaleFactorFor(int w, int h) const {
   float rw = std::max(1.0f, referenceResolution.x), rh = std::max(1.0f, referenceResolution.y);
   float logW = std::log2(static_cast<float>(std::max(1, w)) / rw);
   float logH = std::log2(static_cast<float>(std::max(1, h)) / rh);
+  if (screenMatchMode == ScreenMatchMode::expand) return std::exp2(std::min(logW, logH));
+  if (screenMatchMode == ScreenMatchMode::shrink) return std::exp2(std::max(logW, logH));
   float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   return std::exp2(logW + (logH - logW) * m);
 }

@@ -61,6 +61,16 @@ private:
 };
 
 enum class ScaleMode { constantPixelSize, scaleWithScreenSize };
+/// scaleWithScreenSize: which side of the window follows the reference.
+enum class ScreenMatchMode {
+  /// The width, the height or a blend (matchWidthOrHeight).
+  matchWidthOrHeight,
+  /// Whichever keeps the whole reference area on screen (the canvas grows the
+  /// other way): a portrait layout stays whole in a landscape window.
+  expand,
+  /// Whichever fills the window with the reference area (some of it may be cut).
+  shrink,
+};
 
 struct CanvasScalerSettings {
   ScaleMode uiScaleMode = ScaleMode::constantPixelSize;
@@ -68,6 +78,7 @@ struct CanvasScalerSettings {
   float scaleFactor = 1.0f;
   /// scaleWithScreenSize: the resolution the layout was designed at.
   Vec2 referenceResolution{800.0f, 600.0f};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::matchWidthOrHeight;
   /// 0 matches the width, 1 the height; between, a blend in log space.
   float matchWidthOrHeight = 0.0f;
 };

@@ -66,6 +66,13 @@ public:
   virtual bool hitTest(Vec2 /*local*/) const { return true; }
   /// Whether text-like graphics snap to whole pixels on screen.
   virtual bool snapsToPixels() const { return false; }
+  /// Whether the triangles just built show cached atlas pictures (glyphs), which
+  /// the atlas may clear: then the two below are asked as the graphic draws.
+  virtual bool usesCachedPictures() const { return false; }
+  /// Whether the cached triangles show atlas pictures that have been cleared since.
+  virtual bool meshOutdated() const { return false; }
+  /// The cached triangles were drawn this frame: keep the atlas pictures they show.
+  virtual void meshDrawn() {}
 
   void awake() override;
   void onEnable() override;
@@ -80,6 +87,7 @@ private:
   friend class Interface;
   UiMesh mesh_;
   bool meshDirty_ = true;
+  bool showsCachedPictures_ = false;
   float builtPixelScale_ = 0.0f;
   RectTransform* rect_ = nullptr;
   Interface* ui_ = nullptr;

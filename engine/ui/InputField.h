@@ -41,6 +41,10 @@ public:
   bool isFocused() const { return focused_; }
   void activate();
   void deactivate();
+  /// Enter on a focused field starts typing into it.
+  void submit() override {
+    if (isActiveAndEnabled() && isInteractable()) activate();
+  }
 
   void onPointerDown(PointerEventData& e) override;
   void onSelect() override;

@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/Selectable.h"
 
 #include <algorithm>
@@ -57,11 +58,16 @@ GameObject* executeHierarchy(GameObject* go, F&& fn) {
   return target;
 }
 
-std::uint32_t multiply(std::uint32_t packed, const Color& c) {
-  if (packed == 0xFFFFFFFFu) return color::pack(c);
-  Color v(static_cast<float>(packed & 0xFF) / 255.0f, static_cast<float>((packed >> 8) & 0xFF) / 255.0f,
-          static_cast<float>((packed >> 16) & 0xFF) / 255.0f, static_cast<float>(packed >> 24) / 255.0f);
-  return color::pack(v * c);
+/// A vertex's colour as drawn: times the graphic's colour (packed: the graphic's
+/// colour already packed, for the common white vertex), or for its own colours
+/// times the graphic's alpha only.
+std::uint32_t shade(const UiVertex& v, const Color& c, std::uint32_t packed) {
+  if (v.color == 0xFFFFFFFFu && !v.ownColor) return packed;
+  packed = v.color;
+  Color own(static_cast<float>(packed & 0xFF) / 255.0f, static_cast<float>((packed >> 8) & 0xFF) / 255.0f,
+            static_cast<float>((packed >> 16) & 0xFF) / 255.0f, static_cast<float>(packed >> 24) / 255.0f);
+  if (v.ownColor) return color::pack(Color(own.x, own.y, own.z, own.w * c.w));
+  return color::pack(own * c);
 }
 
 bool enabledHere(const Component* c) { return c && c->enabled(); }
@@ -70,7 +76,8 @@ bool enabledHere(const Component* c) { return c && c->enabled(); }
 
 // ---------------------------------------------------------------- set-up
 
-Interface::Interface(World& world) : world_(world), atlas_(std::make_shared<TextureAtlas>(1024)) {
+Interface::Interface(World& world)
+    : world_(world), atlas_(std::make_shared<TextureAtlas>(1024, kAtlasPageLimit)), navigator_(world, *this) {
   font_ = Font::loadDefault(atlas_, false);
   bold_ = Font::loadDefault(atlas_, true);
   const std::uint8_t white[4 * 4 * 4] = {
@@ -121,6 +128,26 @@ void Interface::add(Canvas& c) {
 }
 
 void Interface::remove(Canvas& c) { std::erase(canvases_, &c); }
+
+void Interface::add(SafeArea& a) {
+  if (std::find(safeAreas_.begin(), safeAreas_.end(), &a) == safeAreas_.end()) safeAreas_.push_back(&a);
+}
+void Interface::remove(SafeArea& a) { std::erase(safeAreas_, &a); }
+
+SafeAreaInsets Interface::safeArea() const {
+  const Screen* screen = world_.findModule<Screen>();
+  return screen ? screen->safeArea() : SafeAreaInsets{};
+}
+
+void Interface::fitSafeAreas() {
+  if (safeAreas_.empty()) return;
+  SafeAreaInsets insets = safeArea();
+  for (SafeArea* a : safeAreas_) {
+    auto* r = a->getComponent<RectTransform>();
+    Canvas* c = r ? r->rootCanvas() : nullptr;
+    if (c && c->isScreenSpace()) a->apply(insets, c->scaleFactor());
+  }
+}
 
 void Interface::sortCanvases() {
   // Every frame (sorting orders are plain fields); a few canvases, mostly in order already.
@@ -245,6 +272,10 @@ void Interface::layout() {
       if (c->rect_) relayout(*c->rect_, true);
     }
   }
+  layoutChanged();
+}
+
+void Interface::layoutChanged() {
   if (structureChanged_) {
     structureChanged_ = false;
     for (Canvas* c : canvases_) {
@@ -292,11 +323,14 @@ void Interface::layout() {
 // ---------------------------------------------------------------- drawing
 
 void Interface::ensureMesh(Graphic& g, float pixelScale) {
-  if (!g.meshDirty_ && g.builtPixelScale_ == pixelScale && !layoutEverythingEveryFrame) return;
+  if (!g.meshDirty_ && g.builtPixelScale_ == pixelScale && !layoutEverythingEveryFrame &&
+      !(g.showsCachedPictures_ && g.meshOutdated()))
+    return;
   g.mesh_.clear();
   MeshContext ctx{this, pixelScale, white_.texture, Vec2(white_.uv.x + white_.uv.width * 0.5f,
                                                           white_.uv.y + white_.uv.height * 0.5f)};
   g.populateMesh(g.mesh_, ctx);
+  g.showsCachedPictures_ = g.usesCachedPictures();
   g.meshDirty_ = false;
   g.builtPixelScale_ = pixelScale;
   ++stats_.meshesRebuilt;
@@ -305,7 +339,11 @@ void Interface::ensureMesh(Graphic& g, float pixelScale) {
 void Interface::drawScreen(ScreenDrawList& list, int w, int h) {
   sortCanvases();
   for (Canvas* c : canvases_) updateCanvas(*c, w, h);
+  fitSafeAreas();
   layout();
+  // The focus ring follows its element wherever this frame moved it.
+  navigator_.placeRing();
+  layoutChanged();
   std::size_t commandsBefore = list.commands().size();
   std::size_t verticesBefore = list.vertices().size();
   DrawEffect base = list.effect();
@@ -395,10 +433,12 @@ void Interface::emit(Graphic& g, ScreenDrawList& list, const DrawState& state, f
     snap = Vec2(std::round(o.x), std::round(o.y)) - o;
   }
   vertexScratch_.clear();
+  const std::uint32_t packed = color::pack(c);
   for (const UiVertex& v : g.mesh_.vertices) {
     Vec4 p = m * Vec4(v.position, 0.0f, 1.0f);
-    vertexScratch_.push_back({Vec2(p.x, p.y) + snap, v.uv, multiply(v.color, c)});
+    vertexScratch_.push_back({Vec2(p.x, p.y) + snap, v.uv, shade(v, c, packed)});
   }
+  if (g.showsCachedPictures_) g.meshDrawn();
   std::uint32_t base = list.addVertices(vertexScratch_.data(), vertexScratch_.size());
   for (const UiMesh::Run& run : g.mesh_.runs)
     list.addIndices(g.mesh_.indices.data() + run.firstIndex, run.indexCount, base, run.texture);
@@ -442,12 +482,13 @@ void Interface::emitWorld(Transform& t, float alpha, float pixelScale) {
     c.w *= alpha;
     if (c.w > 0.001f) {
       ensureMesh(*g, pixelScale);
+      if (g->showsCachedPictures_) g->meshDrawn();
       const Mat4& m = g->transform().localToWorldMatrix();
       for (const UiMesh::Run& run : g->mesh_.runs) {
         auto first = static_cast<std::uint32_t>(worldVertices_.size());
         for (std::uint32_t i = 0; i < run.indexCount; ++i) {
           const UiVertex& v = g->mesh_.vertices[g->mesh_.indices[run.firstIndex + i]];
-          worldVertices_.push_back({Vec3(m * Vec4(v.position, 0.0f, 1.0f)), multiply(v.color, c), v.uv});
+          worldVertices_.push_back({Vec3(m * Vec4(v.position, 0.0f, 1.0f)), shade(v, c, color::pack(c)), v.uv});
         }
         if (!worldRuns_.empty() && worldRuns_.back().texture == run.texture && worldRuns_.back().layer == worldLayer_)
           worldRuns_.back().count += run.indexCount;
@@ -492,6 +533,12 @@ GameObject* Interface::raycastTree(Transform& t, Vec2 p, bool blocks) {
 bool Interface::isPointerOverInterface(int id) const {
   for (const Pointer& p : pointers_)
     if (p.id == id) return p.data.hit.get() != nullptr;
+  return false;
+}
+
+bool Interface::pressBeganOnInteractive(int id) const {
+  for (const Pointer& p : pointers_)
+    if (p.id == id) return p.pressTaken;
   return false;
 }
 
@@ -567,8 +614,10 @@ void Interface::press(Pointer& p) {
   e.pointerPress = pressed;
   e.rawPointerPress = hit;
   e.pointerDrag = handlerFor<DragHandler>(hit);
+  p.pressTaken = pressed || e.pointerDrag.get();
   if (GameObject* d = e.pointerDrag.get())
     execute<InitializePotentialDragHandler>(d, [&](InitializePotentialDragHandler& h) { h.onInitializePotentialDrag(e); });
+  navigator_.pointerPressed(hit);
 }
 
 void Interface::release(Pointer& p) {
@@ -586,6 +635,7 @@ void Interface::release(Pointer& p) {
   e.rawPointerPress.reset();
   e.pointerDrag.reset();
   e.dragging = false;
+  p.pressTaken = false;
 }
 
 void Interface::drag(Pointer& p) {
@@ -609,10 +659,12 @@ void Interface::drag(Pointer& p) {
 }
 
 void Interface::afterInput() {
+  atlas_->beginFrame();
   const InputState& in = world_.input();
   int w = std::max(1, in.screenWidth), h = std::max(1, in.screenHeight);
   sortCanvases();
   for (Canvas* c : canvases_) updateCanvas(*c, w, h);
+  fitSafeAreas();
   layout();
 
   for (Pointer& p : pointers_) p.seen = p.id == PointerEventData::kMouse;
@@ -647,8 +699,11 @@ void Interface::afterInput() {
       enterExit(p, nullptr);
     }
   std::erase_if(pointers_, [](const Pointer& p) { return !p.seen; });
+  if (in.mousePresent) routeMouse(in);
+  navigator_.update(world_.input(), world_.time().unscaledDeltaTime());
+}
 
-  if (!in.mousePresent) return;
+void Interface::routeMouse(const InputState& in) {
   Pointer& m = pointer(PointerEventData::kMouse);
   PointerEventData& e = m.data;
   e.delta = in.mousePosition - e.position;

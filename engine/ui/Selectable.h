@@ -1,7 +1,9 @@
 #pragma once
 // Interactive elements (buttons, sliders, toggles, text fields): interactable
 // or not (by themselves or through a canvas group above), and tinting their
-// target graphic by state.
+// target graphic by state. Keys and a gamepad reach them too: on a screen that
+// takes focus navigation (FocusScope) the focused one is submitted by Enter or
+// A, and may take the arrow keys for itself (a slider's value).
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Color.h"
@@ -25,6 +27,8 @@ public:
   /// The graphic tinted by state (defaults to the one on this object).
   Handle<Graphic> targetGraphic;
   ColorBlock colors;
+  /// Whether focus navigation stops here.
+  bool focusable = true;
 
 private:
   friend class Selectable;
@@ -43,6 +47,12 @@ public:
   bool isInteractable() const;
   bool isPressed() const { return pointerDown_ && pointerInside_; }
   bool isHighlighted() const { return pointerInside_; }
+
+  /// Enter or the gamepad's A while focused: what a tap does.
+  virtual void submit() {}
+  /// An arrow key or the D-pad while focused, (±1, 0) or (0, ±1) with y up;
+  /// true when the element used it (a slider along its axis), so focus stays.
+  virtual bool nudge(Vec2 /*direction*/) { return false; }
 
   void onPointerEnter(PointerEventData& e) override;
   void onPointerExit(PointerEventData& e) override;

@@ -13,6 +13,8 @@ class SliderSettings {
 public:
   Handle<RectTransform> fillRect;
   Handle<RectTransform> handleRect;
+  /// [0, 1] of the range an arrow key moves a slider of fractions.
+  float keyStep = 0.05f;
 
 private:
   friend class Slider;
@@ -41,6 +43,10 @@ public:
   void setWholeNumbers(bool w);
   SliderDirection direction() const { return direction_; }
   void setDirection(SliderDirection d);
+
+  /// Arrow keys along the slider's axis step the value: by one for whole
+  /// numbers, else by `keyStep` of the range.
+  bool nudge(Vec2 direction) override;
 
   void onPointerDown(PointerEventData& e) override;
   void onInitializePotentialDrag(PointerEventData& e) override;

@@ -3,7 +3,9 @@
 // slider, or one centred where the finger came down. Its width follows the
 // steering sensitivity and its direction can be inverted. The throttle ramps up
 // by itself at the start of the stage; once the run is over the car gets the
-// handbrake and nothing else.
+// handbrake and nothing else. A press that comes down on an interface element
+// that takes presses (the pause button) is the interface's: it steers not at
+// all until it lifts, wherever it slides meanwhile.
 #include "car/CarLink.h"
 
 #include "engine/core/Component.h"
@@ -58,11 +60,14 @@ private:
   const GameSettings* Settings() const;
   int SteeringSensitivity() const;
   int InputModeIndex() const;
+  /// Whether the press just begun came down on the interface.
+  bool PressBeganOnInterface() const;
 
   CarLink _car;
   engine::Handle<TouchInput> _touchInput;
   engine::Handle<GameStateController> _gameController;
   float _throttle = 0.0f;
+  bool _pressOnInterface = false; // the held press is the interface's
   mutable engine::Handle<GameSettings> _settings;
   mutable bool _settingsLooked = false;
 };
