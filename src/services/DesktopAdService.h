@@ -16,10 +16,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
 
 namespace velora {
 
 struct DesktopAdServiceSettings {
+  /// The look of the card and the banner (content, never freed during play); null: the kit's own.
+  const engine::ui::Theme* theme = nullptr;
   /// s from Initialize to its answer.
   float initialiseSeconds = 0.25f;
   /// s from Load to the placement being ready.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Theme.h"
 
 #include <functional>
 #include <vector>
@@ -13,6 +14,8 @@
 namespace velora {
 
 struct DesktopReviewServiceSettings {
+  /// The prompt's look (content, never freed during play); null: the kit's own.
+  const engine::ui::Theme* theme = nullptr;
   int sortingOrder = 985;
 };
 

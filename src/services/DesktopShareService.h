@@ -7,10 +7,13 @@
 #include "engine/core/Handle.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Theme.h"
 
 namespace velora {
 
 struct DesktopShareServiceSettings {
+  /// The notice's look (content, never freed during play); null: the kit's own.
+  const engine::ui::Theme* theme = nullptr;
   /// s the notice stays before it fades.
   float noticeSeconds = 2.5f;
   int sortingOrder = 986;
