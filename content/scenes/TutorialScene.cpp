@@ -87,6 +87,8 @@ void buildPoints(Build& screen, velora::TutorialController& controller) {
   const Theme& theme = screen.theme();
   Build points = pin(screen.box("PointsPanel"), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -16.0f), Vec2(320.0f, 116.0f));
   controller.gameUI = slide(points.object(), Vec2(0.0f, 1.0f));
+  // Sent down at the win: far enough to leave the screen at the bottom, passing under the result.
+  controller.gameUI->distanceMultiplier = 10.0f;
   controller.gameUI->SlideToCenter();
   Piece<Text> counter = pin(points.text("0", TextRole::hud, TextAnchor::middleRight), Vec2(0.5f), Vec2(1.0f, 0.5f),
                             Vec2(-8.0f, 14.0f), Vec2(170.0f, 76.0f));
@@ -177,7 +179,7 @@ void buildResult(Build& screen, velora::TutorialController& controller) {
   scope.onBack.subscribe(controller, toMenu);
 }
 
-void buildTutorial(World& world) {
+void buildTutorialParts(World& world) {
   StageParts parts = buildStageParts(world, kTutorialStage, false);
   addGameScreenSprites(world.module<engine::ui::Interface>());
   const Theme& theme = veloraTheme();
@@ -206,8 +208,10 @@ void buildTutorial(World& world) {
 
 } // namespace
 
+void buildTutorialScene(World& world) { buildTutorialParts(world); }
+
 void registerTutorialScene(SceneRegistry& registry) {
-  registry.add("Tutorial", buildTutorial, "the tutorial: a short run that teaches steering, with its coins at the end");
+  registry.add("Tutorial", buildTutorialScene, "the tutorial: a short run that teaches steering, with its coins at the end");
 }
 
 } // namespace content

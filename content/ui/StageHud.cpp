@@ -176,17 +176,18 @@ void buildWorldUi(World& world, const Theme& theme, velora::GameUIView& view) {
   view._worldUIContainerFadeSpeed = 4.0f;
 
   Build circle = group.box("Multiplier");
-  pin(circle, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 2.1f), Vec2(0.95f));
-  pin(circle.image(kCircleSprite, Color(0.04f, 0.05f, 0.09f, 0.6f)), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(0.95f));
-  pin(circle.image(kRingSprite, Color(1.0f, 1.0f, 1.0f, 0.22f)), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(0.95f));
+  constexpr float kCircle = 1.1f; // m
+  pin(circle, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 2.2f), Vec2(kCircle));
+  pin(circle.image(kCircleSprite, Color(0.04f, 0.05f, 0.09f, 0.6f)), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(kCircle));
+  pin(circle.image(kRingSprite, Color(1.0f, 1.0f, 1.0f, 0.22f)), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(kCircle));
   Piece<UiImage> fill = circle.image(kRingSprite, theme.buttons.primary.fill);
-  pin(fill, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(0.95f));
+  pin(fill, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(kCircle));
   fill->setType(ImageType::filled);
   fill->setFillMethod(FillMethod::radial360);
   fill->setFillOrigin(2);
   fill->setFillAmount(0.0f);
   view._multiplierFillCircle = fill.get();
-  view._multiplierText = worldText(circle, "Value", "x1", 0.34f, theme);
+  view._multiplierText = worldText(circle, "Value", "x1", 0.44f, theme);
 
   Build indicator = group.box("AngleIndicator");
   pin(indicator, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 0.5f), Vec2(1.6f, 0.9f));
@@ -222,12 +223,12 @@ void buildWorldUi(World& world, const Theme& theme, velora::GameUIView& view) {
   n.setAnchoredPosition(Vec2(0.0f));
   needle.object().getComponent<UiImage>()->setColor(theme.colors.ink);
   needle.object().getComponent<UiImage>()->raycastTarget = false;
-  Text& angle = worldText(indicator, "Angle", "0\xC2\xB0", 0.24f, theme);
+  Text& angle = worldText(indicator, "Angle", "0\xC2\xB0", 0.34f, theme);
   RectTransform& a = rectOf(angle.gameObject());
   a.setAnchors(Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f));
   a.setPivot(Vec2(0.5f));
-  a.setSizeDelta(Vec2(1.2f, 0.3f));
-  a.setAnchoredPosition(Vec2(0.0f, 0.12f));
+  a.setSizeDelta(Vec2(1.4f, 0.42f));
+  a.setAnchoredPosition(Vec2(0.0f, 0.2f));
   view._angleText = angle;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -144,6 +145,9 @@ void DesktopAdService::BuildCard() {
   road.rect().setSizeDelta(Vec2(0.0f, 64.0f));
   road.rect().setAnchoredPosition(Vec2(0.0f));
   road.object().getComponent<engine::ui::Image>()->setColor(Color(0.14f, 0.12f, 0.18f, 1.0f));
+  Build lane = road.box("Lane").fill().row(22.0f).align(engine::ui::TextAnchor::middleCenter);
+  if (auto* g = lane.object().getComponent<engine::ui::LayoutGroup>()) g->childForceExpandHeight = false; // thin dashes
+  for (int i = 0; i < 5; ++i) lane.image("", Color(1.0f, 0.95f, 0.85f, 0.9f)).size(40.0f, 6.0f);
   Piece<engine::ui::Text> title = art.text("VELORA", TextRole::title);
   title.rect().setAnchors(Vec2(0.5f, 0.42f), Vec2(0.5f, 0.42f));
   title.rect().setSizeDelta(Vec2(400.0f, 76.0f));
