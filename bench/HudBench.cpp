@@ -9,7 +9,7 @@
 // sign, bonus row and digit has been drawn once, and a first drawing builds its
 // mesh and glyphs (first_draw_allocs counts what the quiet frames before took).
 #include "AllocationCounter.h"
-#include "bench/StageRunWorld.h"
+#include "StageRunWorld.h"
 
 #include "road/RoadGenerator.h"
 #include "ui/ContinueRunAdPopup.h"

@@ -2,9 +2,10 @@
 
 #include "apps/velora/MainLoop.h"
 #include "content/Content.h"
-#include "content/LaunchOptions.h"
+#include "content/common/LaunchOptions.h"
 #include "content/scenes/RunReport.h"
 #include "content/stages/Stages.h"
+#include "engine/Services.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/OpenALBackend.h"
@@ -15,7 +16,6 @@
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/Services.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Rendering.h"
 
@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <ostream>
 
 namespace app {
@@ -154,7 +155,8 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     }
     sound = std::move(recorder);
   } else if (!headless) {
-    sound = engine::openSoundDevice();
+    // Opened beside the first frame, not before it: the game is silent for a moment.
+    world.module<engine::Audio>().setBackendWhenReady(std::async(std::launch::async, [] { return engine::openSoundDevice(); }));
   }
   if (sound) world.module<engine::Audio>().setBackend(std::move(sound));
   // Headless input is scripted: nothing comes in unless a script or the autopilot lays it down.

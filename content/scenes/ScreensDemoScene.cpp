@@ -1,6 +1,6 @@
 #include "content/scenes/ScreensDemoScene.h"
 
-#include "content/LaunchOptions.h"
+#include "content/common/LaunchOptions.h"
 #include "content/scenes/StageScene.h"
 #include "content/scenes/TutorialScene.h"
 #include "game/CarCollisionCheck.h"

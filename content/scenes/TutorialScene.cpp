@@ -119,10 +119,11 @@ void buildTip(Build& screen, velora::TutorialController& controller) {
   goal->setColor(theme.colors.inkMuted);
 }
 
-/// The steering hint: a finger sweeping over a track, low on the screen.
+/// The steering hint: a finger sweeping over a track, low on the screen, its track
+/// under the car even where a tall screen frames the car low.
 void buildHint(Build& screen, velora::TutorialController& controller) {
   const Theme& theme = screen.theme();
-  Build hint = pin(screen.box("SteeringHint"), Vec2(0.5f, 0.0f), Vec2(0.5f), Vec2(0.0f, 220.0f), Vec2(440.0f, 260.0f));
+  Build hint = pin(screen.box("SteeringHint"), Vec2(0.5f, 0.0f), Vec2(0.5f), Vec2(0.0f, 125.0f), Vec2(440.0f, 260.0f));
   controller.steeringUI = slide(hint.object(), Vec2(0.0f, 0.0f));
   auto& tutorialUi = hint.object().addComponent<velora::TutorialUI>();
   Build content = hint.box("Content").fill();
@@ -134,7 +135,7 @@ void buildHint(Build& screen, velora::TutorialController& controller) {
   Piece<engine::ui::Image> finger =
       pin(content.image(kFingerIcon), Vec2(0.5f), Vec2(0.45f, 0.85f), Vec2(0.0f, -10.0f), Vec2(80.0f, 100.0f));
   tutorialUi.finger = finger.rect();
-  Build back = pin(content.panel("HintBack", PanelRole::raised), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, -92.0f),
+  Build back = pin(content.panel("HintBack", PanelRole::raised), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, -80.0f),
                    Vec2(380.0f, 48.0f));
   back.object().getComponent<engine::ui::Image>()->setColor(Color(0.0f, 0.0f, 0.0f, 0.45f));
   back.text("Hold and slide to steer", TextRole::heading)->setFontSize(23.0f);

@@ -1,9 +1,6 @@
 #include "app/MySceneManager.h"
 
 #include "app/ActiveScene.h"
-#include "audio/SoundManager.h"
-#include "audio/UISounds.h"
-#include "inventory/PlayerInventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Elements.h"
@@ -66,7 +63,7 @@ void MySceneManager::ChangeScene(std::string_view name, bool replaceAll) {
   unloading = false;
   animateDirection = -1;
   replace = replaceAll;
-  if (UISounds* sounds = UISounds::Instance(world())) sounds->PlaySound(UISound::sceneChange);
+  onSceneChangeStart.invoke();
 }
 
 void MySceneManager::UnloadScene() {
@@ -79,7 +76,7 @@ void MySceneManager::UnloadScene() {
   } else {
     nextScene = defaultScene;
   }
-  if (UISounds* sounds = UISounds::Instance(world())) sounds->PlaySound(UISound::sceneChange);
+  onSceneChangeStart.invoke();
 }
 
 void MySceneManager::LoadScene() {
@@ -88,7 +85,7 @@ void MySceneManager::LoadScene() {
     // with it, however the player left; a pause controller may have pulled the
     // time scale down again while the panel slid.
     world().time().setTimeScale(1.0f);
-    if (SoundManager* sound = SoundManager::Instance(world())) sound->muffled.SetValue(false);
+    onSceneReplacing.invoke();
   }
   if (!unloading) {
     if (!world().loadScene(nextScene, replace ? engine::LoadMode::single : engine::LoadMode::additive)) {
@@ -146,7 +143,7 @@ engine::Vec2 MySceneManager::PanelAnchoredPosition(float p) {
 }
 
 void MySceneManager::InvokeListeners() {
-  if (PlayerInventory* inventory = PlayerInventory::Instance(world())) inventory->Save();
+  onSceneChangeSave.invoke();
   const std::string current = ActiveSceneName();
   onSceneChangeOneShot.invoke();
   onSceneChange.invoke();

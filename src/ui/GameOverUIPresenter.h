@@ -3,7 +3,7 @@
 // summary and decides the two offers paid for by a rewarded advertisement
 // (continue the run, double the coins), and it carries out the retry, menu and
 // settings buttons. Only a showing watched to its end rewards.
-#include "game/RunSummary.h"
+#include "records/RunSummary.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"

@@ -1,6 +1,6 @@
 #include "ui/GameOverUIView.h"
 
-#include "game/RunSummary.h"
+#include "records/RunSummary.h"
 #include "ui/GameOverUIPresenter.h"
 #include "ui/UISlide.h"
 

@@ -6,7 +6,7 @@
 // gamepad, and the pause button, which a finger presses without steering.
 #include "app/SystemsFixture.h"
 #include "content/Content.h"
-#include "content/LaunchOptions.h"
+#include "content/common/LaunchOptions.h"
 #include "game/CarCollisionCheck.h"
 #include "game/GameController.h"
 #include "game/GameStateController.h"

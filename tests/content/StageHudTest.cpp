@@ -3,11 +3,12 @@
 #include "app/SystemsFixture.h"
 #include "car/CarController.h"
 #include "content/Content.h"
-#include "content/LaunchOptions.h"
+#include "content/common/LaunchOptions.h"
 #include "content/cars/Autopilot.h"
 #include "inventory/PlayerInventory.h"
 #include "ui/GameUIView.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/World.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ TEST(StageHud, TheAngleTextShowsTheCarsSlipOfTheSameFrame) {
     w.frame(1.0f / 60.0f);
     if (!car.IsDrifting()) continue;
     ++drifting;
-    const int degrees = static_cast<int>(std::floor(std::fabs(car.GetVelocityAngleSigned()) * 57.29578f));
+    const int degrees = static_cast<int>(std::floor(std::fabs(car.GetVelocityAngleSigned()) * engine::math::kRad2Deg));
     const std::string expected = std::to_string(degrees) + "\xC2\xB0";
     const std::string shown(view._angleText.get()->text());
     if (shown != expected && ++wrong == 1) first = "frame " + std::to_string(i) + ": " + shown + ", car " + expected;

@@ -3,7 +3,7 @@
 // an advertisement doubled before it.
 #include "app/SystemsFixture.h"
 #include "content/Content.h"
-#include "content/LaunchOptions.h"
+#include "content/common/LaunchOptions.h"
 #include "game/CarCollisionCheck.h"
 #include "game/GameController.h"
 #include "game/GameStateController.h"

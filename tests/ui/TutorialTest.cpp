@@ -5,7 +5,7 @@
 #include "app/ActiveScene.h"
 #include "car/TouchInput.h"
 #include "content/Content.h"
-#include "content/LaunchOptions.h"
+#include "content/common/LaunchOptions.h"
 #include "game/CarCollisionCheck.h"
 #include "game/ScoreController.h"
 #include "inventory/PlayerInventory.h"

@@ -8,6 +8,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/internal/CulledTriangleMesh.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <btBulletDynamicsCommon.h>
@@ -205,7 +206,7 @@ struct Impl {
   float lastDt = 1.0f / 60.0f;
 
   btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher;
+  CullingDispatcher dispatcher;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   SteppedDynamicsWorld dynamics;
