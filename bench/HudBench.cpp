@@ -5,7 +5,9 @@
 // view, its rows, pops, slides and steering bar, the game-over views) and the
 // render phase, where the null renderer lays the interface out and batches it;
 // and heap allocations in quiet frames (no road piece laid or removed around
-// them, the run going on).
+// them, the run going on) once the run has gone half a minute: by then every
+// sign, bonus row and digit has been drawn once, and a first drawing builds its
+// mesh and glyphs (first_draw_allocs counts what the quiet frames before took).
 #include "AllocationCounter.h"
 #include "StageRunWorld.h"
 
@@ -47,11 +49,13 @@ void StageRunHud(benchmark::State& state, bool withScreens) {
     for (const char* name : {"GameUI", "SteeringCanvas", "WorldUI", "GameOverUI", "PauseUI"})
       if (engine::GameObject* o = run.world.find(name)) run.world.destroy(*o);
   for (int i = 0; i < 120; ++i) run.Frame();
+  constexpr long kFirstDrawFrames = 30 * 60 - 120;
   auto* road = run.world.findObjectOfType<velora::RoadGenerator>();
   engine::FrameProfiler profiler;
   run.world.setProfiler(&profiler);
   long quietFrames = 0, sinceChange = 0;
-  std::uint64_t quietAllocations = 0;
+  std::uint64_t quietAllocations = 0, firstDrawAllocations = 0;
+  long frame = 0;
   for (auto _ : state) {
     const long pieces = road ? road->PiecesLaid() + road->PiecesRemoved() : 0;
     const bool wasIn = run.InGame();
@@ -61,7 +65,10 @@ void StageRunHud(benchmark::State& state, bool withScreens) {
     const bool changed = (road && road->PiecesLaid() + road->PiecesRemoved() != pieces) || wasIn != run.InGame() ||
                          !run.InGame();
     sinceChange = changed ? 0 : sinceChange + 1;
-    if (sinceChange > 2) {
+    const bool firstDraws = frame++ < kFirstDrawFrames;
+    if (sinceChange > 2 && firstDraws) {
+      firstDrawAllocations += used;
+    } else if (sinceChange > 2) {
       quietAllocations += used;
       ++quietFrames;
     }
@@ -72,11 +79,12 @@ void StageRunHud(benchmark::State& state, bool withScreens) {
   state.counters["screens_components_us"] = ScreenSeconds(profiler) * perFrame;
   state.counters["render_us"] = profiler.seconds(Phase::render) * perFrame;
   state.counters["quiet_frames"] = static_cast<double>(quietFrames);
+  state.counters["first_draw_allocs"] = static_cast<double>(firstDrawAllocations);
   state.counters["allocs_per_quiet_frame"] =
       quietFrames ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0.0;
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(StageRunHud, with_hud, true)->Name("BM_StageRun_Hud/with_hud")->Iterations(7200);
-BENCHMARK_CAPTURE(StageRunHud, without_hud, false)->Name("BM_StageRun_Hud/without_hud")->Iterations(7200);
+BENCHMARK_CAPTURE(StageRunHud, with_hud, true)->Name("BM_StageRun_Hud/with_hud")->Iterations(9000);
+BENCHMARK_CAPTURE(StageRunHud, without_hud, false)->Name("BM_StageRun_Hud/without_hud")->Iterations(9000);

@@ -3,8 +3,8 @@
 #include "app/MySceneManager.h"
 #include "content/road/StageRoadStyle.h"
 #include "content/scenes/DriveScene.h"
-#include "content/ui/ScreenLook.h"
 #include "content/ui/Sprites.h"
+#include "content/ui/Theme.h"
 
 #include "engine/core/InputState.h"
 #include "engine/core/Log.h"
@@ -12,28 +12,31 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Build.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
-#include "engine/ui/OrientationScaler.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
 namespace content {
 
 using namespace engine;
-using namespace engine::ui::build;
 
 namespace {
 
 /// Fades the title in, then moves on to the tutorial after `duration` real
 /// seconds or at the first tap, click or key.
-class IntroDirector : public Component {
-public:
+struct IntroDirectorSettings {
   Handle<ui::CanvasGroup> title;
   Handle<ui::CanvasGroup> hint;
   /// s.
   float duration = 7.0f;
   std::string nextScene = "Tutorial";
+};
 
+class IntroDirector : public WithSettings<Component, IntroDirectorSettings> {
+public:
   void update() override {
     _t += time().unscaledDeltaTime();
     if (ui::CanvasGroup* g = title.get()) g->alpha = std::clamp((_t - 0.6f) / 1.2f, 0.0f, 1.0f);
@@ -41,7 +44,8 @@ public:
     if (_leaving) return;
     const InputState& in = world().input();
     bool skip = in.getMouseButtonDown(MouseButton::left) || in.getKeyDown(Key::space) || in.getKeyDown(Key::enter) ||
-                in.getKeyDown(Key::escape);
+                in.getKeyDown(Key::escape) || in.getGamepadButtonDown(GamepadButton::south) ||
+                in.getGamepadButtonDown(GamepadButton::east) || in.getGamepadButtonDown(GamepadButton::start);
     for (const Touch& touch : in.touches) skip |= touch.phase == TouchPhase::began && !touch.isVirtual;
     if (!skip && _t < duration) return;
     _leaving = true;
@@ -57,33 +61,41 @@ private:
 void buildIntro(World& world) {
   buildCruiseScene(world, stageRoadStyle("forest"));
   addInterfaceSprites(world.module<ui::Interface>());
-  GameObject& canvas = ui::createCanvas(world, "IntroCanvas", 10, Vec2(540.0f, 960.0f), 0.0f);
-  canvas.addComponent<ui::OrientationScaler>();
-  auto& director = canvas.addComponent<IntroDirector>();
-  Transform& c = canvas.transform();
+  const ui::Theme& theme = veloraTheme();
+  ui::ScreenOptions options;
+  options.sortingOrder = 10;
+  options.navigable = false; // nothing to walk: any key skips
+  ui::Build screen = ui::Build::screen(world, theme, "IntroCanvas", options);
+  auto& director = screen.wholeScreen().object().addComponent<IntroDirector>();
 
-  GameObject& titleObject = element(c, "Title", Place::at(Vec2(0.5f, 0.78f), Vec2(0.0f), Vec2(520.0f, 200.0f)));
-  auto& titleGroup = titleObject.addComponent<ui::CanvasGroup>();
+  ui::Build title = screen.box("Title");
+  title.rect().setAnchors(Vec2(0.5f, 0.78f), Vec2(0.5f, 0.78f));
+  title.rect().setSizeDelta(Vec2(520.0f, 200.0f));
+  auto& titleGroup = title.group();
   titleGroup.alpha = 0.0f;
   director.title = titleGroup;
-  Transform& t = titleObject.transform();
-  label(t, "Shadow", {Vec2(0.0f), Vec2(1.0f), Vec2(0.5f), Vec2(4.0f, 26.0f), Vec2(0.0f, -60.0f)}, "Velora", 104.0f,
-        Color(0.0f, 0.0f, 0.0f, 0.35f), ui::TextAnchor::middleCenter, true);
-  label(t, "Name", {Vec2(0.0f), Vec2(1.0f), Vec2(0.5f), Vec2(0.0f, 30.0f), Vec2(0.0f, -60.0f)}, "Velora", 104.0f, look::kInk,
-        ui::TextAnchor::middleCenter, true);
-  GameObject& line = panel(t, "LineBack", Place::at(Vec2(0.5f, 0.0f), Vec2(0.0f, 30.0f), Vec2(360.0f, 48.0f)),
-                           Color(0.0f, 0.0f, 0.0f, 0.32f), kPanelSprite);
-  label(line.transform(), "Line", Place::fill(4.0f), "drift the endless road", 28.0f, look::kInk,
-        ui::TextAnchor::middleCenter, true);
+  ui::Piece<ui::Text> name = title.text("Velora", ui::TextRole::hud);
+  name.fill(0.0f, 0.0f, 0.0f, 70.0f);
+  name->setFontSize(110.0f);
+  name->setOutline(theme.overView.outline, 4.0f);
+  name->setShadow(theme.overView.shadow, Vec2(4.0f, -6.0f));
+  ui::Build line = title.panel("LineBack", ui::PanelRole::raised);
+  line.rect().setAnchors(Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f));
+  line.rect().setSizeDelta(Vec2(380.0f, 50.0f));
+  line.rect().setAnchoredPosition(Vec2(0.0f, 30.0f));
+  line.object().getComponent<ui::Image>()->setColor(Color(0.0f, 0.0f, 0.0f, 0.4f));
+  line.text("drift the endless road", ui::TextRole::heading)->setFontSize(26.0f);
 
-  GameObject& hintObject = panel(c, "SkipHint", Place::at(Vec2(0.5f, 0.0f), Vec2(0.0f, 70.0f), Vec2(220.0f, 48.0f)),
-                                 Color(0.0f, 0.0f, 0.0f, 0.35f), kPanelSprite);
-  auto& hintGroup = hintObject.addComponent<ui::CanvasGroup>();
+  ui::Build hint = screen.panel("SkipHint", ui::PanelRole::raised);
+  hint.rect().setAnchors(Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f));
+  hint.rect().setSizeDelta(Vec2(240.0f, 48.0f));
+  hint.rect().setAnchoredPosition(Vec2(0.0f, 70.0f));
+  hint.object().getComponent<ui::Image>()->setColor(Color(0.0f, 0.0f, 0.0f, 0.4f));
+  auto& hintGroup = hint.group();
   hintGroup.alpha = 0.0f;
   hintGroup.blocksRaycasts = false;
   director.hint = hintGroup;
-  label(hintObject.transform(), "Label", Place::fill(4.0f), "Tap to skip", 22.0f, look::kInk, ui::TextAnchor::middleCenter,
-        true);
+  hint.text("Tap to skip", ui::TextRole::heading)->setFontSize(22.0f);
 }
 
 } // namespace

@@ -35,6 +35,8 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/FocusScope.h"
+#include "engine/ui/Selectable.h"
 
 #include <string>
 
@@ -74,7 +76,8 @@ StageParts buildStageParts(World& world, std::string_view apiName, bool withRun)
     game = &gameObject.addComponent<velora::GameController>();
     scoreParent = &gameObject.transform();
     // R and Enter retry from the game-over screen, as its retry button does.
-    gameObject.addComponent<RunRestartKey>().game = *game;
+    parts.restartKey = &gameObject.addComponent<RunRestartKey>();
+    parts.restartKey->game = *game;
   }
   GameObject& scoreObject = world.createObject("ScoreController", scoreParent);
   scoreObject.setTag(kTagScoreController);
@@ -135,7 +138,8 @@ void buildStageScene(World& world, std::string_view apiName) {
   StageParts parts = buildStageParts(world, apiName, true);
   // The screens last: they find the run's objects by their tags.
   buildStageHud(world, std::string(apiName).c_str(), parts.pause);
-  buildGameOverScreen(world);
+  engine::ui::FocusScope& gameOver = buildGameOverScreen(world);
+  if (parts.restartKey) parts.restartKey->screen = gameOver;
   buildPauseOverlay(world, *parts.pause);
 }
 

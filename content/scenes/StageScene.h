@@ -17,6 +17,8 @@ class TouchInput;
 
 namespace content {
 
+class RunRestartKey;
+
 /// The tags the game looks the run's objects up by.
 inline constexpr const char* kTagGameController = "GameController";
 inline constexpr const char* kTagScoreController = "ScoreController";
@@ -31,6 +33,8 @@ struct StageParts {
   velora::ScoreController* score = nullptr;
   velora::CarCollisionCheck* crash = nullptr;
   velora::TouchInput* touch = nullptr;
+  /// R and Enter retry from the game-over screen (with the run only).
+  RunRestartKey* restartKey = nullptr;
 };
 
 /// The road, the selected car, the score, input and pause controllers and the camera

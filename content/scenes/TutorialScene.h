@@ -5,10 +5,13 @@
 // before that starts the tutorial again.
 namespace engine {
 class SceneRegistry;
-}
+class World;
+} // namespace engine
 
 namespace content {
 
 void registerTutorialScene(engine::SceneRegistry& registry);
+/// Its builder, for samples made from it.
+void buildTutorialScene(engine::World& world);
 
 } // namespace content

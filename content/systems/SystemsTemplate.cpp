@@ -14,6 +14,7 @@
 #include "content/cars/families/CarFamilies.h"
 #include "content/stages/Stages.h"
 #include "content/systems/NameFilterWords.h"
+#include "content/ui/Theme.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "inventory/CarInventoryGS.h"
@@ -73,14 +74,15 @@ engine::GameObject& registerSystemsTemplate(engine::World& world, const SystemsC
   // prompt and clipboard share; a phone's services would sit on the same objects.
   engine::GameObject& ads = child("AdManager");
   auto& adService = ads.addComponent<velora::DesktopAdService>();
+  adService.theme = &veloraTheme();
   adService.loadSeconds = config.adLoadSeconds;
   adService.countdownSeconds = config.adCountdownSeconds;
   ads.addComponent<velora::AdManager>();
   engine::GameObject& review = child("MyReviewManager");
-  review.addComponent<velora::DesktopReviewService>();
+  review.addComponent<velora::DesktopReviewService>().theme = &veloraTheme();
   review.addComponent<velora::MyReviewManager>();
   engine::GameObject& share = child("ShareManager");
-  share.addComponent<velora::DesktopShareService>();
+  share.addComponent<velora::DesktopShareService>().theme = &veloraTheme();
   share.addComponent<velora::ShareManager>();
 
   world.resources().add("", velora::GameSystems::systemPrefabName,

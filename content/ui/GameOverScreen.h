@@ -5,9 +5,13 @@
 namespace engine {
 class World;
 }
+namespace engine::ui {
+class FocusScope;
+}
 
 namespace content {
 
-void buildGameOverScreen(engine::World& world);
+/// Returns the scope the keys walk the card with while it is up.
+engine::ui::FocusScope& buildGameOverScreen(engine::World& world);
 
 } // namespace content

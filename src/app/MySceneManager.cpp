@@ -85,7 +85,7 @@ void MySceneManager::LoadScene() {
     // with it, however the player left; a pause controller may have pulled the
     // time scale down again while the panel slid.
     world().time().setTimeScale(1.0f);
-    onSceneReplace.invoke();
+    onSceneReplacing.invoke();
   }
   if (!unloading) {
     if (!world().loadScene(nextScene, replace ? engine::LoadMode::single : engine::LoadMode::additive)) {

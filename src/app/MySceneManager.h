@@ -53,8 +53,9 @@ public:
 
   /// Raised when a change or an unload starts to cover the screen (its sound plays on it).
   engine::Event<> onSceneChangeStart;
-  /// Raised as a replacing change loads its scene: whatever muffled the scene left ends with it.
-  engine::Event<> onSceneReplace;
+  /// Raised once the screen is covered, just before a replacing scene loads: whatever
+  /// muffled the scene being left (a pause, a game over) ends with it.
+  engine::Event<> onSceneReplacing;
   /// Raised at every change before the events below (the player record is saved on it).
   engine::Event<> onSceneChangeSave;
   /// Called at the next change only.

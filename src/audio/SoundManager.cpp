@@ -29,9 +29,9 @@ void SoundManager::RemoveDeadSources() {
 }
 
 void SoundManager::AwakeSystem() {
-  // However the player left a paused or ended stage, the next scene is heard in full.
+  // However the player left a paused stage, the next scene is heard in full.
   if (MySceneManager* scenes = MySceneManager::Instance(world()))
-    _sceneReplaceListener = scenes->onSceneReplace.connect([this] { muffled.SetValue(false); });
+    _sceneReplacingListener = scenes->onSceneReplacing.connect([this] { muffled.SetValue(false); });
 }
 
 void SoundManager::start() { muffled = false; }

@@ -36,15 +36,13 @@ public:
   void RemoveDeadSources();
   std::size_t SourceCount() const { return _sources.size(); }
 
+  void AwakeSystem() override;
   void start() override;
   void update() override;
 
-protected:
-  void AwakeSystem() override;
-
 private:
-  engine::Connection _sceneReplaceListener;
   std::vector<engine::Handle<engine::AudioSource>> _sources;
+  engine::Connection _sceneReplacingListener;
 };
 
 } // namespace velora

@@ -16,11 +16,7 @@
 
 namespace velora {
 
-class AdManager : public GameSystem<AdManager>, public IAdListener {
-public:
-  std::string gameId;
-  std::string storeBannerId;
-  std::string storeRewardId;
+struct AdManagerSettings {
   std::string gameIdAndroid;
   std::string gameIdIOS;
   std::string storeBannerIdIOS = "Store_Banner";
@@ -28,6 +24,14 @@ public:
   std::string storeRewardIdAndroid = "Rewarded_Android";
   std::string storeRewardIdIOS = "Rewarded_iOS";
   bool verbose = false;
+};
+
+class AdManager : public engine::WithSettings<GameSystem<AdManager>, AdManagerSettings>, public IAdListener {
+public:
+  /// The identifiers in use, chosen at start-up.
+  std::string gameId;
+  std::string storeBannerId;
+  std::string storeRewardId;
   /// A showing ended: true when it was watched to the end.
   engine::Event<bool> onRewardedAdComplete;
   bool rewardedLoaded = false;

@@ -2,25 +2,26 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Build.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/OrientationScaler.h"
-#include "engine/ui/ScreenBuild.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace velora {
 
-using namespace engine::ui::build;
 using engine::Color;
 using engine::Vec2;
-
-namespace {
-const Color kInk{0.96f, 0.97f, 1.0f, 1.0f};
-const Color kMuted{0.70f, 0.74f, 0.82f, 1.0f};
-const Color kAccent{1.0f, 0.62f, 0.18f, 1.0f};
-} // namespace
+using engine::ui::Build;
+using engine::ui::ButtonRole;
+using engine::ui::PanelRole;
+using engine::ui::Piece;
+using engine::ui::TextRole;
 
 void DesktopAdService::Initialize(std::string_view, bool, IAdListener& listener) {
   _listener = &listener;
@@ -95,59 +96,86 @@ void DesktopAdService::CloseCard() {
     _listener->OnShowComplete(placement, watched ? AdShowCompletionState::completed : AdShowCompletionState::skipped);
 }
 
+namespace {
+const engine::ui::Theme& ThemeOr(const engine::ui::Theme* theme) {
+  static const engine::ui::Theme kitLook;
+  return theme ? *theme : kitLook;
+}
+} // namespace
+
 void DesktopAdService::BuildCard() {
-  engine::World& w = world();
-  engine::GameObject& canvas =
-      engine::ui::createCanvas(w, "AdvertisementCard", cardSortingOrder, Vec2(540.0f, 960.0f), 0.0f);
-  canvas.transform().setParent(&transform(), false);
-  canvas.addComponent<engine::ui::OrientationScaler>();
-  _card = canvas;
-  engine::Transform& root = canvas.transform();
+  const engine::ui::Theme& theme = ThemeOr(this->theme);
+  engine::ui::ScreenOptions options;
+  options.sortingOrder = cardSortingOrder;
   // Full screen and opaque to touches: nothing of the game is pressed through it.
-  panel(root, "Backdrop", Place::fill(), Color(0.02f, 0.03f, 0.06f, 0.94f));
-  engine::GameObject& card =
-      panel(root, "Card", Place::at(Vec2(0.5f), Vec2(0.0f), Vec2(460.0f, 760.0f)), Color(0.10f, 0.12f, 0.20f, 1.0f),
-            "panel");
-  engine::Transform& c = card.transform();
-  engine::GameObject& tag =
-      panel(c, "AdvertisementTag", Place::at(Vec2(0.0f, 1.0f), Vec2(24.0f, -24.0f), Vec2(190.0f, 40.0f), Vec2(0.0f, 1.0f)),
-            Color(1.0f, 1.0f, 1.0f, 0.14f), "panelSmall");
-  label(tag.transform(), "Label", Place::fill(6.0f), "Advertisement", 20.0f, kInk, engine::ui::TextAnchor::middleCenter,
-        true);
-  engine::ui::Button& close =
-      button(c, "AdCloseButton", Place::at(Vec2(1.0f), Vec2(-24.0f, -24.0f), Vec2(120.0f, 48.0f), Vec2(1.0f)), "Skip", 22.0f,
-             Color(1.0f, 1.0f, 1.0f, 0.18f), kInk, "panelSmall");
-  close.onClick.subscribe(*this, [this] { CloseCard(); });
-  _closeButton = close;
-  _closeText = close.gameObject().transform().children().front()->gameObject().getComponent<engine::ui::Text>();
+  options.backdrop = Color(0.02f, 0.03f, 0.06f, 0.94f);
+  Build screen = Build::screen(world(), theme, "AdvertisementCard", options);
+  engine::GameObject& canvas = screen.wholeScreen().object();
+  canvas.transform().setParent(&transform(), false);
+  _card = canvas;
+
+  Build card = screen.panel("Card");
+  card.rect().setAnchors(Vec2(0.5f), Vec2(0.5f));
+  card.rect().setSizeDelta(Vec2(460.0f, 760.0f));
+  card.column(14.0f).pad(24.0f, 24.0f, 24.0f, 28.0f).fitHeight();
+
+  Build top = card.box("Top").row(12.0f).height(48.0f);
+  Build tag = top.panel("AdvertisementTag", PanelRole::raised).width(190.0f);
+  tag.text("Advertisement", TextRole::heading)->setFontSize(19.0f);
+  top.space();
+  Piece<engine::ui::Button> close = top.button("Skip", {}, ButtonRole::quiet).width(120.0f);
+  close.object().setName("AdCloseButton");
+  close->onClick.subscribe(*this, [this] { CloseCard(); });
+  _closeButton = close.get();
+  for (engine::Transform* child : close.object().transform().children())
+    if (auto* label = child->gameObject().getComponent<engine::ui::Text>()) _closeText = *label;
 
   // The advertisement itself: one of the game's own.
-  engine::GameObject& art = panel(c, "Art", {Vec2(0.0f, 0.0f), Vec2(1.0f, 1.0f), Vec2(0.5f), Vec2(0.0f, 30.0f),
-                                             Vec2(-48.0f, -300.0f)},
-                                  Color(0.98f, 0.45f, 0.20f, 1.0f), "panel");
-  engine::Transform& a = art.transform();
-  panel(a, "Sun", Place::at(Vec2(0.5f, 0.70f), Vec2(0.0f), Vec2(150.0f)), Color(1.0f, 0.86f, 0.35f, 1.0f), "circle");
-  panel(a, "Road", {Vec2(0.0f), Vec2(1.0f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 0.0f), Vec2(0.0f, 56.0f)},
-        Color(0.14f, 0.12f, 0.18f, 1.0f), "panel");
-  label(a, "Title", Place::at(Vec2(0.5f, 0.42f), Vec2(0.0f), Vec2(400.0f, 70.0f)), "VELORA", 64.0f, kInk,
-        engine::ui::TextAnchor::middleCenter, true);
-  label(a, "Line", Place::at(Vec2(0.5f, 0.29f), Vec2(0.0f), Vec2(400.0f, 40.0f)), "New stage: the canyon at sunset", 22.0f,
-        kInk);
+  Build art = card.panel("Art", PanelRole::raised).height(440.0f);
+  art.object().getComponent<engine::ui::Image>()->setColor(Color(0.98f, 0.45f, 0.20f, 1.0f));
+  Build sun = art.box("Sun");
+  sun.rect().setAnchors(Vec2(0.5f, 0.70f), Vec2(0.5f, 0.70f));
+  sun.rect().setSizeDelta(Vec2(150.0f));
+  sun.object().addComponent<engine::ui::Image>().setColor(Color(1.0f, 0.86f, 0.35f, 1.0f));
+  sun.object().getComponent<engine::ui::Image>()->setSprite(
+      screen.world().module<engine::ui::Interface>().findSprite(theme.sprites.circle));
+  Build road = art.panel("Road", PanelRole::field);
+  road.rect().setAnchors(Vec2(0.0f), Vec2(1.0f, 0.0f));
+  road.rect().setPivot(Vec2(0.5f, 0.0f));
+  road.rect().setSizeDelta(Vec2(0.0f, 64.0f));
+  road.rect().setAnchoredPosition(Vec2(0.0f));
+  road.object().getComponent<engine::ui::Image>()->setColor(Color(0.14f, 0.12f, 0.18f, 1.0f));
+  Build lane = road.box("Lane").fill().row(22.0f).align(engine::ui::TextAnchor::middleCenter);
+  if (auto* g = lane.object().getComponent<engine::ui::LayoutGroup>()) g->childForceExpandHeight = false; // thin dashes
+  for (int i = 0; i < 5; ++i) lane.image("", Color(1.0f, 0.95f, 0.85f, 0.9f)).size(40.0f, 6.0f);
+  Piece<engine::ui::Text> title = art.text("VELORA", TextRole::title);
+  title.rect().setAnchors(Vec2(0.5f, 0.42f), Vec2(0.5f, 0.42f));
+  title.rect().setSizeDelta(Vec2(400.0f, 76.0f));
+  title->setFontSize(66.0f);
+  Piece<engine::ui::Text> line = art.text("New stage: the canyon at sunset", TextRole::label);
+  line.rect().setAnchors(Vec2(0.5f, 0.29f), Vec2(0.5f, 0.29f));
+  line.rect().setSizeDelta(Vec2(400.0f, 36.0f));
 
-  _countdownText = label(c, "Countdown", Place::at(Vec2(0.5f, 0.0f), Vec2(0.0f, 110.0f), Vec2(400.0f, 44.0f)), "", 28.0f,
-                         kAccent, engine::ui::TextAnchor::middleCenter, true);
-  label(c, "Hint", Place::at(Vec2(0.5f, 0.0f), Vec2(0.0f, 72.0f), Vec2(400.0f, 30.0f)), "Watch to the end for the reward",
-        18.0f, kMuted);
-  panel(c, "Track", Place::at(Vec2(0.5f, 0.0f), Vec2(0.0f, 36.0f), Vec2(400.0f, 10.0f)), Color(1.0f, 1.0f, 1.0f, 0.15f),
-        "panelSmall");
-  engine::GameObject& bar =
-      panel(c, "Progress", Place::at(Vec2(0.5f, 0.0f), Vec2(0.0f, 36.0f), Vec2(400.0f, 10.0f)), kAccent);
-  auto& fill = *bar.getComponent<engine::ui::Image>();
-  fill.setType(engine::ui::ImageType::filled);
-  fill.setFillMethod(engine::ui::FillMethod::horizontal);
-  fill.setFillAmount(0.0f);
-  fill.raycastTarget = false;
-  _progress = fill;
+  Piece<engine::ui::Text> countdown = card.text("", TextRole::title).height(40.0f);
+  countdown->setFontSize(28.0f);
+  countdown->setColor(theme.buttons.primary.fill);
+  _countdownText = countdown.get();
+  card.text("Watch to the end for the reward", TextRole::caption).height(24.0f);
+  Build track = card.panel("Track", PanelRole::field).height(10.0f);
+  Piece<engine::ui::Image> bar = track.image("", theme.buttons.primary.fill);
+  bar.object().setName("Progress");
+  bar.fill();
+  bar->setPreserveAspect(false);
+  bar->setType(engine::ui::ImageType::filled);
+  bar->setFillMethod(engine::ui::FillMethod::horizontal);
+  bar->setFillAmount(0.0f);
+  _progress = bar.get();
+
+  // Keys and a pad reach the close control; Escape or B is the same as closing.
+  if (engine::ui::FocusScope* scope = screen.focusScope()) {
+    scope->firstSelected = close.get();
+    scope->onBack.subscribe(*this, [this] { CloseCard(); });
+  }
   RefreshCountdown();
 }
 
@@ -166,23 +194,25 @@ bool DesktopAdService::IsBannerShown() const {
 }
 
 void DesktopAdService::BuildBanner() {
-  engine::GameObject& canvas =
-      engine::ui::createCanvas(world(), "AdvertisementBanner", bannerSortingOrder, Vec2(540.0f, 960.0f), 0.0f);
+  const engine::ui::Theme& theme = ThemeOr(this->theme);
+  engine::ui::ScreenOptions options;
+  options.sortingOrder = bannerSortingOrder;
+  options.navigable = false;
+  Build screen = Build::screen(world(), theme, "AdvertisementBanner", options);
+  engine::GameObject& canvas = screen.wholeScreen().object();
   canvas.transform().setParent(&transform(), false);
-  canvas.addComponent<engine::ui::OrientationScaler>();
   _banner = canvas;
   const bool top = _bannerPosition == BannerPosition::topCenter;
-  engine::GameObject& strip = panel(canvas.transform(), "Strip",
-                                    {Vec2(0.0f, top ? 1.0f : 0.0f), Vec2(1.0f, top ? 1.0f : 0.0f),
-                                     Vec2(0.5f, top ? 1.0f : 0.0f), Vec2(0.0f), Vec2(0.0f, bannerHeight)},
-                                    Color(0.08f, 0.09f, 0.14f, 0.96f));
-  engine::Transform& s = strip.transform();
-  engine::GameObject& tag =
-      panel(s, "Tag", Place::at(Vec2(0.0f, 0.5f), Vec2(12.0f, 0.0f), Vec2(44.0f, 26.0f), Vec2(0.0f, 0.5f)),
-            Color(1.0f, 1.0f, 1.0f, 0.16f), "panelSmall");
-  label(tag.transform(), "Label", Place::fill(2.0f), "Ad", 16.0f, kInk, engine::ui::TextAnchor::middleCenter, true);
-  label(s, "Text", {Vec2(0.0f), Vec2(1.0f), Vec2(0.5f), Vec2(34.0f, 0.0f), Vec2(-92.0f, 0.0f)},
-        "Velora: every stage, one road that never ends", 18.0f, kInk);
+  Build strip = screen.panel("Strip", PanelRole::field);
+  strip.rect().setAnchors(Vec2(0.0f, top ? 1.0f : 0.0f), Vec2(1.0f, top ? 1.0f : 0.0f));
+  strip.rect().setPivot(Vec2(0.5f, top ? 1.0f : 0.0f));
+  strip.rect().setSizeDelta(Vec2(0.0f, bannerHeight));
+  strip.rect().setAnchoredPosition(Vec2(0.0f));
+  strip.object().getComponent<engine::ui::Image>()->setColor(Color(0.08f, 0.09f, 0.14f, 0.96f));
+  strip.row(12.0f).pad(12.0f, 12.0f, 8.0f, 8.0f).align(engine::ui::TextAnchor::middleCenter);
+  Build tag = strip.panel("Tag", PanelRole::raised).width(48.0f);
+  tag.text("Ad", TextRole::heading)->setFontSize(16.0f);
+  strip.text("Velora: every stage, one road that never ends", TextRole::label).grow();
 }
 
 void DesktopAdService::onDestroy() { _listener = nullptr; }

@@ -16,11 +16,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
 
 namespace velora {
 
-class DesktopAdService : public engine::Component, public IAdService {
-public:
+struct DesktopAdServiceSettings {
+  /// The look of the card and the banner (content, never freed during play); null: the kit's own.
+  const engine::ui::Theme* theme = nullptr;
   /// s from Initialize to its answer.
   float initialiseSeconds = 0.25f;
   /// s from Load to the placement being ready.
@@ -34,6 +36,10 @@ public:
   float bannerHeight = 64.0f;
   /// Every showing fails (the service could not show), for tests and trials.
   bool failShows = false;
+};
+
+class DesktopAdService : public engine::WithSettings<engine::Component, DesktopAdServiceSettings>, public IAdService {
+public:
 
   void Initialize(std::string_view gameId, bool testMode, IAdListener& listener) override;
   void Load(std::string_view placement, IAdListener& listener) override;

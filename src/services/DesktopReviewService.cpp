@@ -3,15 +3,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/Build.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/OrientationScaler.h"
-#include "engine/ui/ScreenBuild.h"
+#include "engine/ui/FocusScope.h"
+#include "engine/ui/RectTransform.h"
 
 namespace velora {
 
-using namespace engine::ui::build;
-using engine::Color;
 using engine::Vec2;
+using engine::ui::Build;
+using engine::ui::ButtonRole;
+using engine::ui::PanelRole;
+using engine::ui::Piece;
+using engine::ui::TextRole;
 
 void DesktopReviewService::RequestReviewFlow(std::function<void(ReviewErrorCode, PlayReviewInfo)> done) {
   _requests.push_back(std::move(done));
@@ -43,28 +47,37 @@ void DesktopReviewService::Choose(int stars) {
 }
 
 void DesktopReviewService::BuildPrompt() {
-  engine::GameObject& canvas = engine::ui::createCanvas(world(), "ReviewPrompt", sortingOrder, Vec2(540.0f, 960.0f));
+  static const engine::ui::Theme kitLook;
+  const engine::ui::Theme& look = theme ? *theme : kitLook;
+  engine::ui::ScreenOptions options;
+  options.sortingOrder = sortingOrder;
+  options.backdrop = look.colors.scrim; // dims the game and takes its touches
+  Build screen = Build::screen(world(), look, "ReviewPrompt", options);
+  engine::GameObject& canvas = screen.wholeScreen().object();
   canvas.transform().setParent(&transform(), false);
-  canvas.addComponent<engine::ui::OrientationScaler>();
   _prompt = canvas;
-  panel(canvas.transform(), "Dim", Place::fill(), Color(0.0f, 0.0f, 0.0f, 0.55f));
-  engine::GameObject& card = panel(canvas.transform(), "Card", Place::at(Vec2(0.5f), Vec2(0.0f), Vec2(440.0f, 300.0f)),
-                                   Color(0.11f, 0.13f, 0.21f, 1.0f), "panel");
-  engine::Transform& c = card.transform();
-  const Color ink{0.96f, 0.97f, 1.0f, 1.0f};
-  label(c, "Title", Place::at(Vec2(0.5f, 1.0f), Vec2(0.0f, -56.0f), Vec2(400.0f, 50.0f)), "Enjoying Velora?", 34.0f, ink,
-        engine::ui::TextAnchor::middleCenter, true);
-  label(c, "Ask", Place::at(Vec2(0.5f, 1.0f), Vec2(0.0f, -100.0f), Vec2(400.0f, 30.0f)), "Tap a star to rate the game",
-        19.0f, Color(0.70f, 0.74f, 0.82f, 1.0f));
+  Build card = screen.panel("Card");
+  card.rect().setAnchors(Vec2(0.5f), Vec2(0.5f));
+  card.rect().setSizeDelta(Vec2(440.0f, 300.0f));
+  card.column(12.0f).pad(28.0f, 28.0f, 26.0f, 26.0f).fitHeight();
+  card.text("Enjoying Velora?", TextRole::title).height(46.0f);
+  card.text("Tap a star to rate the game", TextRole::label).height(28.0f)->setColor(look.colors.inkMuted);
+  Build stars = card.box("Stars").row(10.0f).align(engine::ui::TextAnchor::middleCenter).height(64.0f);
   for (int i = 0; i < 5; ++i) {
-    auto& star = button(c, "Star" + std::to_string(i + 1),
-                        Place::at(Vec2(0.5f), Vec2(-150.0f + 75.0f * i, -10.0f), Vec2(64.0f)), "\u2605", 44.0f,
-                        Color(1.0f, 1.0f, 1.0f, 0.08f), Color(1.0f, 0.78f, 0.22f, 1.0f), "panelSmall");
-    star.onClick.subscribe(*this, [this, i] { Choose(i + 1); });
+    Piece<engine::ui::Button> star = stars.button("\u2605", {}, ButtonRole::quiet).width(64.0f);
+    star.object().setName("Star" + std::to_string(i + 1));
+    for (engine::Transform* child : star.object().transform().children())
+      if (auto* label = child->gameObject().getComponent<engine::ui::Text>()) {
+        label->setFontSize(40.0f);
+        label->setColor(engine::color::hex(0xFFCF3A));
+      }
+    star->onClick.subscribe(*this, [this, i] { Choose(i + 1); });
   }
-  auto& later = button(c, "NotNow", Place::at(Vec2(0.5f, 0.0f), Vec2(0.0f, 50.0f), Vec2(200.0f, 52.0f)), "Not now", 22.0f,
-                       Color(1.0f, 1.0f, 1.0f, 0.14f), ink, "panelSmall");
-  later.onClick.subscribe(*this, [this] { Choose(0); });
+  Piece<engine::ui::Button> later = card.button("Not now", {}, ButtonRole::quiet).height(52.0f);
+  later.object().setName("NotNow");
+  later->onClick.subscribe(*this, [this] { Choose(0); });
+  // Keys walk the stars; Escape or B is "Not now".
+  if (engine::ui::FocusScope* scope = screen.focusScope()) scope->onBack.subscribe(*this, [this] { Choose(0); });
 }
 
 } // namespace velora

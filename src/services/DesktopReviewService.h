@@ -6,15 +6,22 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Theme.h"
 
 #include <functional>
 #include <vector>
 
 namespace velora {
 
-class DesktopReviewService : public engine::Component, public IReviewService {
-public:
+struct DesktopReviewServiceSettings {
+  /// The prompt's look (content, never freed during play); null: the kit's own.
+  const engine::ui::Theme* theme = nullptr;
   int sortingOrder = 985;
+};
+
+class DesktopReviewService : public engine::WithSettings<engine::Component, DesktopReviewServiceSettings>,
+                             public IReviewService {
+public:
 
   void RequestReviewFlow(std::function<void(ReviewErrorCode, PlayReviewInfo)> done) override;
   void LaunchReviewFlow(const PlayReviewInfo& info, std::function<void(ReviewErrorCode)> done) override;

@@ -4,16 +4,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clipboard.h"
-#include "engine/ui/OrientationScaler.h"
-#include "engine/ui/ScreenBuild.h"
+#include "engine/ui/Build.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
 namespace velora {
 
-using namespace engine::ui::build;
-using engine::Color;
 using engine::Vec2;
+using engine::ui::Build;
+using engine::ui::PanelRole;
+using engine::ui::TextRole;
 
 void DesktopShareService::Share(const ShareRequest& request) {
   auto* clipboard = world().findModule<engine::Clipboard>();
@@ -24,17 +26,23 @@ void DesktopShareService::Share(const ShareRequest& request) {
   clipboard->setText(request.text.empty() ? request.url : request.text + "\n" + request.url);
   _left = noticeSeconds;
   if (_notice.get()) return;
-  engine::GameObject& canvas = engine::ui::createCanvas(world(), "ShareNotice", sortingOrder, Vec2(540.0f, 960.0f));
+  static const engine::ui::Theme kitLook;
+  const engine::ui::Theme& look = theme ? *theme : kitLook;
+  engine::ui::ScreenOptions options;
+  options.sortingOrder = sortingOrder;
+  options.navigable = false;
+  Build screen = Build::screen(world(), look, "ShareNotice", options);
+  engine::GameObject& canvas = screen.wholeScreen().object();
   canvas.transform().setParent(&transform(), false);
-  canvas.addComponent<engine::ui::OrientationScaler>();
   _group = canvas.addComponent<engine::ui::CanvasGroup>();
   _group->blocksRaycasts = false;
   _notice = canvas;
-  engine::GameObject& pill =
-      panel(canvas.transform(), "Pill", Place::at(Vec2(0.5f, 0.0f), Vec2(0.0f, 140.0f), Vec2(420.0f, 64.0f)),
-            Color(0.08f, 0.09f, 0.14f, 0.94f), "panel");
-  label(pill.transform(), "Text", Place::fill(10.0f), "Link copied to the clipboard", 22.0f,
-        Color(0.96f, 0.97f, 1.0f, 1.0f), engine::ui::TextAnchor::middleCenter, true);
+  Build pill = screen.panel("Pill", PanelRole::raised);
+  pill.rect().setAnchors(Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f));
+  pill.rect().setSizeDelta(Vec2(420.0f, 64.0f));
+  pill.rect().setAnchoredPosition(Vec2(0.0f, 140.0f));
+  pill.object().getComponent<engine::ui::Image>()->setColor(engine::Color(0.08f, 0.09f, 0.14f, 0.94f));
+  pill.text("Link copied to the clipboard", TextRole::heading)->setFontSize(21.0f);
 }
 
 void DesktopShareService::update() {

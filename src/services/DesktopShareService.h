@@ -7,14 +7,21 @@
 #include "engine/core/Handle.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Theme.h"
 
 namespace velora {
 
-class DesktopShareService : public engine::Component, public IShareService {
-public:
+struct DesktopShareServiceSettings {
+  /// The notice's look (content, never freed during play); null: the kit's own.
+  const engine::ui::Theme* theme = nullptr;
   /// s the notice stays before it fades.
   float noticeSeconds = 2.5f;
   int sortingOrder = 986;
+};
+
+class DesktopShareService : public engine::WithSettings<engine::Component, DesktopShareServiceSettings>,
+                            public IShareService {
+public:
 
   void Share(const ShareRequest& request) override;
   bool IsNoticeShown() const { return _notice.get() != nullptr; }

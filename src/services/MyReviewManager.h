@@ -11,11 +11,14 @@
 
 namespace velora {
 
-class MyReviewManager : public GameSystem<MyReviewManager> {
+struct MyReviewManagerSettings {
+  int minMenuVisits = 10;
+};
+
+class MyReviewManager : public engine::WithSettings<GameSystem<MyReviewManager>, MyReviewManagerSettings> {
 public:
   static constexpr const char* kVisitCountKey = "menuVisitCount";
 
-  int minMenuVisits = 10;
   int menuVisitCount = 0;
   /// Held while a granted prompt is launched.
   std::optional<PlayReviewInfo> playReviewInfo;

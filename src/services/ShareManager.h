@@ -11,14 +11,17 @@ namespace velora {
 
 class IShareService;
 
-class ShareManager : public GameSystem<ShareManager> {
-public:
+struct ShareManagerSettings {
   /// Placeholders "[USERNAME]", "[HIGHSCORE]" and "[STAGENAME]".
   std::string title = "I scored [HIGHSCORE] on [STAGENAME] in Velora. Beat [USERNAME]'s drift!";
   /// Placeholder "[USERID]".
   std::string linkFormat =
       "https://link.velora.game/?link=https://velora.game/velora-pages/%23/add-friend?id=[USERID]"
       "&apn=game.velora.drift&isi=1600000000&ibi=game.velora.drift&efr=1";
+};
+
+class ShareManager : public engine::WithSettings<GameSystem<ShareManager>, ShareManagerSettings> {
+public:
 
   void Share();
   std::string GetCurrentStageDisplayName();

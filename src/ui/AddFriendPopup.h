@@ -11,12 +11,15 @@ namespace velora {
 
 class UISlide;
 
-class AddFriendPopup : public engine::Component {
-public:
+struct AddFriendPopupSettings {
   engine::Handle<UISlide> uiSlide;
   engine::Handle<engine::ui::Text> text;
   /// "{0}" stands for the player's name.
   std::string messageFormat = "{0} wants to drift with you!";
+};
+
+class AddFriendPopup : public engine::WithSettings<engine::Component, AddFriendPopupSettings> {
+public:
 
   void SetName(std::string_view playerName);
   void Show();

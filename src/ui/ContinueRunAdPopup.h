@@ -16,8 +16,7 @@ namespace velora {
 
 class GameOverUIPresenter;
 
-class ContinueRunAdPopup : public engine::Component {
-public:
+struct ContinueRunAdPopupSettings {
   engine::Handle<GameOverUIPresenter> presenter;
   engine::Handle<engine::ui::RectTransform> popup;
   engine::Handle<engine::ui::Image> backgroundColor;
@@ -32,7 +31,10 @@ public:
   float showTime = 5.0f;
   engine::Handle<engine::ui::Button> yesButton, noButton;
   engine::Handle<engine::ui::Slider> progressSlider;
+};
 
+class ContinueRunAdPopup : public engine::WithSettings<engine::Component, ContinueRunAdPopupSettings> {
+public:
   float timeLeftAlive = 0.0f;
   float transitionState = 0.0f;
   bool show = false;

@@ -18,14 +18,17 @@ class GameStateController;
 class GameController;
 enum class GameState;
 
-class GameOverUIPresenter : public engine::Component {
-public:
+struct GameOverUIPresenterSettings {
   std::string menuSceneName = "menu";
   std::string settingsSceneName = "settings";
   /// The double-coins offer needs more coins than this.
   int minCoinsToWatchAd = 20;
   /// s: the continue offer needs a longer run than this.
   int minSecondsInRunForContinueRunPopup = 360;
+};
+
+class GameOverUIPresenter : public engine::WithSettings<engine::Component, GameOverUIPresenterSettings> {
+public:
   engine::Event<> UpdateUI;
   engine::Event<> OnShow;
   engine::Event<> OnHide;

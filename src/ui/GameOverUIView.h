@@ -16,8 +16,7 @@ namespace velora {
 class GameOverUIPresenter;
 class UISlide;
 
-class GameOverUIView : public engine::Component {
-public:
+struct GameOverUIViewSettings {
   engine::Handle<GameOverUIPresenter> presenter;
   engine::Handle<UISlide> container;
   engine::Handle<engine::ui::Text> totalCoinCount, distanceTravelled, duration, score, oldHighScore, driftsCoinCount,
@@ -26,6 +25,10 @@ public:
   engine::Handle<engine::ui::RectTransform> strikethrough;
   /// How numbers read; the player's locale unless set.
   engine::ui::NumberLocale locale = engine::ui::NumberLocale::fromEnvironment();
+};
+
+class GameOverUIView : public engine::WithSettings<engine::Component, GameOverUIViewSettings> {
+public:
 
   void Show();
   void Hide();

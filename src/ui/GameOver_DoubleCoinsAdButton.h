@@ -14,8 +14,7 @@ namespace velora {
 
 class GameOverUIPresenter;
 
-class GameOver_DoubleCoinsAdButton : public engine::Component {
-public:
+struct GameOver_DoubleCoinsAdButtonSettings {
   /// s.
   float maxTimeAlive = 5.0f;
   /// s.
@@ -28,6 +27,10 @@ public:
   engine::Handle<engine::GameObject> contentContainer;
   engine::Handle<engine::ui::Button> button;
   engine::Handle<engine::ui::Slider> timeLeftSlider;
+};
+
+class GameOver_DoubleCoinsAdButton : public engine::WithSettings<engine::Component, GameOver_DoubleCoinsAdButtonSettings> {
+public:
   engine::Event<> onAdWatchedSuccess;
   engine::Event<> onAdWatchedSuccessDelayed;
 

@@ -9,22 +9,6 @@
 
 namespace velora {
 
-void GameUIBonusView::awake() {
-  canvasGroup = getComponent<engine::ui::CanvasGroup>();
-  Count = nullptr;
-  Name = nullptr;
-  _popEffect = nullptr;
-  for (engine::Transform* child : transform().children()) {
-    engine::GameObject& o = child->gameObject();
-    if (o.name() == "Count") {
-      Count = o.getComponent<engine::ui::Text>();
-      _popEffect = o.getComponent<TextPop>();
-    } else if (o.name() == "Name") {
-      Name = o.getComponent<engine::ui::Text>();
-    }
-  }
-}
-
 void GameUIBonusView::Set(const GameUIBonusData& data) {
   if (engine::ui::Text* t = Count.get(); t && data.Number != _shownNumber) {
     char digits[16];

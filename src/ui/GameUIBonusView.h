@@ -1,7 +1,6 @@
 #pragma once
-// One bonus row of the HUD: "+points" and the bonus's name. Its parts are the
-// children named "Count" and "Name" and the canvas group on its object, found
-// when the row is made, so a copy of the row finds its own.
+// One bonus row of the HUD: "+points" and the bonus's name, faded as a whole by
+// its canvas group.
 #include "ui/GameUIBonusData.h"
 
 #include "engine/core/Component.h"
@@ -13,17 +12,17 @@ namespace velora {
 
 class TextPop;
 
-class GameUIBonusView : public engine::Component {
-public:
+struct GameUIBonusViewSettings {
   engine::Handle<engine::ui::Text> Count;
   engine::Handle<engine::ui::Text> Name;
   engine::Handle<engine::ui::CanvasGroup> canvasGroup;
   engine::Handle<TextPop> _popEffect;
+};
 
+class GameUIBonusView : public engine::WithSettings<engine::Component, GameUIBonusViewSettings> {
+public:
   void Set(const GameUIBonusData& data);
   void SetActive(bool active);
-
-  void awake() override;
 
 private:
   int _shownNumber = -1;

@@ -11,6 +11,7 @@
 #include "ui/IGameUIView.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -131,7 +132,7 @@ void GameUIPresenter::update() {
   d.MultiplierProgress = score ? score->GetMultiplierProgess() : 0.0f;
   ICarController* car = _car.get();
   d.ShowAngle = extra && car && car->IsMovingFastEnoughToDrift();
-  d.VelocityAngleSignedDegrees = car ? car->GetVelocityAngleSigned() * 57.29578f : 0.0f;
+  d.VelocityAngleSignedDegrees = car ? car->GetVelocityAngleSigned() * engine::math::kRad2Deg : 0.0f;
   d.AppliedBonusThisFrame = false;
 
   AgeBonusFades(time().deltaTime());

@@ -23,9 +23,12 @@ class CarTracker;
 class IGameUIView;
 enum class GameState;
 
-class GameUIPresenter : public engine::Component {
-public:
+struct GameUIPresenterSettings {
   float _closeCameraUIScale = 0.8f;
+};
+
+class GameUIPresenter : public engine::WithSettings<engine::Component, GameUIPresenterSettings> {
+public:
 
   /// The record of the latest frame.
   const GameUIData& Data() const { return _data; }

@@ -13,6 +13,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -29,9 +30,23 @@ void GameUIView::start() {
   if (UISlide* slide = _container.get()) slide->gameObject().setActive(true);
   if (engine::ui::CanvasGroup* g = _angleGraphGroup.get()) _angleGraphFullAlpha = g->alpha;
   if (GameUIBonusView* prototype = _gameUIBonusPrototype.get()) prototype->gameObject().setActive(false);
+  MakeBonusRows(static_cast<std::size_t>(std::max(0, _bonusRowsMadeAhead)));
+  for (const auto& row : _gameUIBonusViews)
+    if (GameUIBonusView* r = row.get()) r->SetActive(false);
   if (engine::ui::Canvas* canvas = _multiplierCanvas.get())
     if (auto* rendering = world().findModule<engine::Rendering>())
       if (engine::Camera* camera = rendering->mainCamera()) canvas->worldCamera = camera;
+}
+
+void GameUIView::MakeBonusRows(std::size_t count) {
+  GameUIBonusView* prototype = _gameUIBonusPrototype.get();
+  if (!prototype) return;
+  engine::Transform* parent = prototype->transform().parent();
+  while (_gameUIBonusViews.size() < count) {
+    engine::GameObject& row = world().instantiate(prototype->gameObject(), parent);
+    row.setActive(true);
+    _gameUIBonusViews.emplace_back(row.getComponent<GameUIBonusView>());
+  }
 }
 
 void GameUIView::Update(const GameUIData& data) {
@@ -101,14 +116,7 @@ void GameUIView::update() {
   });
   if (engine::ui::CanvasGroup* g = _angleGraphGroup.get()) g->alpha = AngleGraphAlpha(d.VelocityAngleSignedDegrees);
 
-  if (GameUIBonusView* prototype = _gameUIBonusPrototype.get()) {
-    engine::Transform* parent = prototype->transform().parent();
-    while (_gameUIBonusViews.size() < d.Bonuses.size()) {
-      engine::GameObject& row = world().instantiate(prototype->gameObject(), parent);
-      row.setActive(true);
-      _gameUIBonusViews.emplace_back(row.getComponent<GameUIBonusView>());
-    }
-  }
+  MakeBonusRows(d.Bonuses.size());
   for (std::size_t i = 0; i < _gameUIBonusViews.size(); ++i) {
     GameUIBonusView* row = _gameUIBonusViews[i].get();
     if (!row) continue;

@@ -22,8 +22,7 @@ class UISlide;
 class SteeringSlider;
 class GameUIBonusView;
 
-class GameUIView : public engine::Component, public IGameUIView {
-public:
+struct GameUIViewSettings {
   engine::Handle<engine::ui::Text> _scoreText;
   engine::Handle<TextPop> _scoreTextPopper;
   engine::Handle<UISlide> _container;
@@ -46,6 +45,13 @@ public:
   float _angleContainerFadeSpeed = 1.0f;
   float _angleIndicatorHeight = 0.5f;
   engine::Handle<GameUIBonusView> _gameUIBonusPrototype;
+  /// Bonus rows made before the first frame, so that the first bonuses of a run
+  /// show without rows being made during the run (more are made when needed).
+  int _bonusRowsMadeAhead = 4;
+};
+
+class GameUIView : public engine::WithSettings<engine::Component, GameUIViewSettings>, public IGameUIView {
+public:
 
   std::vector<engine::Handle<GameUIBonusView>> _gameUIBonusViews;
   float _angleGraphFullAlpha = 1.0f;
@@ -67,6 +73,7 @@ public:
   void lateUpdate() override;
 
 private:
+  void MakeBonusRows(std::size_t count);
   template <class T>
   static void SetText(engine::ui::Text* text, int value, int& shown, T format);
   int _shownScore = -1, _shownMultiplier = -1, _shownAngle = -1;

@@ -6,11 +6,14 @@
 
 namespace velora {
 
-class ImageFadeIn : public engine::Component {
-public:
+struct ImageFadeInSettings {
   float targetAlpha = 1.0f;
   /// s.
   float fadeTime = 1.0f;
+};
+
+class ImageFadeIn : public engine::WithSettings<engine::Component, ImageFadeInSettings> {
+public:
   float timeAlive = 0.0f;
   float startAlpha = 0.0f;
   engine::Handle<engine::ui::Image> image;

@@ -8,12 +8,15 @@
 
 namespace velora {
 
-class ImageSlider : public engine::Component {
-public:
+struct ImageSliderSettings {
   float _smoothSpeed = 1.0f;
   float _minValue = 0.0f;
   float _maxValue = 1.0f;
   bool _useUnscaledDeltaTime = false;
+};
+
+class ImageSlider : public engine::WithSettings<engine::Component, ImageSliderSettings> {
+public:
   engine::Handle<engine::ui::RectTransform> _sliderTransform;
   engine::Vec2 _maxOffset{0.0f};
   float _targetValue = 0.0f;

@@ -10,11 +10,14 @@
 
 namespace velora {
 
-class PauseUI : public engine::Component {
-public:
+struct PauseUISettings {
   engine::Handle<engine::ui::Text> scoreText, highScoreText, coinsText;
   std::string settingsSceneName = "settings";
   std::string menuSceneName = "menu";
+};
+
+class PauseUI : public engine::WithSettings<engine::Component, PauseUISettings> {
+public:
 
   void OnSettingsButtonPress();
   void LoadGame();

@@ -8,11 +8,14 @@ namespace velora {
 
 class UISlide;
 
-class ShowBalancingChangesPopup : public engine::Component {
-public:
-  static constexpr const char* kShownKey = "ShownBalancingPopup";
+struct ShowBalancingChangesPopupSettings {
   /// Null: the slide on this object.
   engine::Handle<UISlide> _uiSlide;
+};
+
+class ShowBalancingChangesPopup : public engine::WithSettings<engine::Component, ShowBalancingChangesPopupSettings> {
+public:
+  static constexpr const char* kShownKey = "ShownBalancingPopup";
 
   void Hide();
   void HideSmooth();

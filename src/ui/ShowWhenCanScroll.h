@@ -8,12 +8,16 @@
 
 namespace velora {
 
-class ShowWhenCanScroll : public engine::Component {
-public:
+struct ShowWhenCanScrollSettings {
   engine::Handle<engine::ui::Image> topFade, bottomFade;
   engine::Handle<engine::ui::ScrollRect> scrollRect;
   float fadeOutHeight = 0.05f;
   float fadeLerpSpeed = 2.0f;
+};
+
+class ShowWhenCanScroll : public engine::WithSettings<engine::Component, ShowWhenCanScrollSettings> {
+public:
+  /// The images' designed alphas, read before the first frame.
   float maxAlphaTop = 1.0f;
   float maxAlphaBottom = 1.0f;
   float bottomTargetAlpha = 0.0f;

@@ -6,10 +6,13 @@
 
 namespace velora {
 
-class SimpleFadeInAndOut : public engine::Component {
-public:
+struct SimpleFadeInAndOutSettings {
   float _fadeLerpSpeed = 1.0f;
   bool _startVisible = true;
+};
+
+class SimpleFadeInAndOut : public engine::WithSettings<engine::Component, SimpleFadeInAndOutSettings> {
+public:
   float _targetAlpha = 1.0f;
   engine::Handle<engine::ui::CanvasGroup> _canvasGroup;
 

@@ -5,10 +5,13 @@
 
 namespace velora {
 
-class SkewedImage : public engine::ui::Image {
-public:
+struct SkewedImageSettings {
   float skewX = 0.0f;
   float skewY = 0.0f;
+};
+
+class SkewedImage : public engine::WithSettings<engine::ui::Image, SkewedImageSettings> {
+public:
 
 protected:
   void populateMesh(engine::ui::UiMesh& mesh, const engine::ui::MeshContext& context) override;

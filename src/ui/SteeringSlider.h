@@ -11,8 +11,7 @@
 
 namespace velora {
 
-class SteeringSlider : public engine::Component {
-public:
+struct SteeringSliderSettings {
   float sliderAppearSpeed = 10.0f;
   engine::Handle<engine::ui::CanvasGroup> sliderContainerCG;
   engine::Handle<engine::ui::RectTransform> steeringPointer;
@@ -20,6 +19,10 @@ public:
   float steeringSliderSpeed = 10.0f;
   engine::Handle<engine::ui::RectTransform> sliderContainer;
   engine::Handle<engine::ui::RectTransform> canvas;
+};
+
+class SteeringSlider : public engine::WithSettings<engine::Component, SteeringSliderSettings> {
+public:
 
   float _sliderAlpha = 1.0f;
   bool _lastShow = false;

@@ -7,9 +7,12 @@
 
 namespace velora {
 
-class TextNumberLerp : public engine::Component {
-public:
+struct TextNumberLerpSettings {
   float speed = 1.0f;
+};
+
+class TextNumberLerp : public engine::WithSettings<engine::Component, TextNumberLerpSettings> {
+public:
   int target = 0;
   float currentFloat = 0.0f;
   engine::Handle<engine::ui::Text> _text;

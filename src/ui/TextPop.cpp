@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 #include <algorithm>
 
@@ -21,8 +22,12 @@ void TextPop::update() {
   engine::ui::Text* t = text.get();
   if (!t) return;
   timeRunning = std::min(1.0f, timeRunning + time().deltaTime() * speedMultiplier);
-  const float size = originalSize * (1.0f + sizeCurve.evaluate(timeRunning) * sizeMultipler);
-  if (size != t->fontSize()) t->setFontSize(size);
+  const float scale = 1.0f + sizeCurve.evaluate(timeRunning) * sizeMultipler;
+  if (scale != _scale) {
+    _scale = scale;
+    engine::Transform& tr = t->transform();
+    tr.setLocalScale({scale, scale, tr.localScale().z});
+  }
   if (fade) t->setAlpha(1.0f - timeRunning);
 }
 

@@ -6,9 +6,12 @@
 
 namespace velora {
 
-class TextSetHighScore : public engine::Component {
-public:
+struct TextSetHighScoreSettings {
   std::string stageName;
+};
+
+class TextSetHighScore : public engine::WithSettings<engine::Component, TextSetHighScoreSettings> {
+public:
   void awake() override;
 };
 

@@ -17,18 +17,20 @@ class TextNumberLerp;
 class TouchInput;
 class UISlide;
 
-class TutorialController : public engine::Component {
-public:
+struct TutorialControllerSettings {
   engine::Handle<CarCollisionCheck> carCollisionCheck;
   engine::Handle<TextNumberLerp> pointsCounter;
   int pointsToWin = 50;
-  engine::Event<> onTutorialComplete;
   engine::Handle<engine::ui::Text> totalCoinsText, fromScoreCoinsText, bonusCoinsText;
   int bonusCoins = 100;
   engine::Handle<UISlide> tutUI, steeringUI, gameUI;
   engine::Handle<TouchInput> ti;
   std::string tutorialSceneName = "Tutorial";
+};
 
+class TutorialController : public engine::WithSettings<engine::Component, TutorialControllerSettings> {
+public:
+  engine::Event<> onTutorialComplete;
   bool restarting = false;
   bool won = false;
   bool firstTouch = false;

@@ -8,14 +8,17 @@
 
 namespace velora {
 
-class TutorialUI : public engine::Component {
-public:
+struct TutorialUISettings {
   int canvasReferenceWidth = 400;
   engine::Handle<engine::ui::RectTransform> finger;
   engine::Handle<engine::GameObject> steeringContainer;
   int fingerMovementBorder = 50;
   /// Degrees.
   int fingerMaxRot = 20;
+};
+
+class TutorialUI : public engine::WithSettings<engine::Component, TutorialUISettings> {
+public:
 
   void ShowSteering();
   void HideSteering();

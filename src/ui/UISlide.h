@@ -9,11 +9,14 @@
 
 namespace velora {
 
-class UISlide : public engine::Component {
-public:
+struct UISlideSettings {
   float distanceMultiplier = 1.5f;
   engine::Vec2 startPosition{-1.0f, 0.0f};
   float speed = 10.0f;
+};
+
+class UISlide : public engine::WithSettings<engine::Component, UISlideSettings> {
+public:
 
   engine::Handle<engine::ui::RectTransform> rectTransform;
   /// The designed anchored position.

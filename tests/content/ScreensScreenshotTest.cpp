@@ -45,8 +45,8 @@ TEST_P(ScreensScreenshot, ShowsTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreensScreenshot,
-    ::testing::Combine(::testing::Values(Shot{"screens-hud", 420, 0, 0, any, "the drift"},
-                                         Shot{"screens-gameover", 200, -230, 0, card, "the game-over card"},
+    ::testing::Combine(::testing::Values(Shot{"screens-hud", 340, 0, 0, any, "the drift"},
+                                         Shot{"screens-gameover", 200, -215, 0, card, "the game-over card"},
                                          Shot{"screens-pause", 150, -195, 0, card, "the pause card"},
                                          Shot{"Tutorial", 60, 0, 0, any, "the hint"},
                                          Shot{"screens-ad", 200, -180, 0, orange, "the advertisement"}),

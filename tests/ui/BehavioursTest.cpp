@@ -1,10 +1,11 @@
 // The small interface behaviours: a panel slides to goals about its designed
 // place; the steering bar lies along x; an empty range shows an empty bar; a
 // pulse of period 0 leaves the scale alone; the balancing notice shows once, to
-// returning players only.
+// returning players only; what follows a folding slot closes up without a gap.
 #include "app/SystemsFixture.h"
 #include "inventory/PlayerInventory.h"
 #include "ui/ContinuousSquashStretch.h"
+#include "ui/FoldingSlot.h"
 #include "ui/ImageSlider.h"
 #include "ui/ShowBalancingChangesPopup.h"
 #include "ui/SteeringSlider.h"
@@ -14,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Elements.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/LayoutGroup.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +102,42 @@ TEST_F(Ui, APulseOfPeriodZeroLeavesTheScaleAlone) {
   pulse._timer = 0.0f;
   Frames(30); // a quarter period: the top of the swing
   EXPECT_NEAR(o.transform().localScale().x, 1.1f, 1e-3f);
+}
+
+TEST_F(Ui, WhatFollowsAFoldingSlotClosesUpAsItsContentFoldsAndGoes) {
+  engine::GameObject& column = Element({400.0f, 400.0f});
+  auto& group = column.addComponent<engine::ui::VerticalLayoutGroup>();
+  group.spacing = 10.0f;
+  group.childForceExpandHeight = false;
+  auto row = [&](const char* name) -> engine::GameObject& {
+    engine::GameObject& o = engine::ui::createElement(world, name, column.transform(), Vec2(400.0f, 50.0f));
+    o.addComponent<engine::ui::LayoutElement>().preferredHeight = 50.0f;
+    return o;
+  };
+  engine::GameObject& above = row("Above");
+  engine::GameObject& slotObject = engine::ui::createElement(world, "Slot", column.transform(), Vec2(400.0f, 60.0f));
+  engine::GameObject& content = engine::ui::createElement(world, "Offer", slotObject.transform(), Vec2(400.0f, 60.0f));
+  auto& slot = slotObject.addComponent<FoldingSlot>();
+  slot.content = content;
+  slot.height = 60.0f;
+  engine::GameObject& below = row("Below");
+  auto gap = [&] {
+    return engine::ui::rectOf(above).anchoredPosition().y - engine::ui::rectOf(below).anchoredPosition().y;
+  };
+  struct Case {
+    float scaleY;
+    bool active;
+    float centres; // from the row above to the row below
+  };
+  for (const Case& c : {Case{1.0f, true, 25.0f + 10.0f + 60.0f + 10.0f + 25.0f},
+                        Case{0.5f, true, 25.0f + 10.0f + 30.0f + 10.0f + 25.0f},
+                        Case{0.0f, true, 25.0f + 10.0f + 25.0f}, // folded flat: no spacing either
+                        Case{1.0f, false, 25.0f + 10.0f + 25.0f}}) {
+    content.transform().setLocalScale(engine::Vec3(1.0f, c.scaleY, 1.0f));
+    content.setActive(c.active);
+    Frames(2);
+    EXPECT_NEAR(gap(), c.centres, 1e-3f) << "scale " << c.scaleY << (c.active ? "" : ", gone");
+  }
 }
 
 TEST(BalancingNotice, ShowsOnceToAReturningPlayerOnly) {
