@@ -204,6 +204,13 @@ btTransform BodyState::comFrame(const Vec3& position, const Quat& rotation) cons
 
 // ------------------------------------------------------------------ world
 
+bool Dispatcher::needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) {
+  if (!body0->isActive() && !body1->isActive())
+    return (!body0->hasContactResponse() || !body1->hasContactResponse()) && body0->checkCollideWith(body1) &&
+           body1->checkCollideWith(body0);
+  return btCollisionDispatcher::needsCollision(body0, body1);
+}
+
 namespace {
 bool sameBits(const btVector3& a, const btVector3& b) {
   return std::bit_cast<std::uint32_t>(a.x()) == std::bit_cast<std::uint32_t>(b.x()) &&
@@ -438,9 +445,12 @@ void Impl::placeOwnObject(ColliderState& c) {
   }
   btTransform pose = shapeFrame(c);
   if (c.object && c.object->getBroadphaseHandle()) {
+    const bool solid = !c.isTrigger();
+    if (solid) wakeAround(c.object->getBroadphaseHandle());
     c.object->setWorldTransform(pose);
     c.object->setInterpolationWorldTransform(pose);
     dynamics.updateSingleAabb(c.object.get());
+    if (solid) wakeAround(c.object->getBroadphaseHandle());
     return;
   }
   if (!c.object) {
@@ -459,12 +469,15 @@ void Impl::placeOwnObject(ColliderState& c) {
   c.object->setWorldTransform(pose);
   c.object->setInterpolationWorldTransform(pose);
   dynamics.addCollisionObject(c.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-  // Statics never move by themselves: Bullet need not refresh their boxes every step.
-  c.object->forceActivationState(c.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  // Own objects never move by themselves (a body's triggers are moved with it, box
+  // and all): Bullet need not refresh their boxes every step.
+  c.object->forceActivationState(ISLAND_SLEEPING);
 }
 
 void Impl::removeObjectFromWorld(ColliderState& c) {
-  if (c.object && c.object->getBroadphaseHandle()) dynamics.removeCollisionObject(c.object.get());
+  if (!c.object || !c.object->getBroadphaseHandle()) return;
+  if (!c.isTrigger()) wakeAround(c.object->getBroadphaseHandle());
+  dynamics.removeCollisionObject(c.object.get());
 }
 
 btTransform Impl::childTransform(const BodyState& b, const ColliderState& c) const {
@@ -575,11 +588,58 @@ void Impl::teleport(BodyState& b) {
   b.moveTarget = false;
   if (!b.rb) return;
   btTransform t = b.comFrame(b.transform->position(), b.transform->rotation());
+  if (b.inWorld) {
+    wakeAround(b.rb->getBroadphaseHandle());
+    if (!b.kinematicInWorld) wake(b);
+  }
   b.rb->setWorldTransform(t);
   b.rb->setInterpolationWorldTransform(t); // a kinematic body jumps without gaining speed
   b.rb->updateInertiaTensor();
-  if (b.inWorld) dynamics.updateSingleAabb(b.rb.get());
+  if (b.inWorld) {
+    dynamics.updateSingleAabb(b.rb.get());
+    wakeAround(b.rb->getBroadphaseHandle());
+  }
   for (ColliderState* c : b.triggers) c->poseDirty = true;
+}
+
+void Impl::wake(BodyState& b) {
+  b.stillTime = 0.0f;
+  if (b.sleeping) {
+    b.sleeping = false;
+    --sleepers;
+  }
+  if (b.rb && b.inWorld && b.rb->getActivationState() != DISABLE_DEACTIVATION)
+    b.rb->forceActivationState(DISABLE_DEACTIVATION);
+}
+
+void Impl::wakeAround(const btBroadphaseProxy* proxy) {
+  if (sleepers == 0 || !proxy) return;
+  wakeCandidates.clear();
+  BoxQuery query(wakeCandidates);
+  broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, query);
+  for (btCollisionObject* object : wakeCandidates) {
+    auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
+    BodyState* body = !tag ? nullptr : tag->body ? tag->body : tag->collider ? tag->collider->body : nullptr;
+    if (body && body->sleeping) wake(*body);
+  }
+}
+
+void Impl::restOrSleep(BodyState& b, float dt) {
+  // m/s and rad/s below which a body counts as still, and for how long (s) before it sleeps.
+  constexpr float kStillSpeed = 0.05f, kSleepAfter = 1.0f;
+  btRigidBody& rb = *b.rb;
+  if (rb.getLinearVelocity().length2() >= kStillSpeed * kStillSpeed ||
+      rb.getAngularVelocity().length2() >= kStillSpeed * kStillSpeed) {
+    b.stillTime = 0.0f;
+    return;
+  }
+  b.stillTime += dt;
+  if (b.stillTime < kSleepAfter) return;
+  rb.setLinearVelocity(btVector3(0, 0, 0));
+  rb.setAngularVelocity(btVector3(0, 0, 0));
+  rb.forceActivationState(ISLAND_SLEEPING);
+  b.sleeping = true;
+  ++sleepers;
 }
 
 void Impl::addBodyToWorld(BodyState& b) {
@@ -605,7 +665,8 @@ void Impl::addBodyToWorld(BodyState& b) {
   // once, through the pair filter, which reads the mode.
   b.kinematicInWorld = body.isKinematic();
   dynamics.addRigidBody(b.rb.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-  b.rb->forceActivationState(DISABLE_DEACTIVATION);
+  // A kinematic body wakes only for the steps it is moved in (see step).
+  b.rb->forceActivationState(b.kinematicInWorld ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
   b.inWorld = true;
   if (b.kinematicInWorld) {
     b.rb->setLinearVelocity(btVector3(0, 0, 0));
@@ -614,7 +675,14 @@ void Impl::addBodyToWorld(BodyState& b) {
 }
 
 void Impl::removeBodyFromWorld(BodyState& b) {
-  if (b.rb && b.inWorld) dynamics.removeRigidBody(b.rb.get());
+  if (b.sleeping) {
+    b.sleeping = false;
+    --sleepers;
+  }
+  if (b.rb && b.inWorld) {
+    wakeAround(b.rb->getBroadphaseHandle());
+    dynamics.removeRigidBody(b.rb.get());
+  }
   b.inWorld = false;
 }
 
@@ -643,8 +711,11 @@ void Impl::step(float dt) {
     b->preVelocity = toVec(rb.getLinearVelocity());
     b->prePose = rb.getWorldTransform();
     if (b->kinematicInWorld) {
-      if (b->moveTarget) rb.setWorldTransform(b->comFrame(b->targetPosition, b->targetRotation));
-    } else {
+      if (b->moveTarget) {
+        rb.setWorldTransform(b->comFrame(b->targetPosition, b->targetRotation));
+        rb.forceActivationState(DISABLE_DEACTIVATION); // Bullet works out its velocity from the move
+      }
+    } else if (!b->sleeping) {
       const RigidBody& body = *b->body;
       // Forces, gravity, then drag: v *= 1 / (1 + dt * drag).
       Vec3 a = b->force / body.mass_;
@@ -662,17 +733,28 @@ void Impl::step(float dt) {
   for (BodyState* b : bodies) {
     if (!b->inWorld) continue;
     if (b->kinematicInWorld) {
+      btRigidBody& rb = *b->rb;
       if (b->moveTarget) {
         b->moveTarget = false;
         writeBack(*b);
+      } else if (rb.getActivationState() != ISLAND_SLEEPING && rb.getLinearVelocity().isZero() &&
+                 rb.getAngularVelocity().isZero()) {
+        // Unmoved and still: until it moves again Bullet would only work out the
+        // same zero velocities and the same box. It still meets what is awake.
+        rb.forceActivationState(ISLAND_SLEEPING);
       }
       continue;
+    }
+    if (b->sleeping) {
+      if (b->rb->getActivationState() == ISLAND_SLEEPING) continue; // nothing moved it
+      wake(*b);                                                     // something awake touched it
     }
     if (b->body->collisionDetection_ == CollisionDetection::continuous) sweep(*b);
     btVector3 w = b->rb->getAngularVelocity();
     float maxW = b->body->maxAngularVelocity_;
     if (w.length2() > maxW * maxW) b->rb->setAngularVelocity(w * (maxW / w.length()));
     writeBack(*b);
+    if (b->body->canSleep_) restOrSleep(*b, dt);
   }
   collectContacts();
 }

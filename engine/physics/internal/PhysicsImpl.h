@@ -8,6 +8,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/internal/MeshRayGrid.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <btBulletDynamicsCommon.h>
@@ -59,6 +60,9 @@ struct MeshData {
   std::unique_ptr<btTriangleIndexVertexArray> array;
   std::unique_ptr<btBvhTriangleMeshShape> shape;
   std::unique_ptr<btTriangleInfoMap> edges; // smooths contacts over inner edges
+  /// Built at the first ray that asks; null when the shape's tree does not suit it.
+  std::unique_ptr<MeshRayGrid> rayGrid;
+  bool rayGridTried = false;
 };
 
 /// Geometry of a shape for our own ray tests, in the shape's frame (no scale
@@ -72,6 +76,7 @@ struct RayShape {
   int axis = 1;                  // capsule
   std::vector<Vec4> planes;      // hull: n.x, n.y, n.z, d with n·p <= d inside
   btBvhTriangleMeshShape* mesh = nullptr; // triangle mesh, scale applied
+  MeshData* meshData = nullptr;           // its vertices, indices and ray grid
 };
 
 struct ColliderState {
@@ -139,6 +144,8 @@ struct BodyState {
   Vec3 torque{0.0f};               // N·m, world
   Vec3 preVelocity{0.0f};
   btTransform prePose = btTransform::getIdentity();
+  bool sleeping = false;           // dynamic and asleep (see RigidBody::canSleep)
+  float stillTime = 0.0f;          // s nearly still, towards sleep
   bool moveTarget = false;         // kinematic: a pose set by movePosition/moveRotation
   Vec3 targetPosition{0.0f};
   Quat targetRotation{1, 0, 0, 0};
@@ -183,6 +190,14 @@ struct EnterEvent {
   std::uint32_t first = 0, count = 0; // into Impl::eventPoints
 };
 
+/// Bullet skips pairs whose objects both sleep; a trigger keeps reporting whatever
+/// it overlaps, asleep or not.
+class Dispatcher : public btCollisionDispatcher {
+public:
+  using btCollisionDispatcher::btCollisionDispatcher;
+  bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override;
+};
+
 /// Bullet's world, minus repeated work: each step Bullet works a kinematic body's
 /// velocity out of its last two poses; for a body that stands still, untouched
 /// since the last step, that gives what it gave then, so it is kept.
@@ -205,7 +220,7 @@ struct Impl {
   float lastDt = 1.0f / 60.0f;
 
   btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher;
+  Dispatcher dispatcher;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   SteppedDynamicsWorld dynamics;
@@ -226,6 +241,8 @@ struct Impl {
   std::vector<PointRecord> points;
   std::vector<PointRecord> sweepPoints;  // impacts the sweeps ended in this step
   std::vector<btCollisionObject*> sweepCandidates;
+  std::vector<btCollisionObject*> wakeCandidates;
+  int sleepers = 0;                      // dynamic bodies asleep
   struct Grace {
     std::uint64_t key;
     int steps;
@@ -257,6 +274,12 @@ struct Impl {
   void updateMass(BodyState& b);
   void applyMassProps(BodyState& b);
   void teleport(BodyState& b);
+  /// Bullet looks at the body again from the next step on.
+  void wake(BodyState& b);
+  /// Wakes the sleeping bodies whose boxes meet this one: what they rest on moved or went.
+  void wakeAround(const btBroadphaseProxy* proxy);
+  /// After a step: a body that may sleep and has been nearly still long enough sleeps.
+  void restOrSleep(BodyState& b, float dt);
   btTransform childTransform(const BodyState& b, const ColliderState& c) const;
   void addBodyToWorld(BodyState& b);
   void removeBodyFromWorld(BodyState& b);

@@ -199,7 +199,13 @@ bool rayMesh(const RayShape& s, const Vec3& o, const Vec3& d, float maxDistance,
   if (t0 > t1) return false;
   btVector3 from = toBt(om + dm * t0), to = toBt(om + dm * t1);
   TriangleHit cb(from, to);
-  s.mesh->performRaycast(&cb, from, to);
+  MeshData* data = s.meshData;
+  if (data && !data->rayGridTried) {
+    data->rayGridTried = true;
+    data->rayGrid = MeshRayGrid::build(*data->shape);
+  }
+  if (!data || !data->rayGrid || !data->rayGrid->raycast(cb, from, to, data->vertices.data(), data->indices.data()))
+    s.mesh->performRaycast(&cb, from, to);
   if (cb.hitTriangle < 0) return false;
   t = t0 + cb.m_hitFraction * (t1 - t0);
   n = math::normalize(toVec(cb.hitNormal));
@@ -370,6 +376,7 @@ bool Impl::buildShape(ColliderState& c) {
         c.mesh = meshData(mesh, s);
         if (!c.mesh) return false;
         c.ray.mesh = c.mesh->shape.get();
+        c.ray.meshData = c.mesh.get();
         c.shape = c.mesh->shape.get(); // shared: it names no collider
         return true;
       }
