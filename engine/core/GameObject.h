@@ -33,6 +33,8 @@ public:
   /// [0, 31].
   int layer() const { return layer_; }
   void setLayer(int layer);
+  /// Grows whenever any object's layer changes; lets followers (physics) skip looking.
+  static std::uint64_t layerChanges();
   /// Sets the layer of this object and everything below it.
   void setLayerRecursively(int layer);
 

@@ -16,6 +16,7 @@ void Transform::markDirty() {
   // Cheap when already dirty: a dirty transform's descendants are dirty too.
   version_ = ++gVersionCounter;
   dirty_ = true;
+  if (watcher_) watcher_->transformMoved(*this);
   for (Transform* c : children_) c->markDirty();
 }
 

@@ -13,6 +13,18 @@ class GameObject;
 
 enum class Space { world, self };
 
+class Transform;
+
+/// Hears when a transform it watches (or one above it) moves. A transform has at
+/// most one watcher: the physics world of the colliders and bodies on it.
+class TransformWatcher {
+public:
+  virtual void transformMoved(Transform& moved) = 0;
+
+protected:
+  ~TransformWatcher() = default;
+};
+
 class Transform {
 public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -76,6 +88,8 @@ public:
   std::uint64_t version() const { return version_; }
   /// The newest version of any transform: unchanged while nothing anywhere moved.
   static std::uint64_t latestVersion();
+  TransformWatcher* watcher() const { return watcher_; }
+  void setWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
 
 private:
   friend class World;
@@ -92,6 +106,7 @@ private:
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable bool dirty_ = true;
   std::uint64_t version_ = 1;
+  TransformWatcher* watcher_ = nullptr;
 };
 
 } // namespace engine

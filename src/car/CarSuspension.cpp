@@ -8,7 +8,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace velora {
 
@@ -78,22 +80,29 @@ void CarSuspension::UpdateSuspension() {
   const Vec3 up = self.up();
   const float reach = scale * c.MaxSuspensionLength;
 
+  // The four rays in one query: forces change no pose, so casting them all before
+  // pushing finds what casting each before its push would.
+  std::array<Vec3, 4> local, attach, down;
+  for (int i = 0; i < 4; ++i) {
+    local[i] = LocalAttachPoint(i);
+    attach[i] = self.transformPoint(local[i]);
+    down[i] = -up;
+  }
+  std::array<engine::RaycastHit, 4> found;
+  const std::uint32_t hitMask = physics.raycastEach(attach, down, found, reach, _roadLayer);
   WheelHits hits{};
   for (int i = 0; i < 4; ++i) {
-    const Vec3 local = LocalAttachPoint(i);
-    const Vec3 attach = self.transformPoint(local);
-    engine::RaycastHit hit;
     float length = c.MaxSuspensionLength;
-    if (physics.raycast(attach, -up, hit, reach, _roadLayer)) {
+    if (hitMask & (1u << i)) {
       // The car's own colliders never count as ground, even on a road layer.
-      const engine::GameObject* hitObject = HitObject(hit);
+      const engine::GameObject* hitObject = HitObject(found[i]);
       const bool own = hitObject && hitObject->transform().isChildOf(self);
       if (!own) {
-        hits[i] = hit;
-        length = hit.distance;
+        hits[i] = found[i];
+        length = found[i].distance;
       }
     }
-    ApplyWheelForce(local, attach, length, scale, up);
+    ApplyWheelForce(local[i], attach[i], length, scale, up);
   }
   wheelHits = hits;
 }

@@ -267,6 +267,8 @@ Impl::Impl(World& w, PhysicsWorld& o)
 }
 
 Impl::~Impl() {
+  for (auto& [transform, watch] : watches) transform->setWatcher(nullptr);
+  watches.clear();
   for (ColliderState* c : colliders) removeObjectFromWorld(*c);
   for (BodyState* b : bodies) removeBodyFromWorld(*b);
   // Components that outlive the world lose their registration with it.
@@ -302,8 +304,35 @@ BodyState* Impl::findOwner(const Collider& c) const {
   return nullptr;
 }
 
+void Impl::watch(Transform& t, ColliderState* c, BodyState* b) {
+  Watch& w = watches[&t];
+  if (c) w.colliders.push_back(c);
+  if (b) w.body = b;
+  t.setWatcher(this);
+}
+
+void Impl::unwatch(Transform& t, ColliderState* c, BodyState* b) {
+  auto it = watches.find(&t);
+  if (it == watches.end()) return;
+  Watch& w = it->second;
+  if (c) std::erase(w.colliders, c);
+  if (b && w.body == b) w.body = nullptr;
+  if (w.colliders.empty() && !w.body) {
+    watches.erase(it);
+    t.setWatcher(nullptr);
+  }
+}
+
+void Impl::transformMoved(Transform& t) {
+  auto it = watches.find(&t);
+  if (it == watches.end() || it->second.queued) return;
+  it->second.queued = true;
+  moved.push_back(&t);
+}
+
 void Impl::addCollider(ColliderState& c) {
   edited();
+  watch(*c.transform, &c, nullptr);
   colliders.push_back(&c);
   c.layer = c.liveLayer();
   c.version = c.transform->version();
@@ -313,6 +342,7 @@ void Impl::addCollider(ColliderState& c) {
 
 void Impl::removeCollider(ColliderState& c) {
   edited();
+  unwatch(*c.transform, &c, nullptr);
   detach(c);
   forgetPairs(c.id);
   std::erase(colliders, &c);
@@ -347,6 +377,7 @@ void Impl::setOwner(ColliderState& c, BodyState* o, bool force) {
 
 void Impl::addBody(BodyState& b) {
   edited();
+  watch(*b.transform, nullptr, &b);
   bodies.push_back(&b);
   b.version = 0; // read the pose at the next sync
   std::vector<Collider*> below;
@@ -361,6 +392,7 @@ void Impl::addBody(BodyState& b) {
 
 void Impl::removeBody(BodyState& b) {
   edited();
+  unwatch(*b.transform, nullptr, &b);
   b.leaving = true;
   std::vector<ColliderState*> members = b.solids;
   members.insert(members.end(), b.triggers.begin(), b.triggers.end());
@@ -377,14 +409,48 @@ void Impl::sync(bool full) {
     matrixSeen = layers.matrixVersion();
     refilter = full = true;
   }
+  // Beyond what moved, a full look reads the layers and the meshes: with no layer
+  // and no mesh changed anywhere since, there is nothing more for it to find.
+  if (full && !refilter && GameObject::layerChanges() == seenLayerChanges &&
+      Mesh::changesAnywhere() == seenMeshChanges)
+    full = false;
   // Rays and forces at points ask before each use, several times a step: with no
-  // transform moved and nothing edited since the last look, there is nothing new.
-  const std::uint64_t moved = Transform::latestVersion();
-  if (!full && moved == syncedMoves && edits == syncedEdits) return;
-  syncedMoves = moved;
-  syncedEdits = edits;
-  for (std::size_t i = 0; i < colliders.size(); ++i) syncCollider(*colliders[i], full);
-  for (std::size_t i = 0; i < bodies.size(); ++i) syncBody(*bodies[i]);
+  // watched transform moved and nothing edited since the last look, there is nothing new.
+  if (!full && moved.empty() && edits == syncedEdits) return;
+  if (full || edits != syncedEdits) {
+    syncedEdits = edits;
+    if (full) {
+      seenLayerChanges = GameObject::layerChanges();
+      seenMeshChanges = Mesh::changesAnywhere();
+    }
+    for (Transform* t : moved)
+      if (auto it = watches.find(t); it != watches.end()) it->second.queued = false;
+    moved.clear();
+    for (std::size_t i = 0; i < colliders.size(); ++i) syncCollider(*colliders[i], full);
+    for (std::size_t i = 0; i < bodies.size(); ++i) syncBody(*bodies[i]);
+  } else {
+    // Only what sits on a moved transform, in the order a look at everything takes.
+    movedColliders.clear();
+    movedBodies.clear();
+    for (Transform* t : moved) {
+      auto it = watches.find(t);
+      if (it == watches.end()) continue;
+      it->second.queued = false;
+      movedColliders.insert(movedColliders.end(), it->second.colliders.begin(), it->second.colliders.end());
+      if (it->second.body) movedBodies.push_back(it->second.body);
+    }
+    moved.clear();
+    auto byId = [](const auto* a, const auto* b) { return a->id < b->id; };
+    std::sort(movedColliders.begin(), movedColliders.end(), byId);
+    for (ColliderState* c : movedColliders) {
+      syncCollider(*c, false);
+      // A moved or reshaped member reshapes its body.
+      if (c->body) movedBodies.push_back(c->body);
+    }
+    std::sort(movedBodies.begin(), movedBodies.end(), byId);
+    movedBodies.erase(std::unique(movedBodies.begin(), movedBodies.end()), movedBodies.end());
+    for (BodyState* b : movedBodies) syncBody(*b);
+  }
   if (refilter) refilterAll();
 }
 

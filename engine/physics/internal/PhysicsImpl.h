@@ -3,6 +3,7 @@
 // module's own .cpp files include this header.
 #include "engine/core/Math.h"
 #include "engine/core/Mesh.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/LayerMask.h"
@@ -13,8 +14,13 @@
 #include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -209,7 +215,7 @@ protected:
   void saveKinematicState(btScalar timeStep) override;
 };
 
-struct Impl {
+struct Impl final : TransformWatcher {
   Impl(World& world, PhysicsWorld& owner);
   ~Impl();
 
@@ -233,8 +239,22 @@ struct Impl {
   /// Grows with every change a sync must read besides the transforms (joining,
   /// leaving, owners, shapes, mass, mode); with both unchanged a query's sync is a no-op.
   std::uint64_t edits = 1;
-  std::uint64_t syncedEdits = 0, syncedMoves = 0;
+  std::uint64_t syncedEdits = 0;
   void edited() { ++edits; }
+  /// The colliders and the body on one transform, which hear of its moves.
+  struct Watch {
+    std::vector<ColliderState*> colliders;
+    BodyState* body = nullptr;
+    bool queued = false; // in moved
+  };
+  std::unordered_map<Transform*, Watch> watches;
+  std::vector<Transform*> moved;                    // since the last sync
+  std::vector<ColliderState*> movedColliders;       // scratch of a sync
+  std::vector<BodyState*> movedBodies;
+  std::uint64_t seenLayerChanges = 0, seenMeshChanges = 0;
+  void transformMoved(Transform& t) override;
+  void watch(Transform& t, ColliderState* c, BodyState* b);
+  void unwatch(Transform& t, ColliderState* c, BodyState* b);
   std::vector<std::shared_ptr<MeshData>> meshCache; // kept while the source mesh lives
 
   // Contacts.
@@ -298,6 +318,16 @@ struct Impl {
   /// Calls visit(collider, world pose of its shape) for every collider whose box the ray crosses.
   template <class Visit>
   void visitRay(const Vec3& origin, const Vec3& dir, float length, LayerMask mask, QueryTriggers triggers, Visit visit);
+  /// The same for up to 32 rays in one walk: visit(ray index, collider, pose). Each
+  /// ray meets its colliders in the order visitRay would show them.
+  template <class Visit>
+  void visitRays(std::span<const Vec3> origins, std::span<const Vec3> dirs, float length, LayerMask mask,
+                 QueryTriggers triggers, Visit visit);
+  struct RayPacketEntry {
+    const btDbvtNode* node;
+    std::uint32_t rays;
+  };
+  std::vector<RayPacketEntry> rayPacketStack;
   bool pairAllowed(const ObjectTag& a, const ObjectTag& b) const;
 };
 
@@ -357,6 +387,76 @@ void Impl::visitRay(const Vec3& origin, const Vec3& dir, float length, LayerMask
   btVector3 from = toBt(origin), to = toBt(origin + dir * length);
   Callback cb(from, to, visit, mask, triggers);
   broadphase.rayTest(from, to, cb);
+}
+
+template <class Visit>
+void Impl::visitRays(std::span<const Vec3> origins, std::span<const Vec3> dirs, float length, LayerMask mask,
+                     QueryTriggers triggers, Visit visit) {
+  struct Ray {
+    btVector3 from, inverse;
+    unsigned signs[3];
+    btScalar lambdaMax;
+  };
+  const std::size_t count = std::min<std::size_t>({origins.size(), dirs.size(), 32});
+  std::array<Ray, 32> rays;
+  for (std::size_t r = 0; r < count; ++r) {
+    // As BroadphaseRay sets a single ray up.
+    const btVector3 from = toBt(origins[r]), to = toBt(origins[r] + dirs[r] * length);
+    const btVector3 dir = (to - from).normalized();
+    Ray& ray = rays[r];
+    ray.from = from;
+    for (int i = 0; i < 3; ++i) {
+      ray.inverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+      ray.signs[i] = ray.inverse[i] < 0.0f;
+    }
+    ray.lambdaMax = dir.dot(to - from);
+  }
+  if (count == 0) return;
+  auto accept = [&](const ColliderState& c) {
+    if (!c.shape) return false;
+    if (triggers == QueryTriggers::ignore && c.isTrigger()) return false;
+    return mask.contains(c.liveLayer());
+  };
+  auto process = [&](std::size_t r, const btBroadphaseProxy* proxy) {
+    auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
+    if (!tag) return;
+    if (tag->collider) {
+      if (accept(*tag->collider)) visit(r, *tag->collider, object->getWorldTransform());
+    } else if (tag->body) {
+      const BodyState& b = *tag->body;
+      for (const ColliderState* c : b.children)
+        if (accept(*c)) visit(r, *c, object->getWorldTransform() * b.compound->getChildTransform(c->childIndex));
+    }
+  };
+  const std::uint32_t all = count == 32 ? ~0u : (1u << count) - 1u;
+  // Bullet's btDbvtBroadphase::rayTest: the moving set, then the resting one, each
+  // depth first with the second child first; a node passes on the rays that cross its box.
+  for (const btDbvt& set : broadphase.m_sets) {
+    if (!set.m_root) continue;
+    rayPacketStack.clear();
+    rayPacketStack.push_back({set.m_root, all});
+    while (!rayPacketStack.empty()) {
+      const RayPacketEntry top = rayPacketStack.back();
+      rayPacketStack.pop_back();
+      btVector3 bounds[2] = {top.node->volume.Mins(), top.node->volume.Maxs()};
+      std::uint32_t crossing = 0;
+      for (std::uint32_t left = top.rays; left; left &= left - 1) {
+        const int r = std::countr_zero(left);
+        btScalar tmin = 1.0f;
+        if (btRayAabb2(rays[r].from, rays[r].inverse, rays[r].signs, bounds, tmin, 0.0f, rays[r].lambdaMax))
+          crossing |= 1u << r;
+      }
+      if (!crossing) continue;
+      if (top.node->isinternal()) {
+        rayPacketStack.push_back({top.node->childs[0], crossing});
+        rayPacketStack.push_back({top.node->childs[1], crossing});
+      } else {
+        auto* proxy = static_cast<const btBroadphaseProxy*>(top.node->data);
+        for (std::uint32_t left = crossing; left; left &= left - 1) process(static_cast<std::size_t>(std::countr_zero(left)), proxy);
+      }
+    }
+  }
 }
 
 } // namespace engine::physics_detail
