@@ -14,9 +14,14 @@ class btCollisionDispatcher;
 
 namespace engine::physics_detail {
 
+class MeshLeafGrid;
+
 class CulledTriangleMesh : public btBvhTriangleMeshShape {
 public:
   using btBvhTriangleMeshShape::btBvhTriangleMeshShape;
+  /// The grid over this shape's tree, if any: a convex whose box no triangle comes
+  /// near skips Bullet's search altogether (it would find nothing).
+  const MeshLeafGrid* grid = nullptr;
   void processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
                            const btVector3& aabbMax) const override;
 

@@ -250,8 +250,25 @@ void SteppedDynamicsWorld::saveKinematicState(btScalar timeStep) {
   }
 }
 
+void SteppedDynamicsWorld::updateAabbs() {
+  if (!impl || m_forceUpdateAllAabbs) {
+    btDiscreteDynamicsWorld::updateAabbs();
+    return;
+  }
+  // Bullet's own walks every object for the awake ones, in the world's order.
+  std::vector<btCollisionObject*>& awake = impl->awake;
+  awake.clear();
+  for (BodyState* b : impl->bodies)
+    if (b->inWorld && b->rb->isActive()) awake.push_back(b->rb.get());
+  std::sort(awake.begin(), awake.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+    return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+  });
+  for (btCollisionObject* object : awake) updateSingleAabb(object);
+}
+
 Impl::Impl(World& w, PhysicsWorld& o)
     : world(&w), owner(&o), dispatcher(&config), dynamics(&dispatcher, &broadphase, &solver, &config) {
+  dynamics.impl = this;
   CulledTriangleMesh::registerWith(dispatcher);
   filter = std::make_unique<PairFilter>(*this);
   dynamics.getPairCache()->setOverlapFilterCallback(filter.get());

@@ -9,7 +9,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/physics/internal/MeshRayGrid.h"
+#include "engine/physics/internal/MeshLeafGrid.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <btBulletDynamicsCommon.h>
@@ -66,9 +66,8 @@ struct MeshData {
   std::unique_ptr<btTriangleIndexVertexArray> array;
   std::unique_ptr<btBvhTriangleMeshShape> shape;
   std::unique_ptr<btTriangleInfoMap> edges; // smooths contacts over inner edges
-  /// Built at the first ray that asks; null when the shape's tree does not suit it.
-  std::unique_ptr<MeshRayGrid> rayGrid;
-  bool rayGridTried = false;
+  /// Null when the shape's tree does not suit one.
+  std::unique_ptr<MeshLeafGrid> grid;
 };
 
 /// Geometry of a shape for our own ray tests, in the shape's frame (no scale
@@ -210,9 +209,13 @@ public:
 class SteppedDynamicsWorld : public btDiscreteDynamicsWorld {
 public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  /// Where the bodies are listed: only bodies can be awake (every object of our own
+  /// sleeps), so refreshing boxes need not visit every object of the world.
+  Impl* impl = nullptr;
 
 protected:
   void saveKinematicState(btScalar timeStep) override;
+  void updateAabbs() override;
 };
 
 struct Impl final : TransformWatcher {
@@ -251,6 +254,7 @@ struct Impl final : TransformWatcher {
   std::vector<Transform*> moved;                    // since the last sync
   std::vector<ColliderState*> movedColliders;       // scratch of a sync
   std::vector<BodyState*> movedBodies;
+  std::vector<btCollisionObject*> awake;            // scratch of updateAabbs
   std::uint64_t seenLayerChanges = 0, seenMeshChanges = 0;
   void transformMoved(Transform& t) override;
   void watch(Transform& t, ColliderState* c, BodyState* b);

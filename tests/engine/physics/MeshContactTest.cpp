@@ -1,8 +1,10 @@
 // Contacts of convex bodies with triangle meshes come out the same whether or not
-// the triangles a body cannot touch are skipped before Bullet's search.
+// the triangles a body cannot touch are skipped before Bullet's search, and the
+// search itself when no triangle comes near the body's box.
 #include "PhysicsFixture.h"
 
 #include "engine/physics/internal/MeshContactCulling.h"
+#include "engine/physics/internal/MeshLeafGridSwitch.h"
 
 #include <bit>
 #include <cstdint>
@@ -74,8 +76,10 @@ std::uint64_t ValleyRun() {
 
 TEST(MeshContacts, SkippingTrianglesOutOfReachChangesNoContact) {
   const long before = physics_detail::culledMeshTriangles();
+  const long clearBefore = physics_detail::meshLeafGridClearBoxes();
   const std::uint64_t skipping = ValleyRun();
   EXPECT_GT(physics_detail::culledMeshTriangles(), before) << "the test had triangles to skip";
+  EXPECT_GT(physics_detail::meshLeafGridClearBoxes(), clearBefore) << "and bodies clear of every triangle";
   physics_detail::setMeshContactCulling(false);
   const std::uint64_t searchingAll = ValleyRun();
   physics_detail::setMeshContactCulling(true);

@@ -1,5 +1,5 @@
-#include "engine/physics/internal/MeshRayGrid.h"
-#include "engine/physics/internal/MeshRayGridSwitch.h"
+#include "engine/physics/internal/MeshLeafGrid.h"
+#include "engine/physics/internal/MeshLeafGridSwitch.h"
 
 #include <BulletCollision/CollisionShapes/btOptimizedBvh.h>
 #include <LinearMath/btAabbUtil2.h>
@@ -12,17 +12,21 @@ namespace engine::physics_detail {
 namespace {
 /// Rays that cross more cells than this take Bullet's walk instead.
 constexpr int kMaxCells = 16;
+/// Boxes over more cells than this are not looked into.
+constexpr int kMaxBoxCells = 64;
 /// Leaves per cell the grid aims at.
 constexpr int kLeavesPerCell = 2;
 constexpr int kMaxCellsPerAxis = 1024;
 std::atomic<bool> gOn{true};
 thread_local long gQueries = 0;
+thread_local long gSkips = 0;
 } // namespace
 
-void setMeshRayGrid(bool on) { gOn = on; }
-long meshRayGridQueries() { return gQueries; }
+void setMeshLeafGrid(bool on) { gOn = on; }
+long meshLeafGridRays() { return gQueries; }
+long meshLeafGridClearBoxes() { return gSkips; }
 
-std::unique_ptr<MeshRayGrid> MeshRayGrid::build(btBvhTriangleMeshShape& shape) {
+std::unique_ptr<MeshLeafGrid> MeshLeafGrid::build(btBvhTriangleMeshShape& shape) {
   btOptimizedBvh* tree = shape.getOptimizedBvh();
   if (!tree || !tree->isQuantized()) return nullptr;
   const QuantizedNodeArray& nodes = tree->getQuantizedNodeArray();
@@ -31,7 +35,7 @@ std::unique_ptr<MeshRayGrid> MeshRayGrid::build(btBvhTriangleMeshShape& shape) {
   const int count = nodes[0].isLeafNode() ? 1 : nodes[0].getEscapeIndex();
   if (count <= 0 || count > nodes.size()) return nullptr;
 
-  std::unique_ptr<MeshRayGrid> grid(new MeshRayGrid(*tree));
+  std::unique_ptr<MeshLeafGrid> grid(new MeshLeafGrid(*tree));
   std::vector<std::uint32_t> leaves;
   btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
   for (int i = 0; i < count; ++i) {
@@ -57,6 +61,7 @@ std::unique_ptr<MeshRayGrid> MeshRayGrid::build(btBvhTriangleMeshShape& shape) {
   // at most two beyond the ray, and a third covers the rounding here.
   const unsigned short zero[3] = {0, 0, 0}, two[3] = {2, 2, 2};
   const btVector3 step = (tree->unQuantize(two) - tree->unQuantize(zero)) * 0.5f;
+  grid->step_ = step;
   for (int a = 0; a < 2; ++a) {
     const int axis = grid->axis_[a];
     grid->origin_[a] = lo[axis];
@@ -90,13 +95,34 @@ std::unique_ptr<MeshRayGrid> MeshRayGrid::build(btBvhTriangleMeshShape& shape) {
   return grid;
 }
 
-int MeshRayGrid::cellOf(float value, int a) const {
+int MeshLeafGrid::cellOf(float value, int a) const {
   const float at = (value - origin_[a]) * perCell_[a];
   if (!(at > 0.0f)) return 0; // also NaN
   return std::min(static_cast<int>(at), cells_[a] - 1);
 }
 
-bool MeshRayGrid::raycast(btTriangleCallback& callback, const btVector3& from, const btVector3& to,
+bool MeshLeafGrid::mayMeet(const btVector3& boxMin, const btVector3& boxMax) const {
+  if (!gOn.load(std::memory_order_relaxed)) return true;
+  // Three steps beyond the box cover both roundings outwards.
+  const btVector3 lo = boxMin - step_ * 3.0f, hi = boxMax + step_ * 3.0f;
+  const int u0 = cellOf(lo[axis_[0]], 0), u1 = cellOf(hi[axis_[0]], 0);
+  const int v0 = cellOf(lo[axis_[1]], 1), v1 = cellOf(hi[axis_[1]], 1);
+  if ((u1 - u0 + 1) * (v1 - v0 + 1) > kMaxBoxCells) return true;
+  for (int v = v0; v <= v1; ++v)
+    for (int u = u0; u <= u1; ++u) {
+      const std::size_t cell = static_cast<std::size_t>(v) * static_cast<std::size_t>(cells_[0]) + static_cast<std::size_t>(u);
+      for (std::uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
+        const btVector3* box = &bounds_[2 * static_cast<int>(cellNodes_[k])];
+        if (box[0].x() <= hi.x() && box[1].x() >= lo.x() && box[0].y() <= hi.y() && box[1].y() >= lo.y() &&
+            box[0].z() <= hi.z() && box[1].z() >= lo.z())
+          return true;
+      }
+    }
+  ++gSkips;
+  return false;
+}
+
+bool MeshLeafGrid::raycast(btTriangleCallback& callback, const btVector3& from, const btVector3& to,
                           const float* vertices, const int* indices) {
   if (!gOn.load(std::memory_order_relaxed)) return false;
   int lo[2], hi[2];

@@ -2,7 +2,7 @@
 // finds the triangles near them or Bullet's tree walk does.
 #include "PhysicsFixture.h"
 
-#include "engine/physics/internal/MeshRayGridSwitch.h"
+#include "engine/physics/internal/MeshLeafGridSwitch.h"
 
 #include <algorithm>
 #include <bit>
@@ -101,7 +101,7 @@ Cast castAll(const Vec3& euler, const Vec3& scale, bool standing) {
   return cast;
 }
 
-TEST(MeshRayGrid, RaysHitTheSameTrianglesAtTheSameDistancesAsBulletsWalk) {
+TEST(MeshLeafGrid, RaysHitTheSameTrianglesAtTheSameDistancesAsBulletsWalk) {
   struct Pose {
     Vec3 euler, scale;
     bool standing;
@@ -113,12 +113,12 @@ TEST(MeshRayGrid, RaysHitTheSameTrianglesAtTheSameDistancesAsBulletsWalk) {
       {{0, 20, 0}, {1, 1, 1}, true},         // built standing: the grid spans x and y
   };
   for (const Pose& pose : poses) {
-    const long before = physics_detail::meshRayGridQueries();
+    const long before = physics_detail::meshLeafGridRays();
     const Cast grid = castAll(pose.euler, pose.scale, pose.standing);
-    EXPECT_GT(physics_detail::meshRayGridQueries() - before, 1000) << "the grid answered the short rays";
-    physics_detail::setMeshRayGrid(false);
+    EXPECT_GT(physics_detail::meshLeafGridRays() - before, 1000) << "the grid answered the short rays";
+    physics_detail::setMeshLeafGrid(false);
     const Cast walk = castAll(pose.euler, pose.scale, pose.standing);
-    physics_detail::setMeshRayGrid(true);
+    physics_detail::setMeshLeafGrid(true);
     EXPECT_GT(walk.hits, 1000) << "most rays hit something";
     EXPECT_TRUE(grid.bits == walk.bits) << "pose " << pose.euler.x << ", " << pose.euler.y << ", " << pose.euler.z;
   }
@@ -128,7 +128,7 @@ TEST(MeshRayGrid, RaysHitTheSameTrianglesAtTheSameDistancesAsBulletsWalk) {
 /// triangle (a few centimetres on one 1 km across), unless the tree's box around it
 /// keeps the ray away first. Slanted rays crossing the plane 3 cm off its edge hit
 /// nothing in Bullet's walk, and nothing through the grid.
-TEST(MeshRayGrid, RaysJustOffAHugeTriangleMissAsTheyDoInBulletsWalk) {
+TEST(MeshLeafGrid, RaysJustOffAHugeTriangleMissAsTheyDoInBulletsWalk) {
   auto cast = [] {
     testing_support::TestWorld world;
     auto mesh = std::make_shared<Mesh>();
@@ -147,9 +147,9 @@ TEST(MeshRayGrid, RaysJustOffAHugeTriangleMissAsTheyDoInBulletsWalk) {
     return bits;
   };
   const std::vector<std::uint32_t> grid = cast();
-  physics_detail::setMeshRayGrid(false);
+  physics_detail::setMeshLeafGrid(false);
   const std::vector<std::uint32_t> walk = cast();
-  physics_detail::setMeshRayGrid(true);
+  physics_detail::setMeshLeafGrid(true);
   EXPECT_TRUE(grid == walk);
   EXPECT_EQ(std::count(walk.begin(), walk.end(), 0xffffffffu), 89) << "the rays off the edge miss, the others hit";
 }
