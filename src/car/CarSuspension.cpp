@@ -91,6 +91,7 @@ void CarSuspension::UpdateSuspension() {
   std::array<engine::RaycastHit, 4> found;
   const std::uint32_t hitMask = physics.raycastEach(attach, down, found, reach, _roadLayer);
   WheelHits hits{};
+  const Motion motion{body->velocity(), body->angularVelocity(), body->worldCenterOfMass()};
   for (int i = 0; i < 4; ++i) {
     float length = c.MaxSuspensionLength;
     if (hitMask & (1u << i)) {
@@ -102,19 +103,21 @@ void CarSuspension::UpdateSuspension() {
         length = found[i].distance;
       }
     }
-    ApplyWheelForce(local[i], attach[i], length, scale, up);
+    ApplyWheelForce(local[i], attach[i], length, scale, up, motion);
   }
   wheelHits = hits;
 }
 
 void CarSuspension::ApplyWheelForce(const Vec3& localAttachPoint, const Vec3& worldAttachPoint, float length,
-                                    float scale, const Vec3& up) {
+                                    float scale, const Vec3& up, const Motion& motion) {
   engine::RigidBody& body = *_rigidBody;
   const CarConfiguration& c = *_configuration;
   // The world up is subtracted in the car frame as it is: exact for an upright car.
   const Vec3 sample = transform().transformPoint(localAttachPoint - up * (scale * c.TargetSuspensionLength));
-  const float pointAlongUp = math::dot(body.pointVelocity(sample), up);
-  const float linearAlongUp = math::dot(body.velocity(), up);
+  // The body's velocity at the sample point, as RigidBody::pointVelocity works it out.
+  const Vec3 pointVelocity = motion.velocity + glm::cross(motion.angularVelocity, sample - motion.centerOfMass);
+  const float pointAlongUp = math::dot(pointVelocity, up);
+  const float linearAlongUp = math::dot(motion.velocity, up);
   const float force = CarForces::SuspensionForce(c, length, scale, pointAlongUp, linearAlongUp);
   if (force > 0.0f) body.addForceAtPosition(up * force, worldAttachPoint, engine::ForceMode::force);
 }

@@ -266,6 +266,48 @@ void SteppedDynamicsWorld::updateAabbs() {
   for (btCollisionObject* object : awake) updateSingleAabb(object);
 }
 
+void SteppedDynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+  // Bullet's, less the damping of bodies without any (a factor of exactly 1) and the
+  // prediction for sleeping ones (nothing reads it before they wake and predict again).
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (body->isStaticOrKinematicObject() || body->getActivationState() == ISLAND_SLEEPING) continue;
+    if (body->getLinearDamping() != btScalar(0) || body->getAngularDamping() != btScalar(0)) body->applyDamping(timeStep);
+    body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+  }
+}
+
+void SteppedDynamicsWorld::createPredictiveContacts(btScalar timeStep) {
+  // Bullet predicts every body's move to see whether a swept contact is due; with no
+  // body asking for Bullet's own sweeps (ours come after the step) none ever is.
+  bool sweeps = m_predictiveManifolds.size() > 0;
+  for (int i = 0; i < m_nonStaticRigidBodies.size() && !sweeps; ++i)
+    sweeps = m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != btScalar(0);
+  if (sweeps) {
+    btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+    return;
+  }
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->setHitFraction(1.0f);
+}
+
+void SteppedDynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {
+  // With no joint and no contact point anywhere, the solver would hand every body its
+  // own velocity back, and no sleeping body shares an island with an awake one for
+  // the island pass to wake: there is nothing to solve.
+  bool work = getNumConstraints() > 0;
+  for (int i = 0; i < m_dispatcher1->getNumManifolds() && !work; ++i)
+    work = m_dispatcher1->getManifoldByIndexInternal(i)->getNumContacts() > 0;
+  if (!work && impl && impl->sleepers > 0)
+    for (const BodyState* asleep : impl->bodies) {
+      if (!asleep->sleeping || !asleep->inWorld) continue;
+      for (const BodyState* awake : impl->bodies)
+        if (awake->inWorld && !awake->kinematicInWorld && !awake->sleeping &&
+            awake->rb->getIslandTag() == asleep->rb->getIslandTag())
+          work = true;
+    }
+  if (work) btDiscreteDynamicsWorld::solveConstraints(solverInfo);
+}
+
 Impl::Impl(World& w, PhysicsWorld& o)
     : world(&w), owner(&o), dispatcher(&config), dynamics(&dispatcher, &broadphase, &solver, &config) {
   dynamics.impl = this;
@@ -427,7 +469,9 @@ void Impl::sync(bool full) {
     refilter = full = true;
   }
   // Beyond what moved, a full look reads the layers and the meshes: with no layer
-  // and no mesh changed anywhere since, there is nothing more for it to find.
+  // and no mesh changed anywhere since, there is nothing more for it to find. A
+  // layer change is read at once, so the layers kept for queries are never stale.
+  if (GameObject::layerChanges() != seenLayerChanges) full = true;
   if (full && !refilter && GameObject::layerChanges() == seenLayerChanges &&
       Mesh::changesAnywhere() == seenMeshChanges)
     full = false;

@@ -216,6 +216,9 @@ public:
 protected:
   void saveKinematicState(btScalar timeStep) override;
   void updateAabbs() override;
+  void predictUnconstraintMotion(btScalar timeStep) override;
+  void createPredictiveContacts(btScalar timeStep) override;
+  void solveConstraints(btContactSolverInfo& solverInfo) override;
 };
 
 struct Impl final : TransformWatcher {
@@ -374,7 +377,7 @@ void Impl::visitRay(const Vec3& origin, const Vec3& dir, float length, LayerMask
     bool process(const btBroadphaseProxy* proxy) override {
       auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
       auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
-      if (!tag) return true;
+      if (!tag || (tag->layerBits & mask.bits) == 0) return true; // no collider on a layer asked for
       if (tag->collider) {
         if (accept(*tag->collider)) visit(*tag->collider, object->getWorldTransform());
       } else if (tag->body) {
@@ -424,7 +427,9 @@ void Impl::visitRays(std::span<const Vec3> origins, std::span<const Vec3> dirs, 
   auto process = [&](std::size_t r, const btBroadphaseProxy* proxy) {
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
-    if (!tag) return;
+    // None of its colliders on a layer asked for (the layers are read afresh at
+    // every layer change, see sync): nothing to look at.
+    if (!tag || (tag->layerBits & mask.bits) == 0) return;
     if (tag->collider) {
       if (accept(*tag->collider)) visit(r, *tag->collider, object->getWorldTransform());
     } else if (tag->body) {
