@@ -129,9 +129,8 @@ void RandomInput(benchmark::State& state) {
       for (; frame < 60 * 60 && run.InGame(); ++frame) {
         x = std::clamp(x + 0.03f * random.SignedValue(), 0.0f, 1.0f);
         if (random.RandomChance(0.01f)) down = !down;
-        const engine::InputState& s = run.world.input();
-        if (down) hand.setFinger(engine::Vec2(x * s.screenWidth, 0.25f * s.screenHeight));
-        else hand.setFinger(std::nullopt);
+        if (down) hand.setFingerAt(engine::Vec2(x, 0.25f));
+        else hand.setFingerAt(std::nullopt);
         run.Frame();
         fallen = fallen || car->transform().position().y < kFallen;
       }
