@@ -148,6 +148,9 @@ void BM_UiDemoSceneFrame(benchmark::State& state) {
     ++frames;
   }
   state.counters["draw_calls"] = world.module<Interface>().lastFrameStats().drawCalls;
+  state.counters["graphics"] = world.module<Interface>().lastFrameStats().graphics;
+  state.counters["meshes_rebuilt"] = world.module<Interface>().lastFrameStats().meshesRebuilt;
+  state.counters["laid_out"] = world.module<Interface>().lastFrameStats().laidOut;
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_UiDemoSceneFrame)->Unit(benchmark::kMicrosecond);

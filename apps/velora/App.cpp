@@ -14,6 +14,7 @@
 #include "engine/core/ScriptedInput.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Rendering.h"
@@ -160,6 +161,10 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
   if (headless) world.setInputBackend(std::make_unique<engine::ScriptedInput>());
   // A scripted run of a stage ends with its crash (the autopilot asks to stop) or its time.
   launch.quitWhenRunEnds = headless;
+  if (o.safeArea) {
+    const auto& a = *o.safeArea;
+    world.module<engine::Screen>().setSafeArea({a[0], a[1], a[2], a[3]});
+  }
   world.loadScene(scene);
   // A stage run printed as one JSON line: the summary, once the stage is left.
   auto report = [&](int status) {

@@ -83,6 +83,9 @@ Options:
                       frame rate; the interface is always drawn at full size
   --frame-times       when the run ends, print the mean and 95th percentile of
                       the real frame times and where they went (needs a window)
+  --safe-area L,T,R,B keep the interface clear of L, T, R and B pixels at the
+                      left, top, right and bottom edges, as a phone's notch and
+                      rounded corners would (each 0 to 4096)
 
 Drive patterns: a built-in name, or segments "DURATION:STEER:THROTTLE[:h]"
 joined by commas, each held for DURATION seconds; STEER in [-1, 1] (negative
@@ -213,6 +216,24 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       }
     } else if (a == "--frame-times") {
       o.frameTimes = true;
+    } else if (a == "--safe-area") {
+      if (!value(v)) return r;
+      std::array<float, 4> insets{};
+      std::size_t at = 0, n = 0;
+      bool ok = true;
+      for (; ok && n < 4; ++n) {
+        std::size_t comma = v.find(',', at);
+        std::string part = v.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        double d = 0;
+        ok = parseDouble(part, d) && d >= 0 && d <= 4096 && (n == 3) == (comma == std::string::npos);
+        insets[n] = static_cast<float>(d);
+        at = comma + 1;
+      }
+      if (!ok) {
+        r.error = "--safe-area needs four pixel counts from 0 to 4096 as L,T,R,B, not '" + v + "'";
+        return r;
+      }
+      o.safeArea = insets;
     } else {
       r.error = "unknown option '" + a + "'";
       return r;

@@ -2,6 +2,7 @@
 // The velora command line: parsed into plain options, with the usage text.
 #include "car/DrivePattern.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,6 +36,9 @@ struct Options {
   /// (full size for screenshots, whose pictures must not depend on the machine).
   std::optional<float> renderScale;
   bool frameTimes = false; // report the real frame times when the run ends
+  /// Pixels the interface keeps clear of along each edge (left, top, right,
+  /// bottom), as a phone's notch and rounded corners would ask; unset: none.
+  std::optional<std::array<float, 4>> safeArea;
 };
 
 struct ParseResult {

@@ -29,21 +29,6 @@ constexpr float kCurveTurn = 0.15f;
 constexpr float kVelocityTurnSmoothing = 0.08f;
 } // namespace
 
-Autopilot::Autopilot(const Autopilot& o)
-    : engine::Component(o), generator(o.generator), car(o.car), tracker(o.tracker), input(o.input), state(o.state),
-      skill(o.skill), seed(o.seed), lookAhead(o.lookAhead), lookAheadTime(o.lookAheadTime), maxLead(o.maxLead),
-      styleSlip(o.styleSlip), gripTrust(o.gripTrust), headingGain(o.headingGain), previewTime(o.previewTime),
-      offsetGain(o.offsetGain), directionGain(o.directionGain), calmDelay(o.calmDelay),
-      quitAfterRunSeconds(o.quitAfterRunSeconds) {}
-
-void Autopilot::remapReferences(const engine::ObjectRemap& remap) {
-  remap.remap(generator);
-  remap.remap(car);
-  remap.remap(tracker);
-  remap.remap(input);
-  remap.remap(state);
-}
-
 void Autopilot::awake() {
   _random = velora::RandomUtil(static_cast<int>(seed));
   // The finger goes in through the input back end, like a person's.

@@ -27,11 +27,7 @@ class RoadGenerator;
 
 namespace content {
 
-class Autopilot : public engine::Component {
-public:
-  Autopilot() = default;
-  Autopilot(const Autopilot& o);
-
+struct AutopilotSettings {
   engine::Handle<velora::RoadGenerator> generator;
   engine::Handle<velora::CarController> car;
   engine::Handle<velora::CarTracker> tracker;
@@ -55,7 +51,10 @@ public:
   float calmDelay = 0.1f;
   /// Ask the program to end this long after the run is over (scripted runs); < 0 never.
   float quitAfterRunSeconds = -1.0f;
+};
 
+class Autopilot : public engine::WithSettings<engine::Component, AutopilotSettings> {
+public:
   /// Figures of the drive so far, as a player would see them.
   struct Figures {
     double curveSeconds = 0.0;     ///< on the ground in a curve, above 5 m/s
@@ -72,7 +71,6 @@ public:
   void awake() override;
   void update() override;
   void onDestroy() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
 
 private:
   engine::SyntheticTouchInput* Finger();

@@ -49,9 +49,4 @@ void PlayerDriver::putBackOnRoad() {
   if (auto* body = c.getComponent<RigidBody>()) body->setAngularVelocity(Vec3(0.0f));
 }
 
-void PlayerDriver::remapReferences(const ObjectRemap& r) {
-  r.remap(car);
-  r.remap(tracker);
-}
-
 } // namespace content

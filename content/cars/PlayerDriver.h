@@ -15,16 +15,17 @@ class CarTracker;
 
 namespace content {
 
-class PlayerDriver : public engine::Component {
-public:
+struct PlayerDriverSettings {
   engine::Handle<velora::CarController> car;
   engine::Handle<velora::CarTracker> tracker;
   /// [0, 1]: fraction of the half screen that gives full lock; the game's default
   /// steering slider is as wide.
   float pointerRange = 0.889f;
+};
 
+class PlayerDriver : public engine::WithSettings<engine::Component, PlayerDriverSettings> {
+public:
   void update() override;
-  void remapReferences(const engine::ObjectRemap& r) override;
 
 private:
   void putBackOnRoad();

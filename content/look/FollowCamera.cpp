@@ -37,8 +37,6 @@ void FollowCamera::place(float t) {
   transform().setPositionAndRotation(at, math::lookRotation(look - at));
 }
 
-void FollowCamera::remapReferences(const ObjectRemap& r) { r.remap(target); }
-
 GameObject& addFollowCamera(World& world, GameObject& target) {
   GameObject& o = world.createObject("Main Camera");
   o.setTag("MainCamera");

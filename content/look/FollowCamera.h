@@ -8,18 +8,19 @@
 
 namespace content {
 
-class FollowCamera : public engine::Component {
-public:
+struct FollowCameraSettings {
   engine::Handle<engine::GameObject> target;
   float distance = 9.0f;  /// m behind
   float height = 4.0f;    /// m above
   float lookAhead = 4.0f; /// m ahead of the target along its travel
   float follow = 4.0f;    /// per second: how quickly the camera closes in
   float turn = 2.5f;      /// per second: how quickly the travel direction is taken up
+};
 
+class FollowCamera : public engine::WithSettings<engine::Component, FollowCameraSettings> {
+public:
   void start() override;
   void lateUpdate() override;
-  void remapReferences(const engine::ObjectRemap& r) override;
 
 private:
   void place(float followBlend);

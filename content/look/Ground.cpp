@@ -22,8 +22,6 @@ void GroundFollow::lateUpdate() {
   if (!math::equal(snapped, transform().position())) transform().setPosition(snapped);
 }
 
-void GroundFollow::remapReferences(const ObjectRemap& r) { r.remap(target); }
-
 GameObject& addGround(World& world, GameObject& target) { return addGround(world, target, daylightLook()); }
 
 GameObject& addGround(World& world, GameObject& target, const StageLook& look) {

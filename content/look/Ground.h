@@ -13,14 +13,15 @@ struct StageLook;
 /// m: the field's height, a little under the road; scenery beside the road stands on it.
 inline constexpr float kGroundHeight = -0.4f;
 
-class GroundFollow : public engine::Component {
-public:
+struct GroundFollowSettings {
   engine::Handle<engine::GameObject> target;
   float step = 100.0f; /// m; moves in whole steps so its pattern stays put
   float height = kGroundHeight; /// m
+};
 
+class GroundFollow : public engine::WithSettings<engine::Component, GroundFollowSettings> {
+public:
   void lateUpdate() override;
-  void remapReferences(const engine::ObjectRemap& r) override;
 };
 
 /// The field in the daylight look's colours.

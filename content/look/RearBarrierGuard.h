@@ -15,15 +15,17 @@ class CameraCarFollower;
 
 namespace content {
 
-class RearBarrierGuard : public engine::Component {
-public:
+struct RearBarrierGuardSettings {
   /// m the camera keeps in front of a barrier's face.
   float margin = 0.8f;
   /// m beyond a barrier's ends that still counts as behind it.
   float sideReach = 2.0f;
   /// m behind a barrier's face beyond which the camera is elsewhere on the road.
   float depthReach = 25.0f;
+};
 
+class RearBarrierGuard : public engine::WithSettings<engine::Component, RearBarrierGuardSettings> {
+public:
   void start() override;
   void lateUpdate() override;
 

@@ -14,17 +14,14 @@ class ParticleSystem;
 
 namespace content {
 
-class SpeedLineStreaks : public engine::Component {
-public:
-  SpeedLineStreaks() = default;
-  /// A copy draws into a mesh of its own.
-  SpeedLineStreaks(const SpeedLineStreaks& o)
-      : Component(o), length(o.length), width(o.width), color(o.color) {}
-
+struct SpeedLineStreaksSettings {
   float length = 4.0f;  ///< m
   float width = 0.045f; ///< m
   engine::Color color{1.0f, 1.0f, 1.0f, 0.55f};
+};
 
+class SpeedLineStreaks : public engine::WithSettings<engine::Component, SpeedLineStreaksSettings> {
+public:
   void awake() override;
   void lateUpdate() override;
 

@@ -8,12 +8,6 @@
 
 namespace content {
 
-void CenterLineDriver::remapReferences(const engine::ObjectRemap& remap) {
-  remap.remap(generator);
-  remap.remap(car);
-  remap.remap(tracker);
-}
-
 void CenterLineDriver::update() {
   velora::CarController* c = car.get();
   if (!c || !c->GetCarConfiguration()) return;

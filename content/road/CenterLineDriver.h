@@ -17,8 +17,7 @@ class CarController;
 
 namespace content {
 
-class CenterLineDriver : public engine::Component {
-public:
+struct CenterLineDriverSettings {
   engine::Handle<velora::RoadGenerator> generator;
   engine::Handle<velora::CarController> car;
   engine::Handle<velora::CarTracker> tracker;
@@ -29,9 +28,11 @@ public:
   float maxLead = 0.7f;
   float leadGain = 2.0f;    ///< rad of lead per rad of velocity error
   float headingGain = 8.0f; ///< rad/s of yaw per rad of heading error
+};
 
+class CenterLineDriver : public engine::WithSettings<engine::Component, CenterLineDriverSettings> {
+public:
   void update() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
 
   /// The point on the centre line nearest the car and the point aimed at, for checks.
   engine::Vec3 Nearest() const { return _line.Nearest(); }

@@ -20,11 +20,6 @@ engine::Vec3 PointAlong(const std::vector<engine::Vec3>& nodes, float along) {
 }
 } // namespace
 
-void CenterLineWalker::remapReferences(const engine::ObjectRemap& remap) {
-  remap.remap(generator);
-  remap.remap(_piece);
-}
-
 velora::VeloraRoadSection* CenterLineWalker::NextPiece(int n) const {
   if (!generator) return nullptr;
   for (const auto& h : generator->currentPieces)

@@ -7,16 +7,18 @@
 
 namespace content {
 
-class CenterLineWalker : public engine::Component {
-public:
+struct CenterLineWalkerSettings {
   engine::Handle<velora::RoadGenerator> generator;
   float speed = 35.0f;  ///< m/s
   float height = 0.3f;  ///< m above the centre line
+};
+
+class CenterLineWalker : public engine::WithSettings<engine::Component, CenterLineWalkerSettings> {
+public:
   /// s spent standing at the end of the road, waiting for the next piece.
   double waitedSeconds = 0.0;
 
   void update() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
 
   /// The piece the walker is on, null before the first piece exists.
   velora::VeloraRoadSection* Piece() const { return _piece.get(); }

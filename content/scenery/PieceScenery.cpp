@@ -75,6 +75,4 @@ void PieceScenery::PlaceAt(Transform& anchor, float side, const SceneryKit& k, v
   prop.setActive(true);
 }
 
-void PieceScenery::remapReferences(const ObjectRemap& remap) { remap.remap(kit); }
-
 } // namespace content

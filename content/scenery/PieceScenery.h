@@ -14,12 +14,13 @@ namespace content {
 
 class SceneryKit;
 
-class PieceScenery : public engine::Component {
-public:
+struct PieceScenerySettings {
   engine::Handle<SceneryKit> kit;
+};
 
+class PieceScenery : public engine::WithSettings<engine::Component, PieceScenerySettings> {
+public:
   void start() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
 
 private:
   void PlaceAt(engine::Transform& anchor, float side, const SceneryKit& k, velora::RandomUtil& random);

@@ -10,8 +10,7 @@
 
 namespace content {
 
-class SceneryKit : public engine::Component {
-public:
+struct SceneryKitSettings {
   struct Slot {
     engine::Handle<engine::GameObject> prop; ///< an inactive template
     float weight = 1.0f;
@@ -30,7 +29,10 @@ public:
   /// m along the road by which a prop may stray from its anchor, either way.
   float alongJitter = 3.0f;
   int seed = 0;
+};
 
+class SceneryKit : public engine::WithSettings<engine::Component, SceneryKitSettings> {
+public:
   /// The seed of the piece numbered n.
   int PieceSeed(int n) const;
 };

@@ -27,29 +27,22 @@ constexpr float kOrbitRadius = 6.0f; /// m, the drone's circle round the listene
 constexpr double kPitchPeriod = 6.0; /// s for the drone's pitch to rise and fall
 constexpr float kDroneVolume = 0.45f;
 
-/// Runs the demo on real (unscaled) time: voices, sweep, then loop and drone.
-class AudioDemo : public Component {
-public:
+struct AudioDemoSettings {
   struct Voice {
     std::string name;
     AudioClipPtr clip;
     double at; /// s from the start
   };
+
   std::vector<Voice> voices;
   AudioClipPtr sweep;
   double sweepAt = 0.0; /// s from the start
   Handle<AudioSource> speaker, music, engine;
+};
 
-  AudioDemo() = default;
-  AudioDemo(const AudioDemo& o)
-      : Component(o), voices(o.voices), sweep(o.sweep), sweepAt(o.sweepAt), speaker(o.speaker),
-        music(o.music), engine(o.engine) {}
-  void remapReferences(const ObjectRemap& r) override {
-    r.remap(speaker);
-    r.remap(music);
-    r.remap(engine);
-  }
-
+/// Runs the demo on real (unscaled) time: voices, sweep, then loop and drone.
+class AudioDemo : public WithSettings<Component, AudioDemoSettings> {
+public:
   void start() override {
     if (auto* r = world().findModule<Rendering>()) {
       rendering_ = r;

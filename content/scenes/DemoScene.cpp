@@ -10,21 +10,26 @@ namespace {
 
 using namespace engine;
 
-/// Turns its object about y at a fixed rate.
-class Spinner : public Component {
-public:
+struct SpinnerSettings {
   float degreesPerSecond = 90.0f;
+};
+
+/// Turns its object about y at a fixed rate.
+class Spinner : public WithSettings<Component, SpinnerSettings> {
+public:
   void update() override { transform().rotate(Vec3(0, degreesPerSecond * time().deltaTime(), 0)); }
 };
 
-/// Every second, copies a template into the scene and retires the oldest copy.
-class Spawner : public Component {
-public:
+struct SpawnerSettings {
   Handle<GameObject> prototype;
+};
+
+/// Every second, copies a template into the scene and retires the oldest copy.
+class Spawner : public WithSettings<Component, SpawnerSettings> {
+public:
   int spawned = 0;
 
   void start() override { startRoutine(Spawn()); }
-  void remapReferences(const ObjectRemap& r) override { r.remap(prototype); }
 
 private:
   Routine Spawn() {
@@ -44,10 +49,13 @@ private:
   }
 };
 
-/// Reports how the demo went when the world ends.
-class DemoReport : public Component {
-public:
+struct DemoReportSettings {
   Handle<Spawner> spawner;
+};
+
+/// Reports how the demo went when the world ends.
+class DemoReport : public WithSettings<Component, DemoReportSettings> {
+public:
   void onDestroy() override {
     if (spawner) log::info("demo: spawned " + std::to_string(spawner->spawned) + " copies");
   }

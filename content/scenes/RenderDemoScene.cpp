@@ -23,14 +23,17 @@ using namespace engine;
 
 constexpr float kTrackRadius = 14.0f; // m
 
-/// Drives its object round a circle, nose turned in as if drifting.
-class CircleDriver : public Component {
-public:
+struct CircleDriverSettings {
   Vec3 centre{0.0f};
   float radius = kTrackRadius; /// m
   float speed = 9.0f;          /// m/s
   float driftAngle = 24.0f;    /// degrees the nose points inside the circle
-  float angle = 0.0f;          /// radians round the circle
+};
+
+/// Drives its object round a circle, nose turned in as if drifting.
+class CircleDriver : public WithSettings<Component, CircleDriverSettings> {
+public:
+  float angle = 0.0f; /// radians round the circle
 
   void start() override { place(); }
   void update() override {
@@ -48,17 +51,15 @@ private:
   }
 };
 
-/// S switches shadows (quality 0 or 1); P steps the post-processing look: none, soft, vivid.
-class DemoControls : public Component {
-public:
+struct DemoControlsSettings {
   std::array<Handle<GameObject>, 2> looks;
   Handle<PostProcessLayer> layer;
   int look = 1;
+};
 
-  void remapReferences(const ObjectRemap& r) override {
-    for (auto& l : looks) r.remap(l);
-    r.remap(layer);
-  }
+/// S switches shadows (quality 0 or 1); P steps the post-processing look: none, soft, vivid.
+class DemoControls : public WithSettings<Component, DemoControlsSettings> {
+public:
   void start() override { apply(); }
   void update() override {
     const InputState& in = world().input();

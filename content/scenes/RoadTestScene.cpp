@@ -28,23 +28,18 @@ namespace content {
 namespace {
 using namespace engine;
 
-/// Prints the road's figures once, when the program quits or the scene goes.
-class RoadTestReporter : public Component {
-public:
+struct RoadTestReporterSettings {
   Handle<velora::RoadGenerator> generator;
   Handle<velora::CarTracker> car;
+};
 
-  RoadTestReporter() = default;
-  RoadTestReporter(const RoadTestReporter& o) : Component(o), generator(o.generator), car(o.car) {}
-
+/// Prints the road's figures once, when the program quits or the scene goes.
+class RoadTestReporter : public WithSettings<Component, RoadTestReporterSettings> {
+public:
   void awake() override { world().quitting.subscribe(*this, [this] { Report(); }); }
   // Kept every frame: when the scene goes, the generator may already be gone.
   void lateUpdate() override { Snapshot(); }
   void onDestroy() override { Report(); }
-  void remapReferences(const ObjectRemap& r) override {
-    r.remap(generator);
-    r.remap(car);
-  }
 
 private:
   // Only figures that the same seed repeats: how the search's steps fell on frames

@@ -10,12 +10,14 @@ class GameController;
 
 namespace content {
 
-class RunRestartKey : public engine::Component {
-public:
+struct RunRestartKeySettings {
   engine::Handle<velora::GameController> game;
   /// s after the crash before a key restarts.
   float delay = 1.0f;
+};
 
+class RunRestartKey : public engine::WithSettings<engine::Component, RunRestartKeySettings> {
+public:
   void update() override;
 
 private:

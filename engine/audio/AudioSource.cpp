@@ -10,11 +10,6 @@
 
 namespace engine {
 
-AudioSource::AudioSource(const AudioSource& other)
-    : Component(other), loop(other.loop), playOnAwake(other.playOnAwake), spatial(other.spatial),
-      minDistance(other.minDistance), maxDistance(other.maxDistance), clip_(other.clip_), volume_(other.volume_),
-      pitch_(other.pitch_) {}
-
 void AudioSource::setClip(AudioClipPtr clip) {
   if (clip == clip_) return;
   stop();

@@ -16,15 +16,27 @@ namespace engine {
 
 class Audio;
 
-class AudioSource : public Component {
+class AudioSourceSettings {
+public:
+  bool loop = false;
+  /// Plays the clip whenever the component becomes enabled.
+  bool playOnAwake = true;
+  bool spatial = false;
+  float minDistance = 1.0f;   /// m; full volume within it
+  float maxDistance = 500.0f; /// m; the roll-off stops here
+
+private:
+  friend class AudioSource;
+  AudioClipPtr clip_;
+  float volume_ = 1.0f;
+  float pitch_ = 1.0f;
+};
+
+class AudioSource : public WithSettings<Component, AudioSourceSettings> {
 public:
   /// The device needs a pitch above zero: a lower one plays at this rate.
   static constexpr float kMinPlaybackPitch = 0.01f;
   static constexpr float kMaxPitch = 8.0f;
-
-  AudioSource() = default;
-  /// Copies the settings, not what is playing.
-  AudioSource(const AudioSource& other);
 
   const AudioClipPtr& clip() const { return clip_; }
   /// A different clip stops the source; the same one changes nothing.
@@ -37,13 +49,6 @@ public:
   float pitch() const { return pitch_; }
   /// Clamped to [0, kMaxPitch]; a non-finite value is ignored.
   void setPitch(float pitch);
-
-  bool loop = false;
-  /// Plays the clip whenever the component becomes enabled.
-  bool playOnAwake = true;
-  bool spatial = false;
-  float minDistance = 1.0f;   /// m; full volume within it
-  float maxDistance = 500.0f; /// m; the roll-off stops here
 
   /// Starts the clip from its beginning (restarts it if playing).
   void play();
@@ -71,9 +76,6 @@ public:
 private:
   bool registered() const { return audio_ != nullptr && voice_ >= 0; }
 
-  AudioClipPtr clip_;
-  float volume_ = 1.0f;
-  float pitch_ = 1.0f;
   Audio* audio_ = nullptr;
   int voice_ = -1;
 };

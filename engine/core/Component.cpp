@@ -4,6 +4,16 @@
 #include "engine/core/World.h"
 
 namespace engine {
+namespace {
+std::vector<const ComponentType*>& listedTypes() {
+  static std::vector<const ComponentType*> types;
+  return types;
+}
+} // namespace
+
+void detail::listComponentType(const ComponentType& type) { listedTypes().push_back(&type); }
+
+const std::vector<const ComponentType*>& componentTypes() { return listedTypes(); }
 
 Transform& Component::transform() const { return owner_->transform(); }
 World& Component::world() const { return owner_->world(); }

@@ -2,6 +2,32 @@
 // Components: behaviour attached to scene objects. A component declares the
 // callbacks it wants by overriding them; the world only calls what is declared.
 //
+// Copies (World::instantiate): a component's tuning lives in a settings record
+// that it inherits through WithSettings; everything else it holds is run-time
+// state.
+//
+//   struct SpinnerSettings {
+//     float speed = 90.0f;                 ///< degrees per second
+//     engine::Handle<engine::GameObject> pivot;
+//   };
+//   class Spinner : public engine::WithSettings<engine::Component, SpinnerSettings> {
+//     float _angle = 0.0f;                 // run-time: a copy starts at 0
+//   };
+//
+// A copy is the type default-constructed, then every settings record of its
+// chain assigned whole (a type derived from another component adds its own
+// record: WithSettings<Graphic, ImageSettings>), and the enabled flag. So a
+// copy never carries run-time state, and events and listeners start empty.
+// Handles in settings, also inside vectors, arrays and nested records, that
+// point into the copied tree are written pointing at the copy as they are
+// assigned; handles to anything else stay as they are. Raw and shared pointers
+// in settings are content (tuning records, meshes, clips, sounds), shared by the
+// copy and never remapped: a reference to anything in the scene is a Handle.
+// Settings must be copyable; keep what is not (owners, registrations) out of them.
+// Settings behind setters go in a class with private fields that names the
+// component a friend (RigidBodySettings). A field named like a Component member
+// is brought forward with a using-declaration (TrailRenderer's `time`).
+//
 // Callback order across one frame (see World::frame): creation (awake) and
 // enable on creation or activation, start before the first update, physicsStep
 // in each physics step, update, lateUpdate, visibility changes while rendering,
@@ -13,6 +39,8 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 namespace engine {
 
@@ -22,7 +50,6 @@ class World;
 class Time;
 class Collider;
 struct Collision;
-class ObjectRemap;
 class Component;
 
 enum Callback : std::uint32_t {
@@ -38,17 +65,27 @@ enum Callback : std::uint32_t {
 
 /// What the world knows of a component type: its callbacks and how to copy it.
 struct ComponentType {
+  const std::type_info* info = nullptr;
   std::uint32_t callbacks = 0;
-  std::unique_ptr<Component> (*clone)(const Component&) = nullptr;
+  /// A new component of the type, with default settings.
+  std::unique_ptr<Component> (*create)() = nullptr;
+  /// Assigns every settings record (and the enabled flag) of `from` to `to`, both of the type.
+  void (*copySettings)(Component& to, const Component& from) = nullptr;
 };
+
+/// Every component type the program adds somewhere: a type joins at start-up
+/// when code that adds it (GameObject::addComponent) is linked in.
+const std::vector<const ComponentType*>& componentTypes();
 
 class Component : public Object {
 public:
   Component() = default;
-  /// Copies settings only; a copy belongs to no object until added.
-  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+  Component(const Component&) = delete; // copies go through copySettings
   Component& operator=(const Component&) = delete;
   ~Component() override = default;
+
+  /// The settings of the Component level: whether it is enabled.
+  static void copySettings(Component& to, const Component& from) { to.enabled_ = from.enabled_; }
 
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
@@ -79,8 +116,6 @@ public:
   virtual void onBecameVisible() {}
   virtual void onBecameInvisible() {}
   virtual void onDestroy() {}
-  /// After a copy of an object tree: point handles into the original tree at the copy.
-  virtual void remapReferences(const ObjectRemap& /*remap*/) {}
 
   /// Starts a routine; it runs until its first wait now.
   RoutineId startRoutine(Routine routine);
@@ -90,15 +125,15 @@ public:
   void invoke(std::function<void()> fn, float delaySeconds);
   void cancelInvokes();
 
-  std::uint32_t callbacks() const { return type_ ? type_->callbacks : 0; }
-  const ComponentType* type() const { return type_; }
+  std::uint32_t callbacks() const { return componentType_ ? componentType_->callbacks : 0; }
+  const ComponentType* type() const { return componentType_; }
   bool destroyRequested() const { return destroyRequested_; }
 
 private:
   friend class GameObject;
   friend class World;
   GameObject* owner_ = nullptr;
-  const ComponentType* type_ = nullptr;
+  const ComponentType* componentType_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -109,7 +144,22 @@ private:
   bool listed_ = false;       // in the world's callback lists
 };
 
+/// A component level with a settings record S on top of Base (Component or
+/// another component type); see the note at the top of this file.
+template <class Base, class S>
+class WithSettings : public Base, public S {
+public:
+  using Base::Base;
+
+  static void copySettings(Component& to, const Component& from) {
+    Base::copySettings(to, from);
+    static_cast<S&>(static_cast<WithSettings&>(to)) = static_cast<const S&>(static_cast<const WithSettings&>(from));
+  }
+};
+
 namespace detail {
+void listComponentType(const ComponentType& type);
+
 template <class T>
 constexpr std::uint32_t declaredCallbacks() {
   std::uint32_t m = 0;
@@ -127,19 +177,24 @@ constexpr std::uint32_t declaredCallbacks() {
 }
 
 template <class T>
-std::unique_ptr<Component> cloneComponent(const Component& c) {
-  if constexpr (std::is_copy_constructible_v<T>) {
-    return std::make_unique<T>(static_cast<const T&>(c));
-  } else {
-    return nullptr;
-  }
+std::unique_ptr<Component> createComponent() {
+  return std::make_unique<T>();
 }
 
 template <class T>
 const ComponentType* componentType() {
-  static const ComponentType type{declaredCallbacks<T>(), &cloneComponent<T>};
+  static_assert(std::is_default_constructible_v<T>, "a component type can be made without arguments (copies are)");
+  static_assert(!std::is_copy_constructible_v<T>,
+                "a component is copied by its settings record (WithSettings), not by a copy constructor");
+  static const ComponentType type{&typeid(T), declaredCallbacks<T>(), &createComponent<T>, &T::copySettings};
+  static const bool listed = (listComponentType(type), true);
+  (void)listed;
   return &type;
 }
+
+/// Instantiated for every type some linked code adds, so that it is listed at start-up.
+template <class T>
+inline const ComponentType* const listedComponentType = componentType<T>();
 } // namespace detail
 
 } // namespace engine

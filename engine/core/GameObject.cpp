@@ -35,7 +35,7 @@ void GameObject::setActive(bool active) {
 
 void GameObject::attach(std::unique_ptr<Component> c, const ComponentType* type) {
   c->owner_ = this;
-  c->type_ = type;
+  c->componentType_ = type;
   Component& ref = *c;
   components_.push_back(std::move(c));
   if (registered_ && activeInHierarchy_ && !destroyRequested_) world_->componentBecameActive(ref);

@@ -46,9 +46,17 @@ public:
   template <class T, class... Args>
   T& addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+    (void)&detail::listedComponentType<T>; // lists the type at start-up
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
     attach(std::move(c), detail::componentType<T>());
+    return ref;
+  }
+  /// A new component of a listed type, with default settings.
+  Component& addComponent(const ComponentType& type) {
+    std::unique_ptr<Component> c = type.create();
+    Component& ref = *c;
+    attach(std::move(c), &type);
     return ref;
   }
   template <class T>

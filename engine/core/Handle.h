@@ -22,6 +22,35 @@ public:
   static Object* resolve(Id id);
 };
 
+/// Sees every handle copied on this thread while it is installed. A tree copy
+/// installs one while it assigns the copy's settings (see World::instantiate), so
+/// that no component has to list its handles for the copy.
+class HandleCopyObserver {
+public:
+  /// `to` is the id being written, `from` the one copied into it; writes `to`.
+  virtual void copy(ObjectSlots::Id& to, ObjectSlots::Id from) = 0;
+
+  /// The observer of this thread's handle copies, or null.
+  static HandleCopyObserver* current() { return current_; }
+  /// Installs an observer for its lifetime (and puts back the previous one).
+  class Scope {
+  public:
+    explicit Scope(HandleCopyObserver& observer) : previous_(current_) { current_ = &observer; }
+    ~Scope() { current_ = previous_; }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+  private:
+    HandleCopyObserver* previous_;
+  };
+
+protected:
+  ~HandleCopyObserver() = default;
+
+private:
+  static constinit inline thread_local HandleCopyObserver* current_ = nullptr;
+};
+
 /// Base of everything a handle can point at.
 class Object {
 public:
@@ -44,6 +73,13 @@ public:
     if (target) id_ = static_cast<const Object*>(target)->slotId();
   }
   Handle(T& target) : Handle(&target) {}
+  /// Copies go through the installed observer, if any (a tree copy redirects
+  /// handles into the copied tree to the copy).
+  Handle(const Handle& other) { assign(other.id_); }
+  Handle& operator=(const Handle& other) {
+    assign(other.id_);
+    return *this;
+  }
   template <class U>
   Handle(const Handle<U>& other) : Handle(other.get()) {}
 
@@ -58,6 +94,10 @@ public:
   ObjectSlots::Id id() const { return id_; }
 
 private:
+  void assign(ObjectSlots::Id from) {
+    if (HandleCopyObserver* observer = HandleCopyObserver::current()) observer->copy(id_, from);
+    else id_ = from;
+  }
   T* checked() const {
     T* t = get();
     VELORA_ASSERT(t != nullptr, "dereferenced an empty handle (its target is gone)");

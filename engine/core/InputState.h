@@ -25,7 +25,7 @@ struct Touch {
   /// Where it is as fractions of the screen's width and height (origin bottom-left),
   /// when its source knows that exactly (a program's finger): what reads it then
   /// plays the same at any screen size. Absent, it is the position over the size.
-  std::optional<Vec2> screenFraction;
+  std::optional<Vec2> screenFraction = std::nullopt;
 };
 
 enum class MouseButton { left = 0, right = 1, middle = 2 };
@@ -33,7 +33,7 @@ enum class MouseButton { left = 0, right = 1, middle = 2 };
 /// Keys the engine knows by name; back ends map theirs onto these.
 enum class Key {
   none, left, right, up, down, space, escape, enter, backspace, tab, f11,
-  a, d, p, r, s, w, count
+  a, d, p, r, s, w, shift, count
 };
 
 /// Gamepad buttons by position (south is A on an Xbox pad, cross on a PlayStation one).
@@ -71,6 +71,10 @@ public:
   /// Typed this frame while textInputActive, UTF-8, in order; a backspace (held
   /// ones repeat) arrives as '\b' and Enter as '\n'.
   std::string textInput;
+  /// Set by the interface while a screen that keys can walk is shown (a menu, the
+  /// pause or game-over screen; not the heads-up display of a run): the arrow
+  /// keys, A/D and the D-pad then move the focus and leave the steering finger alone.
+  bool navigationActive = false;
 
   int screenWidth = 1080;  // pixels
   int screenHeight = 1920; // pixels

@@ -46,10 +46,11 @@ private:
 
 using MeshPtr = std::shared_ptr<Mesh>;
 
-/// Holds the mesh of an object, for its renderer and its mesh collider.
-class MeshFilter : public Component {
-public:
+struct MeshFilterSettings {
   MeshPtr mesh;
 };
+
+/// Holds the mesh of an object, for its renderer and its mesh collider.
+class MeshFilter : public WithSettings<Component, MeshFilterSettings> {};
 
 } // namespace engine

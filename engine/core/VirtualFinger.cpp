@@ -25,11 +25,13 @@ Vec2 VirtualFinger::pixelPosition(const InputState& s) const {
 
 void VirtualFinger::update(InputState& s, float deltaTime) {
   const float dt = std::isfinite(deltaTime) ? std::max(0.0f, deltaTime) : 0.0f;
-  // Typing into a text field must not steer.
-  const bool keys = !s.textInputActive;
-  const bool left = (keys && (s.getKey(Key::left) || s.getKey(Key::a))) || s.getGamepadButton(GamepadButton::dpadLeft);
+  // Typing into a text field must not steer, nor walking a screen's buttons.
+  const bool keys = !s.textInputActive && !s.navigationActive;
+  const bool pad = !s.navigationActive;
+  const bool left =
+      (keys && (s.getKey(Key::left) || s.getKey(Key::a))) || (pad && s.getGamepadButton(GamepadButton::dpadLeft));
   const bool right =
-      (keys && (s.getKey(Key::right) || s.getKey(Key::d))) || s.getGamepadButton(GamepadButton::dpadRight);
+      (keys && (s.getKey(Key::right) || s.getKey(Key::d))) || (pad && s.getGamepadButton(GamepadButton::dpadRight));
   const float stick = std::isfinite(s.gamepadStick.x) ? s.gamepadStick.x : 0.0f;
   const bool steering = left || right || stick != 0.0f;
   const float target = math::clamp(static_cast<float>(right) - static_cast<float>(left) + stick, -1.0f, 1.0f);

@@ -5,7 +5,9 @@
 // down) when a steering key is held or the stick leaves its dead zone, slides
 // sideways at a steering rate (not an instant full lock), eases back to the
 // origin when let go and then lifts. A real touch or the held main mouse button
-// always wins: the finger lifts at once and stays up while either lasts.
+// always wins: the finger lifts at once and stays up while either lasts. Keys
+// and the D-pad leave it alone while a text field takes typing or a screen
+// takes them to move its focus (InputState::navigationActive).
 #include "engine/core/InputState.h"
 
 namespace engine {

@@ -57,13 +57,6 @@ private:
 };
 } // namespace
 
-Object* ObjectRemap::find(const Object* original) const {
-  if (!original) return nullptr;
-  for (auto& [o, c] : pairs_)
-    if (o == original) return c;
-  return nullptr;
-}
-
 World::World() = default;
 
 World::~World() {
@@ -123,17 +116,14 @@ GameObject& World::copyTree(const GameObject& original, ObjectRemap& remap,
   copy.transform().setLocalPosition(ot.localPosition());
   copy.transform().setLocalRotation(ot.localRotation());
   copy.transform().setLocalScale(ot.localScale());
-  remap.add(&original, &copy);
+  remap.add(original, copy);
   for (auto& c : original.components()) {
     if (c->destroyRequested()) continue;
-    std::unique_ptr<Component> cl = c->type()->clone(*c);
-    if (!cl) {
-      log::error("Cannot copy a component of object '" + original.name() + "': its type is not copyable");
-      continue;
-    }
+    const ComponentType& type = *c->type();
+    std::unique_ptr<Component> cl = type.create();
     copies.push_back({c.get(), cl.get()});
-    remap.add(c.get(), cl.get());
-    copy.attach(std::move(cl), c->type());
+    remap.add(*c, *cl);
+    copy.attach(std::move(cl), &type);
   }
   for (Transform* child : ot.children()) {
     GameObject& cc = copyTree(child->gameObject(), remap, copies);
@@ -143,10 +133,14 @@ GameObject& World::copyTree(const GameObject& original, ObjectRemap& remap,
 }
 
 GameObject& World::copyOf(const GameObject& original) {
+  // Every object and component of the copy exists before any settings are
+  // assigned, so a handle to any of them, wherever it sits, finds its copy.
   ObjectRemap remap;
   std::vector<std::pair<const Component*, Component*>> copies;
   GameObject& root = copyTree(original, remap, copies);
-  for (auto& [orig, copy] : copies) copy->remapReferences(remap);
+  remap.seal();
+  HandleCopyObserver::Scope redirect(remap);
+  for (auto& [from, to] : copies) to->type()->copySettings(*to, *from);
   return root;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
+#include "engine/core/ObjectRemap.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -29,28 +30,6 @@
 #include <vector>
 
 namespace engine {
-
-/// Maps objects of an original tree to their copies.
-class ObjectRemap {
-public:
-  template <class T>
-  void remap(Handle<T>& h) const {
-    if (Object* o = find(h.get())) h = Handle<T>(static_cast<T*>(o));
-  }
-  template <class T>
-  void remap(T*& p) const {
-    if (Object* o = find(p)) p = static_cast<T*>(o);
-  }
-  void remap(Transform*& t) const {
-    if (!t) return;
-    if (Object* o = find(&t->gameObject())) t = &static_cast<GameObject*>(o)->transform();
-  }
-  Object* find(const Object* original) const;
-  void add(const Object* original, Object* copy) { pairs_.push_back({original, copy}); }
-
-private:
-  std::vector<std::pair<const Object*, Object*>> pairs_;
-};
 
 class FrameProfiler;
 

@@ -3,11 +3,17 @@
 
 namespace engine {
 
+class BoxColliderSettings {
+  friend class BoxCollider;
+  friend struct physics_detail::Impl;
+  Vec3 center_{0.0f};
+  Vec3 size_{1.0f};
+};
+
 /// A box in the object's frame, scaled with the object.
-class BoxCollider : public Collider {
+class BoxCollider : public WithSettings<Collider, BoxColliderSettings> {
 public:
-  BoxCollider() : Collider(ColliderKind::box) {}
-  BoxCollider(const BoxCollider&) = default;
+  BoxCollider() : WithSettings(ColliderKind::box) {}
 
   /// Local units.
   const Vec3& center() const { return center_; }
@@ -15,10 +21,6 @@ public:
   /// Local units; full edge lengths.
   const Vec3& size() const { return size_; }
   void setSize(const Vec3& s);
-
-private:
-  Vec3 center_{0.0f};
-  Vec3 size_{1.0f};
 };
 
 } // namespace engine

@@ -6,12 +6,22 @@ namespace engine {
 /// A capsule along one local axis. height is the full length, caps included; a
 /// height below twice the radius gives a sphere. The radius scales with the larger
 /// of the two other axes of the object's scale, the height with the axis itself.
-class CapsuleCollider : public Collider {
+class CapsuleColliderSettings {
 public:
   enum class Axis { x = 0, y = 1, z = 2 };
 
-  CapsuleCollider() : Collider(ColliderKind::capsule) {}
-  CapsuleCollider(const CapsuleCollider&) = default;
+private:
+  friend class CapsuleCollider;
+  friend struct physics_detail::Impl;
+  Vec3 center_{0.0f};
+  float radius_ = 0.5f;
+  float height_ = 2.0f;
+  Axis direction_ = Axis::y;
+};
+
+class CapsuleCollider : public WithSettings<Collider, CapsuleColliderSettings> {
+public:
+  CapsuleCollider() : WithSettings(ColliderKind::capsule) {}
 
   /// Local units.
   const Vec3& center() const { return center_; }
@@ -24,12 +34,6 @@ public:
   void setHeight(float h);
   Axis direction() const { return direction_; }
   void setDirection(Axis a);
-
-private:
-  Vec3 center_{0.0f};
-  float radius_ = 0.5f;
-  float height_ = 2.0f;
-  Axis direction_ = Axis::y;
 };
 
 } // namespace engine

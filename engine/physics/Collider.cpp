@@ -16,11 +16,6 @@ namespace engine {
 
 Collider::Collider() = default;
 Collider::Collider(ColliderKind kind) : kind_(kind) {}
-Collider::Collider(const Collider& other)
-    : Component(other), userValue(other.userValue), userComponent(other.userComponent), kind_(other.kind_),
-      trigger_(other.trigger_) {}
-
-void Collider::remapReferences(const ObjectRemap& remap) { remap.remap(userComponent); }
 
 Collider::~Collider() {
   if (state_) state_->impl->removeCollider(*state_);

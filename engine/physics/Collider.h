@@ -25,20 +25,26 @@ struct Impl;
 
 enum class ColliderKind { box, sphere, capsule, mesh };
 
-class Collider : public Component {
+class ColliderSettings {
+public:
+  /// What the game says this collider is (a surface, a road piece), handed back
+  /// on every ray hit so a query never looks components up on the hit object.
+  std::uint32_t userValue = 0;
+  Handle<Component> userComponent;
+
+private:
+  friend class Collider;
+  friend struct physics_detail::Impl;
+  bool trigger_ = false;
+};
+
+/// A copy joins the physics world when it is enabled.
+class Collider : public WithSettings<Component, ColliderSettings> {
 public:
   Collider();
-  /// Copies settings only; the copy joins the physics world when it is enabled.
-  Collider(const Collider& other);
   ~Collider() override;
 
   ColliderKind kind() const { return kind_; }
-
-  /// What the game says this collider is (a surface, a road piece), handed back
-  /// on every ray hit so a query never looks components up on the hit object.
-  /// Both are settings: a copy keeps them, with the component remapped into the copy.
-  std::uint32_t userValue = 0;
-  Handle<Component> userComponent;
 
   /// A trigger reports entering colliders and pushes nothing.
   bool isTrigger() const { return trigger_; }
@@ -60,7 +66,6 @@ public:
 
   void onEnable() override;
   void onDisable() override;
-  void remapReferences(const ObjectRemap& remap) override;
 
 protected:
   explicit Collider(ColliderKind kind);
@@ -71,8 +76,7 @@ private:
   friend struct physics_detail::Impl;
   /// The world went first: forget the registration without touching it.
   static void releaseState(Collider& c);
-  ColliderKind kind_ = ColliderKind::box;
-  bool trigger_ = false;
+  ColliderKind kind_ = ColliderKind::box; // fixed by the type
   std::unique_ptr<physics_detail::ColliderState> state_;
 };
 

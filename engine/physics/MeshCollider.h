@@ -11,10 +11,16 @@
 
 namespace engine {
 
-class MeshCollider : public Collider {
+class MeshColliderSettings {
+  friend class MeshCollider;
+  friend struct physics_detail::Impl;
+  MeshPtr mesh_;
+  bool convex_ = false;
+};
+
+class MeshCollider : public WithSettings<Collider, MeshColliderSettings> {
 public:
-  MeshCollider() : Collider(ColliderKind::mesh) {}
-  MeshCollider(const MeshCollider&) = default;
+  MeshCollider() : WithSettings(ColliderKind::mesh) {}
 
   /// The mesh set here, else the MeshFilter's, read when the shape is built (the
   /// next query or step after joining or setMesh).
@@ -27,10 +33,6 @@ public:
 
   /// The mesh in use: the one set, else the MeshFilter's.
   MeshPtr resolvedMesh() const;
-
-private:
-  MeshPtr mesh_;
-  bool convex_ = false;
 };
 
 } // namespace engine

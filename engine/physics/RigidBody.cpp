@@ -25,12 +25,6 @@ bool finite(const Vec3& v) {
 
 RigidBody::RigidBody() = default;
 
-RigidBody::RigidBody(const RigidBody& o)
-    : Component(o), mass_(o.mass_), centerOfMass_(o.centerOfMass_), centerOfMassSet_(o.centerOfMassSet_),
-      velocity_(o.velocity()), angularVelocity_(o.angularVelocity()), maxAngularVelocity_(o.maxAngularVelocity_),
-      drag_(o.drag_), angularDrag_(o.angularDrag_), useGravity_(o.useGravity_), kinematic_(o.kinematic_),
-      collisionDetection_(o.collisionDetection_), canSleep_(o.canSleep_) {}
-
 RigidBody::~RigidBody() {
   if (state_) state_->impl->removeBody(*state_);
 }

@@ -41,11 +41,27 @@ enum class CollisionDetection {
   continuous,
 };
 
-class RigidBody : public Component {
+class RigidBodySettings {
+  friend class RigidBody;
+  friend struct physics_detail::Impl;
+  float mass_ = 1.0f;
+  Vec3 centerOfMass_{0.0f};
+  bool centerOfMassSet_ = false;
+  /// The velocities it has while out of a physics world, and joins one with.
+  Vec3 velocity_{0.0f};
+  Vec3 angularVelocity_{0.0f};
+  float maxAngularVelocity_ = 50.0f;
+  float drag_ = 0.0f;
+  float angularDrag_ = 0.05f;
+  bool useGravity_ = true;
+  bool kinematic_ = false;
+  CollisionDetection collisionDetection_ = CollisionDetection::discrete;
+  bool canSleep_ = false;
+};
+
+class RigidBody : public WithSettings<Component, RigidBodySettings> {
 public:
   RigidBody();
-  /// Copies settings (and velocities) only.
-  RigidBody(const RigidBody& other);
   ~RigidBody() override;
 
   /// kg, > 0.
@@ -113,18 +129,6 @@ private:
   friend struct physics_detail::Impl;
   static void releaseState(RigidBody& b);
   void massChanged();
-  float mass_ = 1.0f;
-  Vec3 centerOfMass_{0.0f};
-  bool centerOfMassSet_ = false;
-  Vec3 velocity_{0.0f};
-  Vec3 angularVelocity_{0.0f};
-  float maxAngularVelocity_ = 50.0f;
-  float drag_ = 0.0f;
-  float angularDrag_ = 0.05f;
-  bool useGravity_ = true;
-  bool kinematic_ = false;
-  CollisionDetection collisionDetection_ = CollisionDetection::discrete;
-  bool canSleep_ = false;
   std::unique_ptr<physics_detail::BodyState> state_;
 };
 

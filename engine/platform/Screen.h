@@ -1,10 +1,18 @@
 #pragma once
 // What the game may ask of the display: the refresh rate, a target frame rate,
-// vertical sync and full screen. The windowed main loop carries the requests to
-// the window; headless runs keep the values and pace nothing.
+// vertical sync and full screen, and what the display tells it: the safe area.
+// The windowed main loop carries the requests to the window; headless runs keep
+// the values and pace nothing.
 #include "engine/core/WorldModule.h"
 
 namespace engine {
+
+/// Pixels along each edge of the window that a notch, rounded corners or the
+/// system's bars cover, so interface layouts keep clear of them.
+struct SafeAreaInsets {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  bool operator==(const SafeAreaInsets&) const = default;
+};
 
 class Screen : public WorldModule {
 public:
@@ -28,6 +36,10 @@ public:
     vsync_ = on;
     vsyncDirty_ = true;
   }
+  /// 0 on the desktop; the platform's report (or a test's setting) on a phone.
+  const SafeAreaInsets& safeArea() const { return safeArea_; }
+  /// Negative or non-finite values read as 0.
+  void setSafeArea(const SafeAreaInsets& insets);
   bool fullScreen() const { return fullScreen_; }
   void setFullScreen(bool on) {
     fullScreen_ = on;
@@ -62,6 +74,12 @@ private:
   bool fullScreen_ = false;
   bool vsyncDirty_ = false;
   bool fullScreenDirty_ = false;
+  SafeAreaInsets safeArea_;
 };
+
+inline void Screen::setSafeArea(const SafeAreaInsets& in) {
+  auto clean = [](float v) { return v > 0.0f && v < 1e6f ? v : 0.0f; };
+  safeArea_ = {clean(in.left), clean(in.top), clean(in.right), clean(in.bottom)};
+}
 
 } // namespace engine

@@ -28,6 +28,8 @@ Key mapKey(SDL_Scancode s) {
     case SDL_SCANCODE_R: return Key::r;
     case SDL_SCANCODE_S: return Key::s;
     case SDL_SCANCODE_W: return Key::w;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT: return Key::shift;
     default: return Key::none;
   }
 }

@@ -81,12 +81,12 @@ void Camera::render() {
 
 void Camera::onEnable() {
   world().module<Rendering>().add(*this);
-  *registered_ = true;
+  registered_ = true;
 }
 
 void Camera::onDisable() {
-  if (*registered_) world().module<Rendering>().remove(*this);
-  *registered_ = false;
+  if (registered_) world().module<Rendering>().remove(*this);
+  registered_ = false;
 }
 
 } // namespace engine

@@ -5,7 +5,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ray.h"
 #include "engine/render/Color.h"
-#include "engine/render/Fresh.h"
 #include "engine/render/Texture.h"
 
 #include <cstdint>
@@ -19,8 +18,7 @@ enum class ClearFlags {
   nothing,
 };
 
-class Camera : public Component {
-public:
+struct CameraSettings {
   float fieldOfView = 60.0f;     /// degrees, vertical
   bool orthographic = false;
   float orthographicSize = 5.0f; /// world units, half the visible height
@@ -34,7 +32,10 @@ public:
   float depth = 0.0f;
   /// Layers drawn: bit n for layer n.
   std::uint32_t cullingMask = 0xFFFFFFFFu;
+};
 
+class Camera : public WithSettings<Component, CameraSettings> {
+public:
   /// Size of what the camera draws into, pixels.
   int pixelWidth() const;
   int pixelHeight() const;
@@ -62,7 +63,7 @@ public:
   void onDisable() override;
 
 private:
-  Fresh<bool> registered_;
+  bool registered_ = false;
 };
 
 } // namespace engine

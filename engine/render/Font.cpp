@@ -44,7 +44,9 @@ struct Font::Impl {
   int ascent = 0, descent = 0, gap = 0; // font units
 };
 
-Font::~Font() = default;
+Font::~Font() {
+  if (atlas_) atlas_->forget(*this);
+}
 
 std::shared_ptr<Font> Font::load(const std::string& path, std::shared_ptr<TextureAtlas> atlas) {
   std::ifstream in(path, std::ios::binary);
@@ -89,29 +91,127 @@ float Font::lineHeight(int px) const {
 
 bool Font::covers(char32_t cp) const { return stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(cp)) != 0; }
 
-const Font::Glyph& Font::glyph(char32_t cp, int px) {
+int Font::glyphIndex(char32_t cp) {
+  auto it = metrics_.find(cp);
+  if (it == metrics_.end()) {
+    int index = stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(cp)); // 0: the missing-glyph box
+    int advance = 0, bearing = 0;
+    stbtt_GetGlyphHMetrics(&impl_->info, index, &advance, &bearing);
+    it = metrics_.emplace(cp, std::pair{index, advance}).first;
+  }
+  return it->second.first;
+}
+
+float Font::advance(char32_t cp, int px) {
+  glyphIndex(cp);
+  return static_cast<float>(metrics_.find(cp)->second.second) *
+         stbtt_ScaleForPixelHeight(&impl_->info, static_cast<float>(std::clamp(px, 1, 512)));
+}
+
+void Font::evicted(std::uint64_t key) { glyphs_.erase(key); }
+
+namespace {
+constexpr float kFar = 1e20f; // "no inside texel yet"; finite, so no infinity meets a subtraction
+
+/// Squared distances along one line (Felzenszwalb and Huttenlocher's lower envelope of parabolas).
+void distance1d(const float* f, int n, int stride, float* d, int* v, float* z) {
+  int k = 0;
+  v[0] = 0;
+  z[0] = -kFar;
+  z[1] = kFar;
+  for (int q = 1; q < n; ++q) {
+    auto meet = [&](int p) {
+      return ((f[q * stride] + static_cast<float>(q * q)) - (f[p * stride] + static_cast<float>(p * p))) /
+             static_cast<float>(2 * q - 2 * p);
+    };
+    float s = meet(v[k]);
+    while (k > 0 && s <= z[k]) s = meet(v[--k]);
+    ++k;
+    v[k] = q;
+    z[k] = s;
+    z[k + 1] = kFar;
+  }
+  k = 0;
+  for (int q = 0; q < n; ++q) {
+    while (z[k + 1] < static_cast<float>(q)) ++k;
+    float dq = static_cast<float>(q - v[k]);
+    d[q] = dq * dq + f[v[k] * stride];
+  }
+}
+} // namespace
+
+void Font::grow(int w, int h, int r) {
+  // The glyph's shape grown by r pixels all round: each texel's distance to the
+  // nearest texel inside the glyph, its edge half a pixel before that texel's
+  // centre, makes the coverage fall from full at r to none a pixel further.
+  int ow = w + 2 * r, oh = h + 2 * r;
+  int inside = 1;
+  for (std::uint8_t c : scratch_) inside = std::max(inside, static_cast<int>(c));
+  inside = std::min(128, (inside + 1) / 2); // a faint glyph (a dot at a small size) still has an inside
+  field_.assign(static_cast<std::size_t>(ow) * oh, kFar);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (scratch_[static_cast<std::size_t>(y) * w + x] >= inside) field_[static_cast<std::size_t>(y + r) * ow + x + r] = 0.0f;
+  int n = std::max(ow, oh);
+  line_.resize(static_cast<std::size_t>(n));
+  z_.resize(static_cast<std::size_t>(n) + 1);
+  v_.resize(static_cast<std::size_t>(n));
+  for (int x = 0; x < ow; ++x) {
+    distance1d(&field_[static_cast<std::size_t>(x)], oh, ow, line_.data(), v_.data(), z_.data());
+    for (int y = 0; y < oh; ++y) field_[static_cast<std::size_t>(y) * ow + x] = line_[static_cast<std::size_t>(y)];
+  }
+  for (int y = 0; y < oh; ++y) {
+    float* row = &field_[static_cast<std::size_t>(y) * ow];
+    distance1d(row, ow, 1, line_.data(), v_.data(), z_.data());
+    std::copy(line_.begin(), line_.begin() + ow, row);
+  }
+  grown_.assign(static_cast<std::size_t>(ow) * oh, 0);
+  for (int y = 0; y < oh; ++y)
+    for (int x = 0; x < ow; ++x) {
+      float d = std::sqrt(field_[static_cast<std::size_t>(y) * ow + x]);
+      float a = std::clamp(static_cast<float>(r) + 1.0f - d, 0.0f, 1.0f) * 255.0f;
+      int sx = x - r, sy = y - r;
+      if (sx >= 0 && sy >= 0 && sx < w && sy < h) a = std::max(a, static_cast<float>(scratch_[static_cast<std::size_t>(sy) * w + sx]));
+      grown_[static_cast<std::size_t>(y) * ow + x] = static_cast<std::uint8_t>(std::lround(a));
+    }
+}
+
+const Font::Glyph& Font::glyph(char32_t cp, int px, int outline) {
   px = std::clamp(px, 1, 512);
-  std::uint64_t key = (static_cast<std::uint64_t>(cp) << 10) | static_cast<std::uint64_t>(px);
+  outline = std::clamp(outline, 0, kMaxOutline);
+  std::uint64_t key = (static_cast<std::uint64_t>(cp) << 16) | (static_cast<std::uint64_t>(outline) << 10) |
+                      static_cast<std::uint64_t>(px);
   auto it = glyphs_.find(key);
-  if (it != glyphs_.end()) return it->second;
+  if (it != glyphs_.end()) {
+    atlas_->touch(it->second.shelf);
+    return it->second;
+  }
 
   Glyph g;
   const stbtt_fontinfo& info = impl_->info;
-  int index = stbtt_FindGlyphIndex(&info, static_cast<int>(cp)); // 0: the missing-glyph box
+  int index = glyphIndex(cp);
   float scale = stbtt_ScaleForPixelHeight(&info, static_cast<float>(px));
-  int advance = 0, bearing = 0;
-  stbtt_GetGlyphHMetrics(&info, index, &advance, &bearing);
-  g.advance = static_cast<float>(advance) * scale;
+  g.advance = advance(cp, px);
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   stbtt_GetGlyphBitmapBox(&info, index, scale, scale, &x0, &y0, &x1, &y1);
   int w = x1 - x0, h = y1 - y0;
   if (w > 0 && h > 0 && !stbtt_IsGlyphEmpty(&info, index)) {
     scratch_.assign(static_cast<std::size_t>(w) * h, 0);
     stbtt_MakeGlyphBitmap(&info, scratch_.data(), w, h, w, scale, scale, index);
-    AtlasRegion r = atlas_->addAlpha(w, h, scratch_.data());
+    const std::vector<std::uint8_t>* bitmap = &scratch_;
+    if (outline > 0) {
+      grow(w, h, outline);
+      bitmap = &grown_;
+      w += 2 * outline;
+      h += 2 * outline;
+      x0 -= outline;
+      y1 += outline;
+    }
+    AtlasRegion r = atlas_->addCachedAlpha(w, h, bitmap->data(), *this, key);
     if (r.texture) {
       g.texture = r.texture;
       g.uv = r.uv;
+      g.shelf = r.shelf;
       g.left = static_cast<float>(x0);
       g.bottom = static_cast<float>(-y1); // stb's boxes run y down from the baseline
       g.width = static_cast<float>(w);
@@ -140,7 +240,7 @@ float Font::measure(std::string_view s, int px) {
   for (std::size_t i = 0; i < s.size();) {
     char32_t cp = decodeUtf8(s, i);
     if (prev) w += kerning(prev, cp, px);
-    w += glyph(cp, px).advance;
+    w += advance(cp, px);
     prev = cp;
   }
   return w;

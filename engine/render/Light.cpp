@@ -10,12 +10,12 @@ Vec3 Light::direction() const { return transform().forward(); }
 
 void Light::onEnable() {
   world().module<Rendering>().add(*this);
-  *registered_ = true;
+  registered_ = true;
 }
 
 void Light::onDisable() {
-  if (*registered_) world().module<Rendering>().remove(*this);
-  *registered_ = false;
+  if (registered_) world().module<Rendering>().remove(*this);
+  registered_ = false;
 }
 
 } // namespace engine

@@ -3,21 +3,22 @@
 // one lights the world and may cast shadows.
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
-#include "engine/render/Fresh.h"
 
 namespace engine {
 
 enum class LightShadows { none, hard, soft };
 
-class Light : public Component {
-public:
+struct LightSettings {
   Color color = color::white;
   float intensity = 1.0f;           /// [0, ...)
   LightShadows shadows = LightShadows::soft;
   float shadowStrength = 1.0f;      /// [0, 1]; 0 leaves shadowed ground fully lit
   float shadowBias = 0.05f;         /// m along the light
   float shadowNormalBias = 0.4f;    /// shadow texels along the surface normal
+};
 
+class Light : public WithSettings<Component, LightSettings> {
+public:
   /// The way the light travels (unit).
   Vec3 direction() const;
 
@@ -25,7 +26,7 @@ public:
   void onDisable() override;
 
 private:
-  Fresh<bool> registered_;
+  bool registered_ = false;
 };
 
 } // namespace engine

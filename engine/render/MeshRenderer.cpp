@@ -6,8 +6,8 @@
 namespace engine {
 
 const MeshPtr* MeshRenderer::mesh() const {
-  if (!cache_->filter) cache_->filter = getComponent<MeshFilter>();
-  MeshFilter* f = cache_->filter.get();
+  if (!cache_.filter) cache_.filter = getComponent<MeshFilter>();
+  MeshFilter* f = cache_.filter.get();
   if (!f || !f->mesh) return nullptr;
   return &f->mesh;
 }
@@ -16,8 +16,8 @@ Bounds MeshRenderer::localBounds() const {
   const MeshPtr* m = mesh();
   if (!m) return {};
   const Mesh& mesh = **m;
-  bool same = !cache_->mesh.owner_before(*m) && !m->owner_before(cache_->mesh) && !cache_->mesh.expired();
-  if (!same || cache_->version != mesh.version()) {
+  bool same = !cache_.mesh.owner_before(*m) && !m->owner_before(cache_.mesh) && !cache_.mesh.expired();
+  if (!same || cache_.version != mesh.version()) {
     // From the vertices themselves: a mesh whose bounds were never recalculated still culls right.
     Bounds b;
     if (!mesh.vertices.empty()) {
@@ -28,11 +28,11 @@ Bounds MeshRenderer::localBounds() const {
       }
       b = Bounds::fromMinMax(mn, mx);
     }
-    cache_->local = b;
-    cache_->mesh = *m;
-    cache_->version = mesh.version();
+    cache_.local = b;
+    cache_.mesh = *m;
+    cache_.version = mesh.version();
   }
-  return cache_->local;
+  return cache_.local;
 }
 
 Bounds MeshRenderer::bounds() const {
@@ -43,12 +43,12 @@ Bounds MeshRenderer::bounds() const {
 
 void MeshRenderer::onEnable() {
   rendering().add(*this);
-  cache_->registered = true;
+  cache_.registered = true;
 }
 
 void MeshRenderer::onDisable() {
-  if (cache_->registered) rendering().remove(*this);
-  cache_->registered = false;
+  if (cache_.registered) rendering().remove(*this);
+  cache_.registered = false;
 }
 
 } // namespace engine

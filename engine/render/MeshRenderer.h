@@ -1,7 +1,6 @@
 #pragma once
 // Draws the mesh of the MeshFilter on the same object with its materials.
 #include "engine/core/Mesh.h"
-#include "engine/render/Fresh.h"
 #include "engine/render/Renderer.h"
 
 #include <memory>
@@ -27,7 +26,7 @@ private:
     Bounds local;
     bool registered = false;
   };
-  mutable Fresh<Cache> cache_;
+  mutable Cache cache_;
 };
 
 } // namespace engine

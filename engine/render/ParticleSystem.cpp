@@ -15,40 +15,40 @@ const Vec3 kGravity(0.0f, -9.81f, 0.0f);
 ParticleSystem::ParticleSystem() { castShadows = false; }
 
 void ParticleSystem::seed() {
-  if (state_->seeded) return;
+  if (state_.seeded) return;
   std::uint64_t s = randomSeed != 0 ? randomSeed : 0x5EEDull + 0x9E3779B9ull * (slotId().index + 1);
-  state_->random.setSeed(s);
-  state_->seeded = true;
+  state_.random.setSeed(s);
+  state_.seeded = true;
 }
 
 void ParticleSystem::play() {
-  if (state_->paused) {
-    state_->paused = false;
+  if (state_.paused) {
+    state_.paused = false;
     return;
   }
-  if (!state_->playing) {
-    state_->playing = true;
-    state_->time = 0.0f;
-    state_->cycleDone = false;
-    state_->emitDebt = 0.0f;
-    state_->hasLastPose = false;
+  if (!state_.playing) {
+    state_.playing = true;
+    state_.time = 0.0f;
+    state_.cycleDone = false;
+    state_.emitDebt = 0.0f;
+    state_.hasLastPose = false;
   }
 }
 
 void ParticleSystem::pause() {
-  if (state_->playing || !state_->particles.empty()) state_->paused = true;
+  if (state_.playing || !state_.particles.empty()) state_.paused = true;
 }
 
 void ParticleSystem::stop(bool clearParticles) {
-  state_->playing = false;
-  state_->paused = false;
-  state_->emitDebt = 0.0f;
+  state_.playing = false;
+  state_.paused = false;
+  state_.emitDebt = 0.0f;
   if (clearParticles) clear();
 }
 
 void ParticleSystem::clear() {
-  state_->particles.clear();
-  state_->bounds = {transform().position(), Vec3(0.0f)};
+  state_.particles.clear();
+  state_.bounds = {transform().position(), Vec3(0.0f)};
 }
 
 void ParticleSystem::emit(int count) {
@@ -58,7 +58,7 @@ void ParticleSystem::emit(int count) {
 }
 
 void ParticleSystem::spawn(const Vec3& position, const Quat& rotation, float preAge) {
-  State& s = *state_;
+  State& s = state_;
   if (static_cast<int>(s.particles.size()) >= std::max(0, maxParticles)) return;
   Random& r = s.random;
   Vec3 localPos(0.0f), dir(0.0f, 0.0f, 1.0f);
@@ -104,7 +104,7 @@ void ParticleSystem::spawn(const Vec3& position, const Quat& rotation, float pre
 }
 
 float ParticleSystem::advanceCycle(float dt) {
-  State& s = *state_;
+  State& s = state_;
   float active = dt;
   s.time += dt;
   if (s.time >= duration) {
@@ -120,7 +120,7 @@ float ParticleSystem::advanceCycle(float dt) {
 }
 
 void ParticleSystem::simulate(float dt) {
-  State& s = *state_;
+  State& s = state_;
   if (s.paused || dt <= 0.0f) return;
   // Nothing alive and nothing to emit (an idle wheel's smoke): only the cycle's
   // clock runs; the emitter's pose is not read, and the next emission starts from
@@ -210,22 +210,22 @@ Color ParticleSystem::currentColor(const Particle& p) const {
 
 Bounds ParticleSystem::bounds() const {
   // An empty system is a point where its emitter is.
-  return state_->particles.empty() ? Bounds{transform().position(), Vec3(0.0f)} : state_->bounds;
+  return state_.particles.empty() ? Bounds{transform().position(), Vec3(0.0f)} : state_.bounds;
 }
 
 void ParticleSystem::awake() {
-  state_->bounds = {transform().position(), Vec3(0.0f)};
+  state_.bounds = {transform().position(), Vec3(0.0f)};
 }
 
 void ParticleSystem::onEnable() {
   rendering().add(*this);
-  state_->registered = true;
+  state_.registered = true;
   if (playOnAwake) play();
 }
 
 void ParticleSystem::onDisable() {
-  if (state_->registered) rendering().remove(*this);
-  state_->registered = false;
+  if (state_.registered) rendering().remove(*this);
+  state_.registered = false;
   stop(true);
 }
 

@@ -5,7 +5,6 @@
 // keep the same particle counts.
 #include "engine/core/Curve.h"
 #include "engine/core/Random.h"
-#include "engine/render/Fresh.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/Renderer.h"
 
@@ -48,10 +47,7 @@ struct Particle {
   Color color = color::white;
 };
 
-class ParticleSystem : public Renderer {
-public:
-  ParticleSystem();
-
+struct ParticleSystemSettings {
   // Main.
   float duration = 5.0f; /// s, one cycle
   bool looping = true;
@@ -83,6 +79,11 @@ public:
 
   /// [0, 1] how far in from the rim the billboard fades; 0 is a hard disc.
   float softness = 1.0f;
+};
+
+class ParticleSystem : public WithSettings<Renderer, ParticleSystemSettings> {
+public:
+  ParticleSystem();
 
   // Control.
   /// Starts or resumes; a stopped system starts a new cycle.
@@ -97,15 +98,15 @@ public:
   /// Advances the simulation by dt seconds (the renderer calls it every frame).
   void simulate(float dt);
 
-  bool isPlaying() const { return state_->playing && !state_->paused; }
-  bool isPaused() const { return state_->paused; }
-  bool isEmitting() const { return isPlaying() && !state_->cycleDone; }
+  bool isPlaying() const { return state_.playing && !state_.paused; }
+  bool isPaused() const { return state_.paused; }
+  bool isEmitting() const { return isPlaying() && !state_.cycleDone; }
   /// Not playing and nothing alive.
-  bool isStopped() const { return !state_->playing && !state_->paused && state_->particles.empty(); }
-  int particleCount() const { return static_cast<int>(state_->particles.size()); }
+  bool isStopped() const { return !state_.playing && !state_.paused && state_.particles.empty(); }
+  int particleCount() const { return static_cast<int>(state_.particles.size()); }
   /// s into the current cycle.
-  float time() const { return state_->time; }
-  const std::vector<Particle>& particles() const { return state_->particles; }
+  float time() const { return state_.time; }
+  const std::vector<Particle>& particles() const { return state_.particles; }
   /// A particle's size and colour now, after the over-life modules.
   float currentSize(const Particle& p) const;
   Color currentColor(const Particle& p) const;
@@ -136,7 +137,7 @@ private:
   /// Runs the cycle's clock; the time of dt that fell inside the cycle.
   float advanceCycle(float dt);
   void seed();
-  Fresh<State> state_;
+  State state_;
 };
 
 } // namespace engine

@@ -36,9 +36,6 @@ void PostProcessProfile::blend(const PostProcessProfile& o, float t) {
   }
 }
 
-PostProcessVolume::PostProcessVolume(const PostProcessVolume& o)
-    : Component(o), weight(o.weight), priority(o.priority), profile(o.profile) {}
-
 void PostProcessVolume::onEnable() {
   rendering_ = &world().module<Rendering>();
   rendering_->add(*this);
@@ -48,8 +45,6 @@ void PostProcessVolume::onDisable() {
   if (rendering_) rendering_->remove(*this);
   rendering_ = nullptr;
 }
-
-PostProcessLayer::PostProcessLayer(const PostProcessLayer& o) : Component(o) {}
 
 void PostProcessLayer::onEnable() {
   rendering_ = &world().module<Rendering>();

@@ -45,15 +45,15 @@ struct PostProcessProfile {
   void blend(const PostProcessProfile& over, float t);
 };
 
-/// A set of effect settings that applies to every camera with a layer while it is active.
-class PostProcessVolume : public Component {
-public:
-  PostProcessVolume() = default;
-  PostProcessVolume(const PostProcessVolume& o);
+struct PostProcessVolumeSettings {
   float weight = 1.0f;   /// [0, 1]
   float priority = 0.0f; /// higher volumes blend over lower ones
   PostProcessProfile profile;
+};
 
+/// A set of effect settings that applies to every camera with a layer while it is active.
+class PostProcessVolume : public WithSettings<Component, PostProcessVolumeSettings> {
+public:
   void onEnable() override;
   void onDisable() override;
 
@@ -64,8 +64,6 @@ private:
 /// Turns post-processing on for the camera on the same object.
 class PostProcessLayer : public Component {
 public:
-  PostProcessLayer() = default;
-  PostProcessLayer(const PostProcessLayer& o);
   void onEnable() override;
   void onDisable() override;
 

@@ -5,7 +5,6 @@
 // one (Component::onBecameVisible / onBecameInvisible).
 #include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
-#include "engine/render/Fresh.h"
 #include "engine/render/Material.h"
 
 #include <vector>
@@ -14,13 +13,15 @@ namespace engine {
 
 class Rendering;
 
-class Renderer : public Component {
-public:
+struct RendererSettings {
   /// Each material draws the whole mesh; a second one draws it again on top.
   std::vector<MaterialPtr> materials;
   bool castShadows = true;
   bool receiveShadows = true;
+};
 
+class Renderer : public WithSettings<Component, RendererSettings> {
+public:
   /// The first material, or null.
   const MaterialPtr& material() const;
   /// Replaces the first material (adds one when there is none).
@@ -32,7 +33,7 @@ public:
   /// Some camera drew it in the last frame rendered (its box in the view, its
   /// layer in the camera's mask); false while disabled. Kept up while the views
   /// are built: by a back end that takes them, or for a visibility listener.
-  bool isVisible() const { return visibility_->visible; }
+  bool isVisible() const { return visibility_.visible; }
 
 protected:
   Rendering& rendering() const;
@@ -43,7 +44,7 @@ private:
     long seenInFrame = -1; // the front end's frame count when a view last took it
     bool visible = false;
   };
-  Fresh<Visibility> visibility_;
+  Visibility visibility_;
 };
 
 } // namespace engine

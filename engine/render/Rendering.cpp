@@ -233,9 +233,9 @@ void Rendering::render() {
   } else if (viewsBuilt_) {
     // Nothing is drawn from now on, and nobody is told: every renderer goes unseen.
     forgotten_.clear();
-    for (MeshRenderer* r : meshes_) r->visibility_->visible = false;
-    for (ParticleSystem* p : particles_) p->visibility_->visible = false;
-    for (TrailRenderer* trail : trails_) trail->visibility_->visible = false;
+    for (MeshRenderer* r : meshes_) r->visibility_.visible = false;
+    for (ParticleSystem* p : particles_) p->visibility_.visible = false;
+    for (TrailRenderer* trail : trails_) trail->visibility_.visible = false;
   }
   viewsBuilt_ = views;
 
@@ -266,11 +266,11 @@ void Rendering::renderCamera(Camera& camera) { drawCamera(camera); }
 
 // ---------------------------------------------------------------- visibility
 
-void Rendering::markSeen(Renderer& r) const { r.visibility_->seenInFrame = frames_; }
+void Rendering::markSeen(Renderer& r) const { r.visibility_.seenInFrame = frames_; }
 
 void Rendering::forget(Renderer& r) {
-  if (!r.visibility_->visible) return;
-  r.visibility_->visible = false;
+  if (!r.visibility_.visible) return;
+  r.visibility_.visible = false;
   forgotten_.push_back({Handle<Renderer>(r), false});
 }
 
@@ -279,9 +279,9 @@ void Rendering::raiseVisibilityChanges() {
   visibilityChanges_.assign(forgotten_.begin(), forgotten_.end());
   forgotten_.clear();
   auto check = [this](Renderer* r) {
-    bool seen = r->visibility_->seenInFrame == frames_;
-    if (seen == r->visibility_->visible) return;
-    r->visibility_->visible = seen;
+    bool seen = r->visibility_.seenInFrame == frames_;
+    if (seen == r->visibility_.visible) return;
+    r->visibility_.visible = seen;
     visibilityChanges_.push_back({Handle<Renderer>(r), seen});
   };
   for (MeshRenderer* r : meshes_) check(r);

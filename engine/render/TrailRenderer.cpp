@@ -12,12 +12,12 @@ namespace engine {
 TrailRenderer::TrailRenderer() { castShadows = false; }
 
 void TrailRenderer::clear() {
-  state_->points.clear();
-  state_->head = 0;
+  state_.points.clear();
+  state_.head = 0;
 }
 
 void TrailRenderer::push(const TrailPoint& p) {
-  State& s = *state_;
+  State& s = state_;
   s.points.push_back(p);
   std::size_t cap = static_cast<std::size_t>(std::max(2, maxPositions));
   if (s.points.size() - s.head > cap) s.head = s.points.size() - cap;
@@ -29,11 +29,11 @@ void TrailRenderer::push(const TrailPoint& p) {
 }
 
 void TrailRenderer::addPosition(const Vec3& position) {
-  push({position, transform().up(), state_->now, false});
+  push({position, transform().up(), state_.now, false});
 }
 
 void TrailRenderer::advance(double now) {
-  State& s = *state_;
+  State& s = state_;
   s.now = now;
   if (std::isfinite(time)) {
     double life = std::max(0.0f, time);
@@ -77,13 +77,13 @@ Bounds TrailRenderer::bounds() const {
 
 void TrailRenderer::onEnable() {
   rendering().add(*this);
-  state_->registered = true;
-  state_->wasEmitting = false;
+  state_.registered = true;
+  state_.wasEmitting = false;
 }
 
 void TrailRenderer::onDisable() {
-  if (state_->registered) rendering().remove(*this);
-  state_->registered = false;
+  if (state_.registered) rendering().remove(*this);
+  state_.registered = false;
 }
 
 } // namespace engine

@@ -4,7 +4,6 @@
 // one while emitting; points older than `time` go. Turning emission off and on
 // again starts a new, separate ribbon. Points are laid in the render phase of
 // every frame, with or without a window.
-#include "engine/render/Fresh.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/Renderer.h"
 
@@ -25,11 +24,8 @@ struct TrailPoint {
   bool startsRibbon = false; // not joined to the point before
 };
 
-class TrailRenderer : public Renderer {
-public:
+struct TrailRendererSettings {
   static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
-
-  TrailRenderer();
 
   bool emitting = true;
   float time = 5.0f;              /// s a point lives; kUnlimited keeps them all
@@ -44,12 +40,19 @@ public:
   float surfaceOffset = 0.01f;
   /// The oldest points go first beyond this many.
   int maxPositions = 20000;
+};
+
+class TrailRenderer : public WithSettings<Renderer, TrailRendererSettings> {
+public:
+  using TrailRendererSettings::time; // the setting, over Component::time()
+
+  TrailRenderer();
 
   /// Erases every point laid so far.
   void clear();
-  int positionCount() const { return static_cast<int>(state_->points.size() - state_->head); }
+  int positionCount() const { return static_cast<int>(state_.points.size() - state_.head); }
   Vec3 getPosition(int index) const { return point(index).position; }
-  const TrailPoint& point(int index) const { return state_->points[state_->head + static_cast<std::size_t>(index)]; }
+  const TrailPoint& point(int index) const { return state_.points[state_.head + static_cast<std::size_t>(index)]; }
   /// Lays a point at a world position now (joined to the last one).
   void addPosition(const Vec3& position);
 
@@ -72,7 +75,7 @@ private:
     double now = 0.0;
   };
   void push(const TrailPoint& p);
-  Fresh<State> state_;
+  State state_;
 };
 
 } // namespace engine

@@ -41,18 +41,17 @@ void Toggle::showGraphic() {
 }
 
 void Toggle::onPointerClick(PointerEventData& e) {
-  if (e.button != MouseButton::left || !isInteractable()) return;
-  setIsOn(!isOn_);
+  if (e.button != MouseButton::left) return;
+  submit();
+}
+
+void Toggle::submit() {
+  if (isActiveAndEnabled() && isInteractable()) setIsOn(!isOn_);
 }
 
 void Toggle::onEnable() {
   Selectable::onEnable();
   showGraphic();
-}
-
-void Toggle::remapReferences(const ObjectRemap& r) {
-  Selectable::remapReferences(r);
-  r.remap(graphic);
 }
 
 } // namespace engine::ui

@@ -8,42 +8,45 @@ namespace engine::ui {
 
 class Button : public Selectable, public PointerClickHandler {
 public:
-  Button() = default;
-  Button(const Button& o) : Selectable(o), PointerClickHandler(o) {}
-
   Event<> onClick;
   Event<const PointerEventData&> pointerDown;
   Event<const PointerEventData&> pointerUp;
 
   /// Clicks as if tapped (when interactable).
   void press();
+  void submit() override { press(); }
 
   void onPointerClick(PointerEventData& e) override;
   void onPointerDown(PointerEventData& e) override;
   void onPointerUp(PointerEventData& e) override;
 };
 
-/// An on/off switch; `graphic` (a checkmark) shows while it is on.
-class Toggle : public Selectable, public PointerClickHandler {
+class ToggleSettings {
 public:
-  Toggle() = default;
-  Toggle(const Toggle& o) : Selectable(o), PointerClickHandler(o), graphic(o.graphic), isOn_(o.isOn_) {}
-
   Handle<Graphic> graphic;
+
+private:
+  friend class Toggle;
+  bool isOn_ = false;
+};
+
+/// An on/off switch; `graphic` (a checkmark) shows while it is on.
+class Toggle : public WithSettings<Selectable, ToggleSettings>, public PointerClickHandler {
+public:
   Event<bool> onValueChanged;
 
   bool isOn() const { return isOn_; }
   /// Raises onValueChanged when the state changes.
   void setIsOn(bool on);
   void setIsOnWithoutNotify(bool on);
+  /// Flips it as a tap does (when interactable).
+  void submit() override;
 
   void onPointerClick(PointerEventData& e) override;
   void onEnable() override;
-  void remapReferences(const ObjectRemap& r) override;
 
 private:
   void showGraphic();
-  bool isOn_ = false;
 };
 
 } // namespace engine::ui

@@ -12,10 +12,6 @@
 
 namespace engine::ui {
 
-Canvas::Canvas(const Canvas& o)
-    : Component(o), renderMode(o.renderMode), sortingOrder(o.sortingOrder), worldCamera(o.worldCamera),
-      dynamicPixelsPerUnit(o.dynamicPixelsPerUnit) {}
-
 void Canvas::awake() {
   rect_ = RectTransform::link(*this, &RectTransform::canvas_);
   ui_ = &world().module<Interface>();
@@ -24,8 +20,6 @@ void Canvas::awake() {
 void Canvas::onEnable() { ui_->add(*this); }
 void Canvas::onDisable() { ui_->remove(*this); }
 void Canvas::onDestroy() { RectTransform::unlink(rect_, *this, &RectTransform::canvas_); }
-
-void Canvas::remapReferences(const ObjectRemap& r) { r.remap(worldCamera); }
 
 bool Canvas::isRoot() const {
   for (const Transform* t = transform().parent(); t; t = t->parent())
@@ -38,6 +32,8 @@ float CanvasScaler::scaleFactorFor(int w, int h) const {
   float rw = std::max(1.0f, referenceResolution.x), rh = std::max(1.0f, referenceResolution.y);
   float logW = std::log2(static_cast<float>(std::max(1, w)) / rw);
   float logH = std::log2(static_cast<float>(std::max(1, h)) / rh);
+  if (screenMatchMode == ScreenMatchMode::expand) return std::exp2(std::min(logW, logH));
+  if (screenMatchMode == ScreenMatchMode::shrink) return std::exp2(std::max(logW, logH));
   float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   return std::exp2(logW + (logH - logW) * m);
 }

@@ -25,11 +25,7 @@ enum class RenderMode {
   worldSpace,
 };
 
-class Canvas : public Component {
-public:
-  Canvas() = default;
-  Canvas(const Canvas& o);
-
+struct CanvasSettings {
   RenderMode renderMode = RenderMode::screenSpaceOverlay;
   /// Higher draws later (on top) and receives pointers first.
   int sortingOrder = 0;
@@ -37,7 +33,10 @@ public:
   Handle<Camera> worldCamera;
   /// World-space canvases: glyph pixels per canvas unit (text sharpness).
   float dynamicPixelsPerUnit = 2.0f;
+};
 
+class Canvas : public WithSettings<Component, CanvasSettings> {
+public:
   bool isScreenSpace() const { return renderMode != RenderMode::worldSpace; }
   /// Pixels per canvas unit (screen space, from the scaler), as of the last layout.
   float scaleFactor() const { return scaleFactor_; }
@@ -51,53 +50,63 @@ public:
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;
-  void remapReferences(const ObjectRemap& r) override;
 
 private:
   friend class Interface;
-  Unshared<Interface*> ui_;
-  Unshared<RectTransform*> rect_;
+  Interface* ui_ = nullptr;
+  RectTransform* rect_ = nullptr;
   float scaleFactor_ = 1.0f;
   int screenWidth_ = 0, screenHeight_ = 0;
   std::uint64_t order_ = 0; // registration order, for equal sorting orders
 };
 
 enum class ScaleMode { constantPixelSize, scaleWithScreenSize };
+/// scaleWithScreenSize: which side of the window follows the reference.
+enum class ScreenMatchMode {
+  /// The width, the height or a blend (matchWidthOrHeight).
+  matchWidthOrHeight,
+  /// Whichever keeps the whole reference area on screen (the canvas grows the
+  /// other way): a portrait layout stays whole in a landscape window.
+  expand,
+  /// Whichever fills the window with the reference area (some of it may be cut).
+  shrink,
+};
 
-/// Sizes a screen-space canvas for the window.
-class CanvasScaler : public Component {
-public:
+struct CanvasScalerSettings {
   ScaleMode uiScaleMode = ScaleMode::constantPixelSize;
   /// constantPixelSize: pixels per canvas unit.
   float scaleFactor = 1.0f;
   /// scaleWithScreenSize: the resolution the layout was designed at.
   Vec2 referenceResolution{800.0f, 600.0f};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::matchWidthOrHeight;
   /// 0 matches the width, 1 the height; between, a blend in log space.
   float matchWidthOrHeight = 0.0f;
+};
 
+/// Sizes a screen-space canvas for the window.
+class CanvasScaler : public WithSettings<Component, CanvasScalerSettings> {
+public:
   /// Pixels per canvas unit for a window of the given size.
   float scaleFactorFor(int screenWidth, int screenHeight) const;
 };
 
-/// Multiplies the alpha of everything below it; can make it non-interactable
-/// and transparent to pointers.
-class CanvasGroup : public Component {
-public:
-  CanvasGroup() = default;
-  CanvasGroup(const CanvasGroup& o)
-      : Component(o), alpha(o.alpha), interactable(o.interactable), blocksRaycasts(o.blocksRaycasts),
-        ignoreParentGroups(o.ignoreParentGroups) {}
+struct CanvasGroupSettings {
   /// [0, 1].
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;
   bool ignoreParentGroups = false;
+};
 
+/// Multiplies the alpha of everything below it; can make it non-interactable
+/// and transparent to pointers.
+class CanvasGroup : public WithSettings<Component, CanvasGroupSettings> {
+public:
   void awake() override;
   void onDestroy() override;
 
 private:
-  Unshared<RectTransform*> rect_;
+  RectTransform* rect_ = nullptr;
 };
 
 } // namespace engine::ui

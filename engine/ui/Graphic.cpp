@@ -7,9 +7,6 @@
 
 namespace engine::ui {
 
-Graphic::Graphic(const Graphic& o)
-    : Component(o), raycastTarget(o.raycastTarget), color_(o.color_), tint_(o.tint_), material_(o.material_) {}
-
 void Graphic::awake() {
   rect_ = RectTransform::link<Graphic>(*this, &RectTransform::graphic_);
   ui_ = &world().module<Interface>();

@@ -29,11 +29,21 @@ struct MeshContext {
   Vec2 whiteUv{0.0f};
 };
 
-class Graphic : public Component {
+class GraphicSettings {
 public:
-  Graphic() = default;
-  Graphic(const Graphic& o);
+  /// Whether pointers can hit it (a touch target).
+  bool raycastTarget = true;
 
+private:
+  friend class Graphic;
+  friend class Interface;
+  Color color_ = color::white;
+  Color tint_ = color::white;
+  MaterialPtr material_;
+};
+
+class Graphic : public WithSettings<Component, GraphicSettings> {
+public:
   const Color& color() const { return color_; }
   void setColor(const Color& c) { color_ = c; }
   /// Keeps the colour, replaces its alpha.
@@ -42,12 +52,10 @@ public:
   const Color& tint() const { return tint_; }
   void setTint(const Color& c) { tint_ = c; }
 
-  /// Whether pointers can hit it (a touch target).
-  bool raycastTarget = true;
   const MaterialPtr& material() const { return material_; }
   void setMaterial(MaterialPtr m) { material_ = std::move(m); }
 
-  RectTransform& rectTransform() const { return *rect_.value; }
+  RectTransform& rectTransform() const { return *rect_; }
   /// The canvas it draws on (nested canvases: the root one), as of the last frame.
   Canvas* canvas() const;
   /// Rebuild the triangles before the next draw.
@@ -58,6 +66,13 @@ public:
   virtual bool hitTest(Vec2 /*local*/) const { return true; }
   /// Whether text-like graphics snap to whole pixels on screen.
   virtual bool snapsToPixels() const { return false; }
+  /// Whether the triangles just built show cached atlas pictures (glyphs), which
+  /// the atlas may clear: then the two below are asked as the graphic draws.
+  virtual bool usesCachedPictures() const { return false; }
+  /// Whether the cached triangles show atlas pictures that have been cleared since.
+  virtual bool meshOutdated() const { return false; }
+  /// The cached triangles were drawn this frame: keep the atlas pictures they show.
+  virtual void meshDrawn() {}
 
   void awake() override;
   void onEnable() override;
@@ -70,14 +85,12 @@ protected:
 
 private:
   friend class Interface;
-  Color color_ = color::white;
-  Color tint_ = color::white;
-  MaterialPtr material_;
   UiMesh mesh_;
   bool meshDirty_ = true;
+  bool showsCachedPictures_ = false;
   float builtPixelScale_ = 0.0f;
-  Unshared<RectTransform*> rect_;
-  Unshared<Interface*> ui_;
+  RectTransform* rect_ = nullptr;
+  Interface* ui_ = nullptr;
 };
 
 } // namespace engine::ui

@@ -13,7 +13,20 @@ enum class FillMethod { horizontal, vertical, radial360 };
 /// radial: bottom, right, top or left (the first four values in turn).
 enum class FillOrigin { left = 0, right = 1, bottom = 0, top = 1 };
 
-class Image : public Graphic {
+class ImageSettings {
+  friend class Image;
+  SpritePtr sprite_;
+  ImageType type_ = ImageType::simple;
+  FillMethod fillMethod_ = FillMethod::radial360;
+  float fillAmount_ = 1.0f;
+  bool fillClockwise_ = true;
+  int fillOrigin_ = 0;
+  bool preserveAspect_ = false;
+  float ppuMultiplier_ = 1.0f;
+  bool fillCenter_ = true;
+};
+
+class Image : public WithSettings<Graphic, ImageSettings> {
 public:
   const SpritePtr& sprite() const { return sprite_; }
   void setSprite(SpritePtr s);
@@ -42,21 +55,16 @@ public:
 
 protected:
   void populateMesh(UiMesh& mesh, const MeshContext& context) override;
+};
 
-private:
-  SpritePtr sprite_;
-  ImageType type_ = ImageType::simple;
-  FillMethod fillMethod_ = FillMethod::radial360;
-  float fillAmount_ = 1.0f;
-  bool fillClockwise_ = true;
-  int fillOrigin_ = 0;
-  bool preserveAspect_ = false;
-  float ppuMultiplier_ = 1.0f;
-  bool fillCenter_ = true;
+class RawImageSettings {
+  friend class RawImage;
+  TexturePtr texture_;
+  ScreenRect uvRect_{0, 0, 1, 1};
 };
 
 /// Any texture over the element's rectangle: render textures (car thumbnails) included.
-class RawImage : public Graphic {
+class RawImage : public WithSettings<Graphic, RawImageSettings> {
 public:
   const TexturePtr& texture() const { return texture_; }
   void setTexture(TexturePtr t);
@@ -66,10 +74,6 @@ public:
 
 protected:
   void populateMesh(UiMesh& mesh, const MeshContext& context) override;
-
-private:
-  TexturePtr texture_;
-  ScreenRect uvRect_{0, 0, 1, 1};
 };
 
 } // namespace engine::ui

@@ -10,17 +10,6 @@
 
 namespace engine::ui {
 
-InputField::InputField(const InputField& o)
-    : Selectable(o), SelectHandler(o), textComponent(o.textComponent), placeholder(o.placeholder), caret(o.caret),
-      characterLimit(o.characterLimit), text_(o.text_) {}
-
-void InputField::remapReferences(const ObjectRemap& r) {
-  Selectable::remapReferences(r);
-  r.remap(textComponent);
-  r.remap(placeholder);
-  r.remap(caret);
-}
-
 std::string InputField::limited(const std::string& t) const {
   if (characterLimit <= 0) return t;
   std::size_t i = 0;

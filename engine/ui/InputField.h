@@ -13,17 +13,22 @@ namespace engine::ui {
 class Text;
 class Image;
 
-class InputField : public Selectable, public SelectHandler {
+class InputFieldSettings {
 public:
-  InputField() = default;
-  InputField(const InputField& o);
-
   Handle<Text> textComponent;
   Handle<Graphic> placeholder;
   /// Drawn after the text while focused; made by the field when absent.
   Handle<Image> caret;
   /// Characters (not bytes); 0: no limit.
   int characterLimit = 0;
+
+private:
+  friend class InputField;
+  std::string text_;
+};
+
+class InputField : public WithSettings<Selectable, InputFieldSettings>, public SelectHandler {
+public:
   Event<const std::string&> onValueChanged;
   Event<const std::string&> onSubmit;
   /// When the focus goes (after a submit too).
@@ -36,18 +41,20 @@ public:
   bool isFocused() const { return focused_; }
   void activate();
   void deactivate();
+  /// Enter on a focused field starts typing into it.
+  void submit() override {
+    if (isActiveAndEnabled() && isInteractable()) activate();
+  }
 
   void onPointerDown(PointerEventData& e) override;
   void onSelect() override;
   void onDeselect() override;
   void start() override;
   void update() override;
-  void remapReferences(const ObjectRemap& r) override;
 
 private:
   void refresh();
   std::string limited(const std::string& t) const;
-  std::string text_;
   bool focused_ = false;
   float blink_ = 0.0f;
 };

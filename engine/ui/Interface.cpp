@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/Selectable.h"
 
 #include <algorithm>
@@ -57,11 +58,16 @@ GameObject* executeHierarchy(GameObject* go, F&& fn) {
   return target;
 }
 
-std::uint32_t multiply(std::uint32_t packed, const Color& c) {
-  if (packed == 0xFFFFFFFFu) return color::pack(c);
-  Color v(static_cast<float>(packed & 0xFF) / 255.0f, static_cast<float>((packed >> 8) & 0xFF) / 255.0f,
-          static_cast<float>((packed >> 16) & 0xFF) / 255.0f, static_cast<float>(packed >> 24) / 255.0f);
-  return color::pack(v * c);
+/// A vertex's colour as drawn: times the graphic's colour (packed: the graphic's
+/// colour already packed, for the common white vertex), or for its own colours
+/// times the graphic's alpha only.
+std::uint32_t shade(const UiVertex& v, const Color& c, std::uint32_t packed) {
+  if (v.color == 0xFFFFFFFFu && !v.ownColor) return packed;
+  packed = v.color;
+  Color own(static_cast<float>(packed & 0xFF) / 255.0f, static_cast<float>((packed >> 8) & 0xFF) / 255.0f,
+            static_cast<float>((packed >> 16) & 0xFF) / 255.0f, static_cast<float>(packed >> 24) / 255.0f);
+  if (v.ownColor) return color::pack(Color(own.x, own.y, own.z, own.w * c.w));
+  return color::pack(own * c);
 }
 
 bool enabledHere(const Component* c) { return c && c->enabled(); }
@@ -70,7 +76,8 @@ bool enabledHere(const Component* c) { return c && c->enabled(); }
 
 // ---------------------------------------------------------------- set-up
 
-Interface::Interface(World& world) : world_(world), atlas_(std::make_shared<TextureAtlas>(1024)) {
+Interface::Interface(World& world)
+    : world_(world), atlas_(std::make_shared<TextureAtlas>(1024, kAtlasPageLimit)), navigator_(world, *this) {
   font_ = Font::loadDefault(atlas_, false);
   bold_ = Font::loadDefault(atlas_, true);
   const std::uint8_t white[4 * 4 * 4] = {
@@ -122,6 +129,26 @@ void Interface::add(Canvas& c) {
 
 void Interface::remove(Canvas& c) { std::erase(canvases_, &c); }
 
+void Interface::add(SafeArea& a) {
+  if (std::find(safeAreas_.begin(), safeAreas_.end(), &a) == safeAreas_.end()) safeAreas_.push_back(&a);
+}
+void Interface::remove(SafeArea& a) { std::erase(safeAreas_, &a); }
+
+SafeAreaInsets Interface::safeArea() const {
+  const Screen* screen = world_.findModule<Screen>();
+  return screen ? screen->safeArea() : SafeAreaInsets{};
+}
+
+void Interface::fitSafeAreas() {
+  if (safeAreas_.empty()) return;
+  SafeAreaInsets insets = safeArea();
+  for (SafeArea* a : safeAreas_) {
+    auto* r = a->getComponent<RectTransform>();
+    Canvas* c = r ? r->rootCanvas() : nullptr;
+    if (c && c->isScreenSpace()) a->apply(insets, c->scaleFactor());
+  }
+}
+
 void Interface::sortCanvases() {
   // Every frame (sorting orders are plain fields); a few canvases, mostly in order already.
   auto before = [](const Canvas* a, const Canvas* b) {
@@ -154,9 +181,9 @@ void Interface::queueFitter(ContentSizeFitter& f) {
 
 void Interface::preferredSizeChanged(RectTransform& r) {
   if (RectTransform* parent = r.parentRect(); parent && enabledHere(parent->layoutGroup_))
-    queueGroup(*parent->layoutGroup_.value);
-  if (enabledHere(r.fitter_)) queueFitter(*r.fitter_.value);
-  if (enabledHere(r.layoutGroup_)) queueGroup(*r.layoutGroup_.value); // its own size feeds its parent
+    queueGroup(*parent->layoutGroup_);
+  if (enabledHere(r.fitter_)) queueFitter(*r.fitter_);
+  if (enabledHere(r.layoutGroup_)) queueGroup(*r.layoutGroup_); // its own size feeds its parent
 }
 
 // ---------------------------------------------------------------- layout
@@ -171,7 +198,7 @@ void Interface::updateCanvas(Canvas& c, int w, int h) {
   c.screenWidth_ = w;
   c.screenHeight_ = h;
   // The root covers the screen: canvas units scaled to pixels, centred.
-  RectTransform& root = *c.rect_.value;
+  RectTransform& root = *c.rect_;
   Vec2 size(static_cast<float>(w) / s, static_cast<float>(h) / s);
   root.anchorMin_ = root.anchorMax_ = root.pivot_ = Vec2(0.5f);
   root.anchoredPosition_ = Vec2(0.0f);
@@ -190,8 +217,8 @@ void Interface::rectChanged(RectTransform& r, bool sizeChanged) {
   ++stats_.laidOut;
   if (!sizeChanged) return;
   if (enabledHere(r.graphic_)) r.graphic_->setVerticesDirty();
-  if (enabledHere(r.layoutGroup_)) queueGroup(*r.layoutGroup_.value);
-  if (enabledHere(r.fitter_) && r.graphic_) queueFitter(*r.fitter_.value); // wrapped text needs another height
+  if (enabledHere(r.layoutGroup_)) queueGroup(*r.layoutGroup_);
+  if (enabledHere(r.fitter_) && r.graphic_) queueFitter(*r.fitter_); // wrapped text needs another height
 }
 
 void Interface::relayout(RectTransform& r, bool force) {
@@ -230,8 +257,8 @@ void Interface::relayout(RectTransform& r, bool force) {
 void Interface::layoutAll(Transform& t) {
   if (auto* r = t.gameObject().getComponent<RectTransform>()) {
     r->dirty_ = true;
-    if (enabledHere(r->layoutGroup_)) queueGroup(*r->layoutGroup_.value);
-    if (enabledHere(r->fitter_)) queueFitter(*r->fitter_.value);
+    if (enabledHere(r->layoutGroup_)) queueGroup(*r->layoutGroup_);
+    if (enabledHere(r->fitter_)) queueFitter(*r->fitter_);
     if (enabledHere(r->graphic_)) r->graphic_->setVerticesDirty();
   }
   for (Transform* c : t.children()) layoutAll(*c);
@@ -242,9 +269,13 @@ void Interface::layout() {
     for (Canvas* c : canvases_) {
       if (!c->isRoot()) continue;
       layoutAll(c->transform());
-      if (c->rect_) relayout(*c->rect_.value, true);
+      if (c->rect_) relayout(*c->rect_, true);
     }
   }
+  layoutChanged();
+}
+
+void Interface::layoutChanged() {
   if (structureChanged_) {
     structureChanged_ = false;
     for (Canvas* c : canvases_) {
@@ -292,11 +323,14 @@ void Interface::layout() {
 // ---------------------------------------------------------------- drawing
 
 void Interface::ensureMesh(Graphic& g, float pixelScale) {
-  if (!g.meshDirty_ && g.builtPixelScale_ == pixelScale && !layoutEverythingEveryFrame) return;
+  if (!g.meshDirty_ && g.builtPixelScale_ == pixelScale && !layoutEverythingEveryFrame &&
+      !(g.showsCachedPictures_ && g.meshOutdated()))
+    return;
   g.mesh_.clear();
   MeshContext ctx{this, pixelScale, white_.texture, Vec2(white_.uv.x + white_.uv.width * 0.5f,
                                                           white_.uv.y + white_.uv.height * 0.5f)};
   g.populateMesh(g.mesh_, ctx);
+  g.showsCachedPictures_ = g.usesCachedPictures();
   g.meshDirty_ = false;
   g.builtPixelScale_ = pixelScale;
   ++stats_.meshesRebuilt;
@@ -305,7 +339,11 @@ void Interface::ensureMesh(Graphic& g, float pixelScale) {
 void Interface::drawScreen(ScreenDrawList& list, int w, int h) {
   sortCanvases();
   for (Canvas* c : canvases_) updateCanvas(*c, w, h);
+  fitSafeAreas();
   layout();
+  // The focus ring follows its element wherever this frame moved it.
+  navigator_.placeRing();
+  layoutChanged();
   std::size_t commandsBefore = list.commands().size();
   std::size_t verticesBefore = list.vertices().size();
   DrawEffect base = list.effect();
@@ -334,9 +372,9 @@ void Interface::drawTree(Transform& t, ScreenDrawList& list, DrawState state, fl
   if (Selectable* s = r->selectable_) s->setGroupsInteractable(state.interactable);
   if (state.alpha <= 0.001f) return;
 
-  Graphic* graphic = enabledHere(r->graphic_) ? r->graphic_.value : nullptr;
+  Graphic* graphic = enabledHere(r->graphic_) ? r->graphic_ : nullptr;
   bool clip = enabledHere(r->rectMask_);
-  Mask* mask = enabledHere(r->mask_) ? r->mask_.value : nullptr;
+  Mask* mask = enabledHere(r->mask_) ? r->mask_ : nullptr;
   if (clip) {
     auto c = r->worldCorners();
     float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
@@ -395,10 +433,12 @@ void Interface::emit(Graphic& g, ScreenDrawList& list, const DrawState& state, f
     snap = Vec2(std::round(o.x), std::round(o.y)) - o;
   }
   vertexScratch_.clear();
+  const std::uint32_t packed = color::pack(c);
   for (const UiVertex& v : g.mesh_.vertices) {
     Vec4 p = m * Vec4(v.position, 0.0f, 1.0f);
-    vertexScratch_.push_back({Vec2(p.x, p.y) + snap, v.uv, multiply(v.color, c)});
+    vertexScratch_.push_back({Vec2(p.x, p.y) + snap, v.uv, shade(v, c, packed)});
   }
+  if (g.showsCachedPictures_) g.meshDrawn();
   std::uint32_t base = list.addVertices(vertexScratch_.data(), vertexScratch_.size());
   for (const UiMesh::Run& run : g.mesh_.runs)
     list.addIndices(g.mesh_.indices.data() + run.firstIndex, run.indexCount, base, run.texture);
@@ -437,17 +477,18 @@ void Interface::emitWorld(Transform& t, float alpha, float pixelScale) {
   if (!r) return;
   if (CanvasGroup* g = r->group_; g && g->enabled()) alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
   if (alpha <= 0.001f) return;
-  if (Graphic* g = enabledHere(r->graphic_) ? r->graphic_.value : nullptr) {
+  if (Graphic* g = enabledHere(r->graphic_) ? r->graphic_ : nullptr) {
     Color c = g->color_ * g->tint_;
     c.w *= alpha;
     if (c.w > 0.001f) {
       ensureMesh(*g, pixelScale);
+      if (g->showsCachedPictures_) g->meshDrawn();
       const Mat4& m = g->transform().localToWorldMatrix();
       for (const UiMesh::Run& run : g->mesh_.runs) {
         auto first = static_cast<std::uint32_t>(worldVertices_.size());
         for (std::uint32_t i = 0; i < run.indexCount; ++i) {
           const UiVertex& v = g->mesh_.vertices[g->mesh_.indices[run.firstIndex + i]];
-          worldVertices_.push_back({Vec3(m * Vec4(v.position, 0.0f, 1.0f)), multiply(v.color, c), v.uv});
+          worldVertices_.push_back({Vec3(m * Vec4(v.position, 0.0f, 1.0f)), shade(v, c, color::pack(c)), v.uv});
         }
         if (!worldRuns_.empty() && worldRuns_.back().texture == run.texture && worldRuns_.back().layer == worldLayer_)
           worldRuns_.back().count += run.indexCount;
@@ -479,7 +520,7 @@ GameObject* Interface::raycastTree(Transform& t, Vec2 p, bool blocks) {
   if (CanvasGroup* g = r->group_; g && g->enabled())
     blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;
   bool inside = r->containsWorldPoint(p);
-  Graphic* graphic = enabledHere(r->graphic_) ? r->graphic_.value : nullptr;
+  Graphic* graphic = enabledHere(r->graphic_) ? r->graphic_ : nullptr;
   if ((enabledHere(r->rectMask_) || enabledHere(r->mask_)) && !inside) return nullptr;
   if (enabledHere(r->mask_) && graphic && !graphic->hitTest(r->worldToLocal(p))) return nullptr;
   const auto& children = t.children();
@@ -492,6 +533,12 @@ GameObject* Interface::raycastTree(Transform& t, Vec2 p, bool blocks) {
 bool Interface::isPointerOverInterface(int id) const {
   for (const Pointer& p : pointers_)
     if (p.id == id) return p.data.hit.get() != nullptr;
+  return false;
+}
+
+bool Interface::pressBeganOnInteractive(int id) const {
+  for (const Pointer& p : pointers_)
+    if (p.id == id) return p.pressTaken;
   return false;
 }
 
@@ -567,8 +614,10 @@ void Interface::press(Pointer& p) {
   e.pointerPress = pressed;
   e.rawPointerPress = hit;
   e.pointerDrag = handlerFor<DragHandler>(hit);
+  p.pressTaken = pressed || e.pointerDrag.get();
   if (GameObject* d = e.pointerDrag.get())
     execute<InitializePotentialDragHandler>(d, [&](InitializePotentialDragHandler& h) { h.onInitializePotentialDrag(e); });
+  navigator_.pointerPressed(hit);
 }
 
 void Interface::release(Pointer& p) {
@@ -586,6 +635,7 @@ void Interface::release(Pointer& p) {
   e.rawPointerPress.reset();
   e.pointerDrag.reset();
   e.dragging = false;
+  p.pressTaken = false;
 }
 
 void Interface::drag(Pointer& p) {
@@ -609,10 +659,12 @@ void Interface::drag(Pointer& p) {
 }
 
 void Interface::afterInput() {
+  atlas_->beginFrame();
   const InputState& in = world_.input();
   int w = std::max(1, in.screenWidth), h = std::max(1, in.screenHeight);
   sortCanvases();
   for (Canvas* c : canvases_) updateCanvas(*c, w, h);
+  fitSafeAreas();
   layout();
 
   for (Pointer& p : pointers_) p.seen = p.id == PointerEventData::kMouse;
@@ -647,8 +699,11 @@ void Interface::afterInput() {
       enterExit(p, nullptr);
     }
   std::erase_if(pointers_, [](const Pointer& p) { return !p.seen; });
+  if (in.mousePresent) routeMouse(in);
+  navigator_.update(world_.input(), world_.time().unscaledDeltaTime());
+}
 
-  if (!in.mousePresent) return;
+void Interface::routeMouse(const InputState& in) {
   Pointer& m = pointer(PointerEventData::kMouse);
   PointerEventData& e = m.data;
   e.delta = in.mousePosition - e.position;

@@ -1,15 +1,18 @@
 #pragma once
 // The interface module: keeps the canvases, lays rectangles out once per frame
 // before drawing (only what changed), routes pointer events (touch and mouse)
-// to the topmost element, and batches every screen-space canvas into the
-// overlay draw list and every world-space canvas into the camera views. Works
-// headless: layout and pointer routing need no window.
+// to the topmost element, moves the keyboard and gamepad focus (FocusScope),
+// fits safe areas to the screen's insets, and batches every screen-space
+// canvas into the overlay draw list and every world-space canvas into the
+// camera views. Works headless: layout and pointer routing need no window.
 #include "engine/core/Handle.h"
 #include "engine/core/WorldModule.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ScreenDrawList.h"
 #include "engine/render/TextureAtlas.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Sprite.h"
 
@@ -32,6 +35,9 @@ class Graphic;
 class RectTransform;
 class LayoutGroup;
 class ContentSizeFitter;
+class FocusScope;
+class SafeArea;
+class Selectable;
 
 struct InterfaceStats {
   int drawCalls = 0;      // screen-space runs handed to the back end
@@ -47,6 +53,10 @@ public:
   ~Interface() override;
   Interface(const Interface&) = delete;
   Interface& operator=(const Interface&) = delete;
+
+  /// Atlas pages (1024 texels a side) the interface's sprites and glyphs share;
+  /// beyond them, glyphs not drawn lately make room for new ones.
+  static constexpr std::size_t kAtlasPageLimit = 2;
 
   // Shared resources.
   TextureAtlas& atlas() { return *atlas_; }
@@ -81,9 +91,28 @@ public:
   GameObject* raycast(Vec2 screenPoint);
   /// Whether the pointer (the mouse, or a touch id) is over an element.
   bool isPointerOverInterface(int pointerId = PointerEventData::kMouse) const;
+  /// Whether the pointer's press, still held, came down on an element that
+  /// takes presses (a button, a slider, a scroll view...): that press is the
+  /// interface's, so the game does not also read it (a tap on the pause button
+  /// does not steer). False for a pointer not pressed, and for the steering
+  /// keys' virtual finger.
+  bool pressBeganOnInteractive(int pointerId) const;
   /// The element with keyboard focus (a text field), or null.
   GameObject* selected() const { return selected_.get(); }
   void setSelected(GameObject* object);
+
+  // Focus navigation (keys and gamepad; see FocusScope).
+  /// The focused element of the topmost navigable screen, or null.
+  Selectable* focused() const { return navigator_.focused(); }
+  /// Whether its ring shows (the focus was moved by keys or a pad, not a pointer).
+  bool focusRingShown() const { return navigator_.ringShown(); }
+  /// Gives an element the focus on its screen, with the ring or without.
+  void focus(Selectable* element, bool showRing = true) { navigator_.focus(element, showRing); }
+  /// The topmost navigable screen, or null.
+  FocusScope* topFocusScope() const { return navigator_.top(); }
+
+  /// Pixels of the window's edges the platform says are covered (0 on the desktop).
+  SafeAreaInsets safeArea() const;
 
   // Frame hooks.
   void afterInput() override;
@@ -91,6 +120,10 @@ public:
   // Registration, by the interface's components.
   void add(Canvas& canvas);
   void remove(Canvas& canvas);
+  void add(FocusScope& scope) { navigator_.add(scope); }
+  void remove(FocusScope& scope) { navigator_.remove(scope); }
+  void add(SafeArea& area);
+  void remove(SafeArea& area);
   void queueLayout(RectTransform& rect);
   void queueGroup(LayoutGroup& group);
   void queueFitter(ContentSizeFitter& fitter);
@@ -105,6 +138,7 @@ private:
     PointerEventData data;
     std::vector<Handle<GameObject>> hovered;
     bool seen = false;
+    bool pressTaken = false; // the held press came down on an element that takes presses
   };
   struct DrawState {
     float alpha = 1.0f;
@@ -114,8 +148,11 @@ private:
   };
 
   void updateCanvas(Canvas& canvas, int screenWidth, int screenHeight);
+  void fitSafeAreas();
   void sortCanvases();
   void relayout(RectTransform& rect, bool force);
+  /// What changed since the last layout (layout() adds everything when asked to).
+  void layoutChanged();
   void rectChanged(RectTransform& rect, bool sizeChanged);
   void layoutAll(Transform& t);
   void drawTree(Transform& t, ScreenDrawList& list, DrawState state, float pixelScale);
@@ -129,6 +166,7 @@ private:
   void release(Pointer& p);
   void drag(Pointer& p);
   void enterExit(Pointer& p, GameObject* target);
+  void routeMouse(const InputState& in);
 
   World& world_;
   std::shared_ptr<TextureAtlas> atlas_;
@@ -149,6 +187,8 @@ private:
 
   std::vector<Pointer> pointers_;
   Handle<GameObject> selected_;
+  FocusNavigator navigator_;
+  std::vector<SafeArea*> safeAreas_;
 
   // Per frame, reused.
   std::vector<ScreenVertex> vertexScratch_;

@@ -26,12 +26,6 @@ float layoutSizeOf(RectTransform& r, int axis, LayoutSize kind) {
 
 // ---------------------------------------------------------------- groups
 
-LayoutGroup::LayoutGroup(const LayoutGroup& o)
-    : Component(o), padding(o.padding), spacing(o.spacing), childAlignment(o.childAlignment),
-      childControlWidth(o.childControlWidth), childControlHeight(o.childControlHeight),
-      childForceExpandWidth(o.childForceExpandWidth), childForceExpandHeight(o.childForceExpandHeight),
-      reverseArrangement(o.reverseArrangement), axis_(o.axis_) {}
-
 void LayoutGroup::awake() {
   rect_ = RectTransform::link<LayoutGroup>(*this, &RectTransform::layoutGroup_);
   ui_ = &world().module<Interface>();
@@ -45,7 +39,7 @@ void LayoutGroup::onDestroy() { RectTransform::unlink<LayoutGroup>(rect_, *this,
 void LayoutGroup::setDirty() {
   if (ui_ && rect_) {
     ui_->queueGroup(*this);
-    ui_->preferredSizeChanged(*rect_.value);
+    ui_->preferredSizeChanged(*rect_);
   }
 }
 
@@ -90,7 +84,7 @@ float LayoutGroup::size(int axis, LayoutSize kind) {
 
 void LayoutGroup::arrange() {
   if (!rect_) return;
-  RectTransform& self = *rect_.value;
+  RectTransform& self = *rect_;
   collectChildren();
   if (children_.empty()) return;
   Vec2 area = self.rect().size();
@@ -155,11 +149,6 @@ void LayoutGroup::arrange() {
 
 // ---------------------------------------------------------------- elements
 
-LayoutElement::LayoutElement(const LayoutElement& o)
-    : Component(o), ignoreLayout(o.ignoreLayout), minWidth(o.minWidth), minHeight(o.minHeight),
-      preferredWidth(o.preferredWidth), preferredHeight(o.preferredHeight), flexibleWidth(o.flexibleWidth),
-      flexibleHeight(o.flexibleHeight) {}
-
 float LayoutElement::value(LayoutSize kind, int axis) const {
   switch (kind) {
     case LayoutSize::min: return axis == 0 ? minWidth : minHeight;
@@ -175,13 +164,10 @@ void LayoutElement::awake() {
 }
 void LayoutElement::onDestroy() { RectTransform::unlink(rect_, *this, &RectTransform::layoutElement_); }
 void LayoutElement::setDirty() {
-  if (rect_) world().module<Interface>().preferredSizeChanged(*rect_.value);
+  if (rect_) world().module<Interface>().preferredSizeChanged(*rect_);
 }
 
 // ---------------------------------------------------------------- fitters
-
-ContentSizeFitter::ContentSizeFitter(const ContentSizeFitter& o)
-    : Component(o), horizontalFit(o.horizontalFit), verticalFit(o.verticalFit) {}
 
 void ContentSizeFitter::awake() {
   rect_ = RectTransform::link(*this, &RectTransform::fitter_);
@@ -195,7 +181,7 @@ void ContentSizeFitter::setDirty() {
 
 void ContentSizeFitter::fit() {
   if (!rect_) return;
-  RectTransform& r = *rect_.value;
+  RectTransform& r = *rect_;
   FitMode modes[2] = {horizontalFit, verticalFit};
   for (int axis = 0; axis < 2; ++axis) {
     if (modes[axis] == FitMode::unconstrained) continue;

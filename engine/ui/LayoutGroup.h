@@ -23,11 +23,7 @@ enum class LayoutSize { min, preferred, flexible };
 /// The size an element asks for along an axis (0: x, 1: y).
 float layoutSizeOf(RectTransform& element, int axis, LayoutSize kind);
 
-class LayoutGroup : public Component {
-public:
-  explicit LayoutGroup(int axis) : axis_(axis) {}
-  LayoutGroup(const LayoutGroup& o);
-
+struct LayoutGroupSettings {
   Padding padding;
   float spacing = 0;
   TextAnchor childAlignment = TextAnchor::upperLeft;
@@ -36,6 +32,11 @@ public:
   bool childForceExpandWidth = true;
   bool childForceExpandHeight = true;
   bool reverseArrangement = false;
+};
+
+class LayoutGroup : public WithSettings<Component, LayoutGroupSettings> {
+public:
+  explicit LayoutGroup(int axis) : axis_(axis) {}
 
   /// Lay out again before the next draw.
   void setDirty();
@@ -54,8 +55,8 @@ private:
   void collectChildren();
   int axis_;
   std::vector<RectTransform*> children_; // scratch
-  Unshared<RectTransform*> rect_;
-  Unshared<Interface*> ui_;
+  RectTransform* rect_ = nullptr;
+  Interface* ui_ = nullptr;
   bool queued_ = false;
 };
 
@@ -69,16 +70,16 @@ public:
   VerticalLayoutGroup() : LayoutGroup(1) {}
 };
 
-/// Overrides the layout sizes of its element; -1 leaves a value to the element.
-class LayoutElement : public Component {
-public:
-  LayoutElement() = default;
-  LayoutElement(const LayoutElement& o);
+struct LayoutElementSettings {
   bool ignoreLayout = false;
   float minWidth = -1, minHeight = -1;
   float preferredWidth = -1, preferredHeight = -1;
   float flexibleWidth = -1, flexibleHeight = -1;
+};
 
+/// Overrides the layout sizes of its element; -1 leaves a value to the element.
+class LayoutElement : public WithSettings<Component, LayoutElementSettings> {
+public:
   float value(LayoutSize kind, int axis) const;
   /// Lay the parent group out again before the next draw.
   void setDirty();
@@ -86,18 +87,18 @@ public:
   void onDestroy() override;
 
 private:
-  Unshared<RectTransform*> rect_;
+  RectTransform* rect_ = nullptr;
 };
 
 enum class FitMode { unconstrained, minSize, preferredSize };
 
-class ContentSizeFitter : public Component {
-public:
-  ContentSizeFitter() = default;
-  ContentSizeFitter(const ContentSizeFitter& o);
+struct ContentSizeFitterSettings {
   FitMode horizontalFit = FitMode::unconstrained;
   FitMode verticalFit = FitMode::unconstrained;
+};
 
+class ContentSizeFitter : public WithSettings<Component, ContentSizeFitterSettings> {
+public:
   void setDirty();
   /// Sizes the rectangle now (the interface calls it).
   void fit();
@@ -107,8 +108,8 @@ public:
 
 private:
   friend class Interface;
-  Unshared<RectTransform*> rect_;
-  Unshared<Interface*> ui_;
+  RectTransform* rect_ = nullptr;
+  Interface* ui_ = nullptr;
   bool queued_ = false;
 };
 

@@ -10,27 +10,26 @@ namespace engine::ui {
 
 class RectTransform;
 
-class Mask : public Component {
-public:
-  Mask() = default;
-  Mask(const Mask& o) : Component(o), showMaskGraphic(o.showMaskGraphic) {}
+struct MaskSettings {
   bool showMaskGraphic = true;
+};
+
+class Mask : public WithSettings<Component, MaskSettings> {
+public:
   void awake() override;
   void onDestroy() override;
 
 private:
-  Unshared<RectTransform*> rect_;
+  RectTransform* rect_ = nullptr;
 };
 
 class RectMask : public Component {
 public:
-  RectMask() = default;
-  RectMask(const RectMask& o) : Component(o) {}
   void awake() override;
   void onDestroy() override;
 
 private:
-  Unshared<RectTransform*> rect_;
+  RectTransform* rect_ = nullptr;
 };
 
 } // namespace engine::ui

@@ -7,10 +7,6 @@
 
 namespace engine::ui {
 
-RectTransform::RectTransform(const RectTransform& o)
-    : Component(o), anchorMin_(o.anchorMin_), anchorMax_(o.anchorMax_), pivot_(o.pivot_),
-      anchoredPosition_(o.anchoredPosition_), sizeDelta_(o.sizeDelta_), rect_(o.rect_) {}
-
 void RectTransform::awake() { ui_ = &world().module<Interface>(); }
 
 void RectTransform::onEnable() {

@@ -29,11 +29,19 @@ class LayoutGroup;
 class LayoutElement;
 class ContentSizeFitter;
 
-class RectTransform : public Component {
-public:
-  RectTransform() = default;
-  RectTransform(const RectTransform& o);
+class RectTransformSettings {
+  friend class RectTransform;
+  friend class Interface;
+  Vec2 anchorMin_{0.5f};
+  Vec2 anchorMax_{0.5f};
+  Vec2 pivot_{0.5f};
+  Vec2 anchoredPosition_{0.0f};
+  Vec2 sizeDelta_{100.0f};
+  Rect rect_;
+};
 
+class RectTransform : public WithSettings<Component, RectTransformSettings> {
+public:
   const Vec2& anchorMin() const { return anchorMin_; }
   const Vec2& anchorMax() const { return anchorMax_; }
   const Vec2& pivot() const { return pivot_; }
@@ -80,15 +88,15 @@ public:
   /// The rectangle on a component's object, which keeps the component in one of
   /// its slots so the interface finds it without a search (the rectangle must be added first).
   template <class T>
-  static RectTransform* link(T& component, Unshared<T*> RectTransform::*slot) {
+  static RectTransform* link(T& component, T* RectTransform::*slot) {
     auto* r = component.template getComponent<RectTransform>();
     VELORA_ASSERT(r != nullptr, "interface components need a RectTransform on their object (add it first)");
     if (r) r->*slot = &component;
     return r;
   }
   template <class T>
-  static void unlink(RectTransform* r, T& component, Unshared<T*> RectTransform::*slot) {
-    if (r && (r->*slot).value == &component) r->*slot = nullptr;
+  static void unlink(RectTransform* r, T& component, T* RectTransform::*slot) {
+    if (r && r->*slot == &component) r->*slot = nullptr;
   }
 
 private:
@@ -104,26 +112,19 @@ private:
   friend class ContentSizeFitter;
   void changed();
 
-  Vec2 anchorMin_{0.5f};
-  Vec2 anchorMax_{0.5f};
-  Vec2 pivot_{0.5f};
-  Vec2 anchoredPosition_{0.0f};
-  Vec2 sizeDelta_{100.0f};
-
   // Kept by the interface and the element's other components.
-  Rect rect_;
   bool dirty_ = true;
   bool queued_ = false;
-  Unshared<Interface*> ui_;
-  Unshared<Canvas*> canvas_;
-  Unshared<CanvasGroup*> group_;
-  Unshared<Graphic*> graphic_;
-  Unshared<Mask*> mask_;
-  Unshared<RectMask*> rectMask_;
-  Unshared<Selectable*> selectable_;
-  Unshared<LayoutGroup*> layoutGroup_;
-  Unshared<LayoutElement*> layoutElement_;
-  Unshared<ContentSizeFitter*> fitter_;
+  Interface* ui_ = nullptr;
+  Canvas* canvas_ = nullptr;
+  CanvasGroup* group_ = nullptr;
+  Graphic* graphic_ = nullptr;
+  Mask* mask_ = nullptr;
+  RectMask* rectMask_ = nullptr;
+  Selectable* selectable_ = nullptr;
+  LayoutGroup* layoutGroup_ = nullptr;
+  LayoutElement* layoutElement_ = nullptr;
+  ContentSizeFitter* fitter_ = nullptr;
 };
 
 } // namespace engine::ui

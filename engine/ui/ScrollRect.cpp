@@ -35,22 +35,11 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
 
 } // namespace
 
-ScrollRect::ScrollRect(const ScrollRect& o)
-    : Component(o), InitializePotentialDragHandler(o), BeginDragHandler(o), DragHandler(o), EndDragHandler(o),
-      ScrollHandler(o), content(o.content), viewport(o.viewport), horizontal(o.horizontal), vertical(o.vertical),
-      movementType(o.movementType), elasticity(o.elasticity), inertia(o.inertia),
-      decelerationRate(o.decelerationRate), scrollSensitivity(o.scrollSensitivity) {}
-
 void ScrollRect::awake() { ui_ = &world().module<Interface>(); }
 
 void ScrollRect::onDisable() {
   dragging_ = false;
   velocity_ = Vec2(0.0f);
-}
-
-void ScrollRect::remapReferences(const ObjectRemap& r) {
-  r.remap(content);
-  r.remap(viewport);
 }
 
 RectTransform* ScrollRect::viewRect() const {

@@ -17,16 +17,7 @@ class Interface;
 
 enum class MovementType { unrestricted, elastic, clamped };
 
-class ScrollRect : public Component,
-                   public InitializePotentialDragHandler,
-                   public BeginDragHandler,
-                   public DragHandler,
-                   public EndDragHandler,
-                   public ScrollHandler {
-public:
-  ScrollRect() = default;
-  ScrollRect(const ScrollRect& o);
-
+struct ScrollRectSettings {
   Handle<RectTransform> content;
   /// Null: this object's own rectangle.
   Handle<RectTransform> viewport;
@@ -40,7 +31,15 @@ public:
   float decelerationRate = 0.135f;
   /// Canvas units per wheel step.
   float scrollSensitivity = 20.0f;
+};
 
+class ScrollRect : public WithSettings<Component, ScrollRectSettings>,
+                   public InitializePotentialDragHandler,
+                   public BeginDragHandler,
+                   public DragHandler,
+                   public EndDragHandler,
+                   public ScrollHandler {
+public:
   /// Raised with the normalised position whenever the content moves.
   Event<Vec2> onValueChanged;
   Event<const PointerEventData&> onBeginDragEvent;
@@ -67,7 +66,6 @@ public:
   void awake() override;
   void onDisable() override;
   void lateUpdate() override;
-  void remapReferences(const ObjectRemap& r) override;
 
   /// Advances inertia and spring-back by dt seconds (lateUpdate uses the unscaled frame time).
   void step(float dt);
@@ -92,7 +90,7 @@ private:
   Vec2 previousPosition_{0.0f};
   bool hasPrevious_ = false;
   Bounds view_, content_;
-  Unshared<Interface*> ui_;
+  Interface* ui_ = nullptr;
 };
 
 } // namespace engine::ui

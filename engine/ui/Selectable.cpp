@@ -8,10 +8,6 @@
 
 namespace engine::ui {
 
-Selectable::Selectable(const Selectable& o)
-    : Component(o), PointerEnterHandler(o), PointerExitHandler(o), PointerDownHandler(o), PointerUpHandler(o),
-      targetGraphic(o.targetGraphic), colors(o.colors), interactable_(o.interactable_) {}
-
 void Selectable::awake() {
   rect_ = RectTransform::link<Selectable>(*this, &RectTransform::selectable_);
   if (!targetGraphic) targetGraphic = getComponent<Graphic>();
@@ -25,8 +21,6 @@ void Selectable::onDisable() {
 }
 
 void Selectable::onDestroy() { RectTransform::unlink<Selectable>(rect_, *this, &RectTransform::selectable_); }
-
-void Selectable::remapReferences(const ObjectRemap& r) { r.remap(targetGraphic); }
 
 void Selectable::setInteractable(bool on) {
   if (on == interactable_) return;

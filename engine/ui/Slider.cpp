@@ -8,10 +8,6 @@
 
 namespace engine::ui {
 
-Slider::Slider(const Slider& o)
-    : Selectable(o), InitializePotentialDragHandler(o), DragHandler(o), fillRect(o.fillRect), handleRect(o.handleRect),
-      min_(o.min_), max_(o.max_), value_(o.value_), whole_(o.whole_), direction_(o.direction_) {}
-
 float Slider::clampValue(float v) const {
   float lo = std::min(min_, max_), hi = std::max(min_, max_);
   v = std::clamp(v, lo, hi);
@@ -91,6 +87,19 @@ void Slider::followPointer(const PointerEventData& e) {
   setNormalizedValue(t);
 }
 
+bool Slider::nudge(Vec2 d) {
+  int axis = direction_ == SliderDirection::leftToRight || direction_ == SliderDirection::rightToLeft ? 0 : 1;
+  if (d[axis] == 0.0f) return false;
+  if (isInteractable()) {
+    float sign = d[axis] > 0.0f ? 1.0f : -1.0f;
+    if (direction_ == SliderDirection::rightToLeft || direction_ == SliderDirection::topToBottom) sign = -sign;
+    if (max_ < min_) sign = -sign;
+    float step = whole_ ? 1.0f : std::abs(max_ - min_) * std::clamp(keyStep, 0.001f, 1.0f);
+    setValue(value_ + sign * step);
+  }
+  return true;
+}
+
 void Slider::onPointerDown(PointerEventData& e) {
   Selectable::onPointerDown(e);
   if (e.button == MouseButton::left && isInteractable()) followPointer(e);
@@ -105,12 +114,6 @@ void Slider::onDrag(PointerEventData& e) {
 void Slider::onEnable() {
   Selectable::onEnable();
   updateVisuals();
-}
-
-void Slider::remapReferences(const ObjectRemap& r) {
-  Selectable::remapReferences(r);
-  r.remap(fillRect);
-  r.remap(handleRect);
 }
 
 } // namespace engine::ui

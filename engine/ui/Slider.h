@@ -9,15 +9,24 @@ namespace engine::ui {
 
 enum class SliderDirection { leftToRight, rightToLeft, bottomToTop, topToBottom };
 
-class Slider : public Selectable,
+class SliderSettings {
+public:
+  Handle<RectTransform> fillRect;
+  Handle<RectTransform> handleRect;
+  /// [0, 1] of the range an arrow key moves a slider of fractions.
+  float keyStep = 0.05f;
+
+private:
+  friend class Slider;
+  float min_ = 0.0f, max_ = 1.0f, value_ = 0.0f;
+  bool whole_ = false;
+  SliderDirection direction_ = SliderDirection::leftToRight;
+};
+
+class Slider : public WithSettings<Selectable, SliderSettings>,
                public InitializePotentialDragHandler,
                public DragHandler {
 public:
-  Slider() = default;
-  Slider(const Slider& o);
-
-  Handle<RectTransform> fillRect;
-  Handle<RectTransform> handleRect;
   Event<float> onValueChanged;
 
   float value() const { return value_; }
@@ -35,11 +44,14 @@ public:
   SliderDirection direction() const { return direction_; }
   void setDirection(SliderDirection d);
 
+  /// Arrow keys along the slider's axis step the value: by one for whole
+  /// numbers, else by `keyStep` of the range.
+  bool nudge(Vec2 direction) override;
+
   void onPointerDown(PointerEventData& e) override;
   void onInitializePotentialDrag(PointerEventData& e) override;
   void onDrag(PointerEventData& e) override;
   void onEnable() override;
-  void remapReferences(const ObjectRemap& r) override;
 
 private:
   float clampValue(float v) const;
@@ -47,10 +59,6 @@ private:
   void set(float v, bool notify);
   void updateVisuals();
   void followPointer(const PointerEventData& e);
-
-  float min_ = 0.0f, max_ = 1.0f, value_ = 0.0f;
-  bool whole_ = false;
-  SliderDirection direction_ = SliderDirection::leftToRight;
 };
 
 } // namespace engine::ui

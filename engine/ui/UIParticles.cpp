@@ -7,12 +7,6 @@
 
 namespace engine::ui {
 
-UIParticles::UIParticles(const UIParticles& o)
-    : Graphic(o), sprite(o.sprite), rate(o.rate), burstCount(o.burstCount), duration(o.duration), loop(o.loop),
-      playOnAwake(o.playOnAwake), useUnscaledTime(o.useUnscaledTime), lifetime(o.lifetime), speed(o.speed),
-      spreadDegrees(o.spreadDegrees), gravity(o.gravity), startSize(o.startSize), endSize(o.endSize),
-      startColor(o.startColor), endColor(o.endColor) {}
-
 void UIParticles::start() {
   raycastTarget = false;
   if (playOnAwake) play();

@@ -11,11 +11,7 @@
 
 namespace engine::ui {
 
-class UIParticles : public Graphic {
-public:
-  UIParticles() = default;
-  UIParticles(const UIParticles& o);
-
+struct UIParticlesSettings {
   SpritePtr sprite;
   /// Particles per second while playing; bursts come from emit() or burstCount.
   float rate = 0.0f;
@@ -31,7 +27,10 @@ public:
   float startSize = 24.0f, endSize = 6.0f; // canvas units
   Color startColor = color::white;
   Color endColor{1, 1, 1, 0};
+};
 
+class UIParticles : public WithSettings<Graphic, UIParticlesSettings> {
+public:
   void play();
   void stop() { playing_ = false; }
   void clear() { particles_.clear(); setVerticesDirty(); }

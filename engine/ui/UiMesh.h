@@ -13,6 +13,8 @@ struct UiVertex {
   Vec2 position; // canvas units, local
   Vec2 uv;
   std::uint32_t color; // color::pack, multiplied by the graphic's colour when drawn
+  /// Keeps its own colour when drawn, taking only the graphic's alpha (a text's outline and shadow).
+  bool ownColor = false;
 };
 
 class UiMesh {
@@ -39,12 +41,13 @@ public:
     runs.back().indexCount += 3;
   }
   /// Corners in order bottom-left, bottom-right, top-right, top-left.
-  void quad(const TexturePtr& texture, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, std::uint32_t color) {
+  void quad(const TexturePtr& texture, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, std::uint32_t color,
+            bool ownColor = false) {
     std::uint32_t i = begin(texture);
-    vertices.push_back({min, uvMin, color});
-    vertices.push_back({{max.x, min.y}, {uvMax.x, uvMin.y}, color});
-    vertices.push_back({max, uvMax, color});
-    vertices.push_back({{min.x, max.y}, {uvMin.x, uvMax.y}, color});
+    vertices.push_back({min, uvMin, color, ownColor});
+    vertices.push_back({{max.x, min.y}, {uvMax.x, uvMin.y}, color, ownColor});
+    vertices.push_back({max, uvMax, color, ownColor});
+    vertices.push_back({{min.x, max.y}, {uvMin.x, uvMax.y}, color, ownColor});
     triangle(i, i + 1, i + 2);
     triangle(i, i + 2, i + 3);
   }

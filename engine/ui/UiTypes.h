@@ -1,6 +1,5 @@
 #pragma once
-// Small value types shared by the interface: rectangles in canvas units and a
-// holder for links that a copied component must find again for itself.
+// Small value types shared by the interface: rectangles in canvas units.
 #include "engine/core/Math.h"
 
 namespace engine::ui {
@@ -15,22 +14,6 @@ struct Rect {
   Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
   bool operator==(const Rect&) const = default;
-};
-
-/// A value that copies as empty: cached links to other components, which a
-/// copy of an object tree looks up again for itself.
-template <class T>
-struct Unshared {
-  T value{};
-  Unshared() = default;
-  Unshared(const Unshared&) {}
-  Unshared& operator=(const Unshared&) { return *this; }
-  Unshared& operator=(T v) {
-    value = v;
-    return *this;
-  }
-  operator T() const { return value; }
-  T operator->() const { return value; }
 };
 
 } // namespace engine::ui

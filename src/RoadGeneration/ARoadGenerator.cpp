@@ -12,22 +12,6 @@
 
 namespace velora {
 
-ARoadGenerator::ARoadGenerator(const ARoadGenerator& other)
-    : engine::Component(other),
-      _choiceEngineCheckDepth(other._choiceEngineCheckDepth),
-      _roadSectionChoices(other._roadSectionChoices),
-      _roadSectionContainer(other._roadSectionContainer),
-      _autoHorizontalFlipPieces(other._autoHorizontalFlipPieces),
-      placeAllPresetPiecesOnStart(other.placeAllPresetPiecesOnStart),
-      piecesToPlaceFirst(other.piecesToPlaceFirst),
-      _searchBudgetPerFrame(other._searchBudgetPerFrame),
-      _searchFramesBeforeForcing(other._searchFramesBeforeForcing) {}
-
-void ARoadGenerator::remapReferences(const engine::ObjectRemap& remap) {
-  for (auto& t : _roadSectionChoices) remap.remap(t);
-  remap.remap(_roadSectionContainer);
-}
-
 template <class Fn>
 bool ARoadGenerator::Guarded(const char* what, Fn&& fn) {
   if (_broken) return false;

@@ -14,15 +14,11 @@
 
 namespace velora {
 
-class ARoadGenerator : public engine::Component {
-public:
+struct ARoadGeneratorSettings {
   struct PresetPiece {
     bool flipped = false; ///< use the mirrored prototype
     int pieceIndex = 0;   ///< index into the template list
   };
-
-  ARoadGenerator() = default;
-  ARoadGenerator(const ARoadGenerator& other);
 
   /// How many pieces the engine must be able to chain after the road end.
   int _choiceEngineCheckDepth = 5;
@@ -42,7 +38,10 @@ public:
   /// finish; 0 forces it at once. Counted from the search's start, so it, too, never
   /// depends on the clock. A piece the subclass needs now is forced at once.
   int _searchFramesBeforeForcing = 0;
+};
 
+class ARoadGenerator : public engine::WithSettings<engine::Component, ARoadGeneratorSettings> {
+public:
   /// Laid pieces, oldest first; the engine reads the same list.
   std::vector<engine::Handle<RoadSection>> currentPieces;
   /// Hidden prototypes: plain, mirrored, plain, mirrored... in template order.
@@ -67,7 +66,6 @@ public:
 
   void awake() override;
   void update() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
 
 protected:
   virtual void OnNewPiecePlaced(RoadSection& /*newPiece*/) {}

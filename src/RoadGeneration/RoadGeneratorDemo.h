@@ -7,13 +7,15 @@
 
 namespace velora {
 
-class RoadGeneratorDemo : public ARoadGenerator {
-public:
+struct RoadGeneratorDemoSettings {
   float _timeBetweenPiecePlacing = 0.5f;      ///< s
   int _targetRoadLength = 10;                 ///< pieces
   float _maxTimeBetweenRemovingPieces = 1.0f; ///< s
   int seed = 0;
+};
 
+class RoadGeneratorDemo : public engine::WithSettings<ARoadGenerator, RoadGeneratorDemoSettings> {
+public:
   void update() override;
 
 protected:

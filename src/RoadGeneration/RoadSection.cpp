@@ -5,22 +5,6 @@
 
 namespace velora {
 
-RoadSection::RoadSection(const RoadSection& other)
-    : engine::Component(other),
-      _startPoint(other._startPoint),
-      _endPoint(other._endPoint),
-      _boundingMesh(other._boundingMesh),
-      _infiniteHeight(other._infiniteHeight),
-      topology(other.topology),
-      PieceTypeId(other.PieceTypeId),
-      IsFlipped(other.IsFlipped) {}
-
-void RoadSection::remapReferences(const engine::ObjectRemap& remap) {
-  remap.remap(_startPoint);
-  remap.remap(_endPoint);
-  remap.remap(_boundingMesh);
-}
-
 TransformData RoadSection::JointPose(const engine::Transform& joint) {
   // The engine's world rotation leaves out a parent's mirroring; the world matrix has it.
   const glm::mat3 basis(joint.localToWorldMatrix());

@@ -12,12 +12,7 @@
 
 namespace velora {
 
-class RoadSection : public engine::Component, public IRoadSection {
-public:
-  RoadSection() = default;
-  /// Copies the template's settings; the footprint is rebuilt by the copy.
-  RoadSection(const RoadSection& other);
-
+struct RoadSectionSettings {
   /// The joint where the piece attaches to the previous one; its forward is the road direction.
   engine::Handle<engine::GameObject> _startPoint;
   /// The joint where the next piece attaches.
@@ -31,7 +26,11 @@ public:
   /// Index of the template in the generator's list; a template and its mirror share it.
   int PieceTypeId = 0;
   bool IsFlipped = false;
+};
 
+class RoadSection : public engine::WithSettings<engine::Component, RoadSectionSettings>,
+                    public IRoadSection {
+public:
   const RoadSectionShape& GetShape() override;
   /// Turns the piece about the world up axis and moves it so that its start point lies
   /// on `newStartPoint`. Only yaw is matched; pitch and roll of the joint are not.
@@ -46,8 +45,6 @@ public:
   void _setShapeRelativeToStart(RoadSectionShape shape) { _localShapeReal = std::move(shape); }
   /// Builds the footprint from the piece's current world poses.
   void SetShape();
-
-  void remapReferences(const engine::ObjectRemap& remap) override;
 
   /// The world pose of a joint; a joint under a mirrored parent faces its mirror image's way.
   static TransformData JointPose(const engine::Transform& joint);

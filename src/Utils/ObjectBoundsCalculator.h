@@ -13,12 +13,14 @@ class Renderer;
 
 namespace velora {
 
-class ObjectBoundsCalculator : public engine::Component {
-public:
+struct ObjectBoundsCalculatorSettings {
   bool _calculateOnUpdate = false;
   bool _calculateOnAwake = false;
   bool _drawDebugFrame = true;
+};
 
+class ObjectBoundsCalculator : public engine::WithSettings<engine::Component, ObjectBoundsCalculatorSettings> {
+public:
   const engine::Bounds& GetBounds() const { return _bounds; }
   void RecalculateBounds();
 

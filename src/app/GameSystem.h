@@ -55,7 +55,6 @@ public:
 
 protected:
   GameSystem() = default;
-  GameSystem(const GameSystem& other) : engine::Component(other) {}
   /// The system's start-up; it may run again in full after a failure.
   virtual void AwakeSystem() {}
 

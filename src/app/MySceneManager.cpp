@@ -13,13 +13,6 @@
 
 namespace velora {
 
-MySceneManager::MySceneManager(const MySceneManager& o)
-    : GameSystem<MySceneManager>(o),
-      defaultScene(o.defaultScene),
-      transitionTime(o.transitionTime),
-      orderInLayer(o.orderInLayer),
-      color(o.color) {}
-
 void MySceneManager::AwakeSystem() {
   onSceneChangeOneShot.clear();
   onSceneChange.clear();

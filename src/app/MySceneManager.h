@@ -22,21 +22,22 @@ class RectTransform;
 
 namespace velora {
 
-class MySceneManager : public GameSystem<MySceneManager> {
+struct MySceneManagerSettings {
+  std::string defaultScene = "menu";
+  /// s, one slide in or out, in unscaled time.
+  float transitionTime = 0.1f;
+  /// Sorting order of the transition canvas, above every game canvas.
+  int orderInLayer = 999;
+  engine::Vec4 color{0.05f, 0.05f, 0.05f, 1.0f};
+};
+
+class MySceneManager : public engine::WithSettings<GameSystem<MySceneManager>, MySceneManagerSettings> {
 public:
   /// Canvas units the panel travels from covering the screen to off screen.
   static constexpr float kPanelTravel = 800.0f;
   /// A frame longer than this (s, real) does not advance a slide.
   static constexpr float kLongFrame = 0.5f;
 
-  MySceneManager() = default;
-  MySceneManager(const MySceneManager& o);
-
-  std::string defaultScene = "menu";
-  /// s, one slide in or out, in unscaled time.
-  float transitionTime = 0.1f;
-  /// Sorting order of the transition canvas, above every game canvas.
-  int orderInLayer = 999;
   /// -1 covering, +1 uncovering, 0 idle.
   int animateDirection = 0;
   /// The pending load replaces every scene (false: loads on top).
@@ -46,7 +47,6 @@ public:
   /// The pending change unloads the top scene.
   bool unloading = false;
   std::string nextScene;
-  engine::Vec4 color{0.05f, 0.05f, 0.05f, 1.0f};
   /// The sliding panel, made at start-up on a canvas above every game canvas.
   engine::Handle<engine::ui::Image> panelImage;
   engine::Handle<engine::ui::RectTransform> panelRect;

@@ -8,14 +8,13 @@
 
 namespace velora {
 
-class RandomHelper : public GameSystem<RandomHelper> {
-public:
-  RandomHelper() = default;
-  RandomHelper(const RandomHelper& o) : GameSystem<RandomHelper>(o), fixedSeed(o.fixedSeed) {}
-
+struct RandomHelperSettings {
   /// A seed for scripted runs that must repeat (`--seed`); unset, every start draws one.
   std::optional<int> fixedSeed;
+};
 
+class RandomHelper : public engine::WithSettings<GameSystem<RandomHelper>, RandomHelperSettings> {
+public:
   /// The shared source; made by the start-up, or on first use if that has not run.
   ::velora::RandomUtil& RandomUtil();
   int Seed() const { return _seed; }

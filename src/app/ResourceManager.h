@@ -10,11 +10,13 @@
 
 namespace velora {
 
-class ResourceManager : public GameSystem<ResourceManager> {
-public:
+struct ResourceManagerSettings {
   /// Logs each load.
   bool verbose = false;
+};
 
+class ResourceManager : public engine::WithSettings<GameSystem<ResourceManager>, ResourceManagerSettings> {
+public:
   /// Every T under the folder, loaded on the first call; later calls copy the cache.
   template <class T>
   std::vector<T*> Get(std::string_view path) {

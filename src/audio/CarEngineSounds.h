@@ -16,14 +16,7 @@ class AudioSource;
 
 namespace velora {
 
-class CarEngineSounds : public engine::Component {
-public:
-  CarEngineSounds() = default;
-  CarEngineSounds(const CarEngineSounds& o)
-      : engine::Component(o), _numberOfGears(o._numberOfGears), _gearOverlapSpeedRange(o._gearOverlapSpeedRange),
-        _minTimeInGear(o._minTimeInGear), _pitchLerpSpeed(o._pitchLerpSpeed),
-        _gearLengthIncreaseMultiplier(o._gearLengthIncreaseMultiplier) {}
-
+struct CarEngineSoundsSettings {
   /// 0 (or less) silences the component.
   int _numberOfGears = 5;
   /// m/s: the overlap between neighbouring gears.
@@ -34,6 +27,10 @@ public:
   float _pitchLerpSpeed = 1.0f;
   /// Each gear spans this many times the speed range of the one below.
   float _gearLengthIncreaseMultiplier = 1.5f;
+};
+
+class CarEngineSounds : public engine::WithSettings<engine::Component, CarEngineSoundsSettings> {
+public:
   /// 0-based; -1 before the first frame.
   int _lastGearIndex = -1;
   /// s since the last shift, capped at _minTimeInGear.

@@ -14,13 +14,6 @@ namespace velora {
 
 namespace math = engine::math;
 
-CarSkidSounds::CarSkidSounds(const CarSkidSounds& o)
-    : engine::Component(o), _skidVolumeLerpSpeed(o._skidVolumeLerpSpeed), _minSpeed(o._minSpeed),
-      _minSkidSoundVolume(o._minSkidSoundVolume), _driftAngleForMaxSkidSoundDegrees(o._driftAngleForMaxSkidSoundDegrees) {
-  // The channels belong to the car they were made on.
-  for (const SkidSoundConfiguration& c : o._skidSounds) _skidSounds.push_back({c.SurfaceType, c.clip, c.MinVolume, {}});
-}
-
 float CarSkidSounds::DriftLoudness(bool drifting, float driftAngle) const {
   if (!drifting) return 0.0f;
   // Degrees to radians, and then times pi once more: with 90 the divisor is pi²/2.

@@ -15,8 +15,7 @@ class AudioSource;
 
 namespace velora {
 
-class CarSkidSounds : public engine::Component {
-public:
+struct CarSkidSoundsSettings {
   struct SkidSoundConfiguration {
     velora::SurfaceType SurfaceType = SurfaceType::tarmac;
     engine::AudioClipPtr clip;
@@ -26,9 +25,6 @@ public:
     engine::Handle<engine::AudioSource> channel;
   };
 
-  CarSkidSounds() = default;
-  CarSkidSounds(const CarSkidSounds& o);
-
   /// Per second.
   float _skidVolumeLerpSpeed = 1.0f;
   std::vector<SkidSoundConfiguration> _skidSounds;
@@ -36,6 +32,10 @@ public:
   float _minSpeed = 1.0f;
   float _minSkidSoundVolume = 0.25f;
   float _driftAngleForMaxSkidSoundDegrees = 90.0f;
+};
+
+class CarSkidSounds : public engine::WithSettings<engine::Component, CarSkidSoundsSettings> {
+public:
   /// Smoothed drift loudness, [0, 1].
   float _lastVolume = 0.0f;
 

@@ -4,18 +4,15 @@
 
 namespace velora {
 
-class MasterVolumeManager : public GameSystem<MasterVolumeManager> {
-public:
-  MasterVolumeManager() = default;
-  MasterVolumeManager(const MasterVolumeManager& o)
-      : GameSystem<MasterVolumeManager>(o), masterVolume(o.masterVolume), musicVolume(o.musicVolume),
-        effectVolume(o.effectVolume) {}
-
+struct MasterVolumeManagerSettings {
   /// [0, 1] each.
   float masterVolume = 1.0f;
   float musicVolume = 1.0f;
   float effectVolume = 1.0f;
+};
 
+class MasterVolumeManager : public engine::WithSettings<GameSystem<MasterVolumeManager>, MasterVolumeManagerSettings> {
+public:
   float MasterVolume() const { return masterVolume; }
   float MusicVolume() const { return masterVolume * musicVolume; }
   float EffectVolume() const { return masterVolume * effectVolume; }

@@ -16,17 +16,16 @@ class AudioSource;
 
 namespace velora {
 
-class MusicManager : public GameSystem<MusicManager> {
-public:
-  MusicManager() = default;
-  MusicManager(const MusicManager& o)
-      : GameSystem<MusicManager>(o), trackList(o.trackList), fadeTime(o.fadeTime), sceneClass(o.sceneClass) {}
-
+struct MusicManagerSettings {
   /// Configuration; content, never freed during play.
   const TrackList* trackList = nullptr;
   /// s for a fade out or in.
   float fadeTime = 0.5f;
   SceneClass sceneClass = SceneClass::menu;
+};
+
+class MusicManager : public engine::WithSettings<GameSystem<MusicManager>, MusicManagerSettings> {
+public:
   const Track* currentTrack = nullptr;
   /// [0, 1]; the run turns the music down at low speed.
   float SpeedVolumeModifier = 1.0f;

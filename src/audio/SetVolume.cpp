@@ -13,6 +13,4 @@ void SetVolume::update() {
   s->setVolume(volumeType == VolumeType::Music ? settings->MusicVolume : settings->EffectsVolume);
 }
 
-void SetVolume::remapReferences(const engine::ObjectRemap& remap) { remap.remap(source); }
-
 } // namespace velora

@@ -12,16 +12,14 @@ namespace velora {
 
 enum class VolumeType : std::uint8_t { Music = 0, Effect = 1 };
 
-class SetVolume : public engine::Component {
-public:
-  SetVolume() = default;
-  SetVolume(const SetVolume& o) : engine::Component(o), source(o.source), volumeType(o.volumeType) {}
-
+struct SetVolumeSettings {
   engine::Handle<engine::AudioSource> source;
   VolumeType volumeType = VolumeType::Music;
+};
 
+class SetVolume : public engine::WithSettings<engine::Component, SetVolumeSettings> {
+public:
   void update() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
 };
 
 } // namespace velora

@@ -14,18 +14,17 @@ class AudioSource;
 
 namespace velora {
 
-class SoundManager : public GameSystem<SoundManager> {
-public:
-  SoundManager() = default;
-  SoundManager(const SoundManager& o)
-      : GameSystem<SoundManager>(o), _muffledVolume(o._muffledVolume), _muffledVolumeLerpSpeed(o._muffledVolumeLerpSpeed) {}
-
-  /// Set while the game is paused.
-  ObservableBool muffled;
+struct SoundManagerSettings {
   /// [0, 1]: the factor while muffled.
   float _muffledVolume = 0.1f;
   /// Per second.
   float _muffledVolumeLerpSpeed = 10.0f;
+};
+
+class SoundManager : public engine::WithSettings<GameSystem<SoundManager>, SoundManagerSettings> {
+public:
+  /// Set while the game is paused.
+  ObservableBool muffled;
   /// [0, 1]; the car sounds multiply their volume by it.
   float VolumeMultiplierForMuffle = 1.0f;
 

@@ -11,8 +11,6 @@
 
 namespace velora {
 
-void UISounds::remapReferences(const engine::ObjectRemap& remap) { remap.remap(audioSource); }
-
 void UISounds::ResetSoundMap() {
   soundMap.clear();
   if (!soundProfile) return;

@@ -12,25 +12,22 @@ class AudioSource;
 
 namespace velora {
 
-class UISounds : public GameSystem<UISounds> {
-public:
-  UISounds() = default;
-  UISounds(const UISounds& o)
-      : GameSystem<UISounds>(o), audioSource(o.audioSource), soundProfile(o.soundProfile), verbose(o.verbose) {}
-
+struct UISoundsSettings {
   /// The source the sounds play on (configuration).
   engine::Handle<engine::AudioSource> audioSource;
   /// Configuration; content, never freed during play.
   const UISoundProfile* soundProfile = nullptr;
   bool verbose = false;
+};
+
+class UISounds : public engine::WithSettings<GameSystem<UISounds>, UISoundsSettings> {
+public:
   std::map<UISound, UISoundInfo> soundMap;
 
   /// Plays the profile's clip for the sound; a sound the profile lacks logs a warning.
   void PlaySound(UISound sound);
   /// Rebuilds soundMap from the profile; a sound defined twice warns, the later wins.
   void ResetSoundMap();
-
-  void remapReferences(const engine::ObjectRemap& remap) override;
 
 protected:
   void AwakeSystem() override { ResetSoundMap(); }

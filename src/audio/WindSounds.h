@@ -13,14 +13,7 @@ class RigidBody;
 
 namespace velora {
 
-class WindSounds : public engine::Component {
-public:
-  WindSounds() = default;
-  WindSounds(const WindSounds& o)
-      : engine::Component(o), _windSound(o._windSound), _maxWindVolume(o._maxWindVolume),
-        _pitchBendMultiplier(o._pitchBendMultiplier), _pitchShift(o._pitchShift),
-        _maxSpeedPullCenter(o._maxSpeedPullCenter), _maxSpeedPullForce(o._maxSpeedPullForce) {}
-
+struct WindSoundsSettings {
   engine::AudioClipPtr _windSound;
   float _maxWindVolume = 0.8f;
   float _pitchBendMultiplier = 1.0f;
@@ -28,7 +21,10 @@ public:
   /// m/s.
   float _maxSpeedPullCenter = 200.0f;
   float _maxSpeedPullForce = 0.5f;
+};
 
+class WindSounds : public engine::WithSettings<engine::Component, WindSoundsSettings> {
+public:
   engine::AudioSource* WindSource() const;
 
   void awake() override;

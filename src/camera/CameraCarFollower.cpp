@@ -76,6 +76,4 @@ void CameraCarFollower::update() {
                                      math::lookRotation(globalTargetLookAt - globalTargetPosition, math::kUp));
 }
 
-void CameraCarFollower::remapReferences(const engine::ObjectRemap& remap) { remap.remap(car); }
-
 } // namespace velora

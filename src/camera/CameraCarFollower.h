@@ -16,11 +16,7 @@ namespace velora {
 class CarController;
 class GameSettings;
 
-class CameraCarFollower : public engine::Component {
-public:
-  CameraCarFollower() = default;
-  CameraCarFollower(const CameraCarFollower&) = default;
-
+struct CameraCarFollowerSettings {
   engine::Handle<CarController> car;
   /// m, parent frame; overwritten every frame by the camera-position setting.
   engine::Vec3 standardPositionOffset{0.0f, 8.0f, -10.0f};
@@ -34,7 +30,10 @@ public:
   float velocityBasedOffsetLerpSpeed = 1.0f;
   /// [0, 1] weight of the position behind the travel; set every frame (0.05, or 0 for the far camera).
   float foo = 0.5f;
+};
 
+class CameraCarFollower : public engine::WithSettings<engine::Component, CameraCarFollowerSettings> {
+public:
   /// World positions: this frame's and last frame's.
   engine::Vec3 globalTargetPosition{0.0f};
   engine::Vec3 globalTargetLookAt{0.0f};
@@ -52,7 +51,6 @@ public:
   /// Listens to the run's state (released after a crash, following again on a continue).
   void start() override;
   void update() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
 
   /// The slide weight for a slip angle (rad): 0 straight on, 1 driving backwards,
   /// eased in and out.

@@ -31,10 +31,4 @@ void CameraFovController::update() {
   camera->fieldOfView += (TargetFov(speed, released) - camera->fieldOfView) * fraction;
 }
 
-void CameraFovController::remapReferences(const engine::ObjectRemap& remap) {
-  remap.remap(camera);
-  remap.remap(cameraCarFollowerNew);
-  remap.remap(target);
-}
-
 } // namespace velora

@@ -13,8 +13,7 @@ namespace velora {
 
 class CameraCarFollower;
 
-class CameraFovController : public engine::Component {
-public:
+struct CameraFovControllerSettings {
   /// degrees, vertical: the view at rest.
   float minFov = 60.0f;
   /// degrees per m/s.
@@ -28,13 +27,15 @@ public:
   engine::Handle<CameraCarFollower> cameraCarFollowerNew;
   /// The car's body, found before the first frame on the object tagged "Car".
   engine::Handle<engine::RigidBody> target;
+};
 
+class CameraFovController : public engine::WithSettings<engine::Component, CameraFovControllerSettings> {
+public:
   /// degrees: where the view is heading for a speed (m/s).
   float TargetFov(float speed, bool released) const;
 
   void start() override;
   void update() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
 };
 
 } // namespace velora

@@ -14,8 +14,7 @@ namespace velora {
 class RandomHelper;
 class RandomUtil;
 
-class CameraShake : public engine::Component {
-public:
+struct CameraShakeSettings {
   /// Rotation amplitude factor against speed / reference speed.
   engine::Curve _shakeSpeedMultiplier = engine::Curve::linear(0.0f, 0.0f, 1.0f, 1.0f);
   /// Position amplitude factor, same input.
@@ -34,6 +33,10 @@ public:
   float _maxSpeedPullCenter = 200.0f;
   /// [0, 1]: how far the reference speed is pulled.
   float _maxSpeedPullForce = 0.5f;
+};
+
+class CameraShake : public engine::WithSettings<engine::Component, CameraShakeSettings> {
+public:
   /// s since the last kick.
   float _shakeTimer = 0.0f;
   /// degrees per frame.
@@ -49,7 +52,6 @@ public:
   void start() override;
   void physicsStep() override;
   void update() override;
-  void remapReferences(const engine::ObjectRemap& remap) override { _car.remap(remap); }
 
 private:
   void DrawKicks(RandomUtil& random);

@@ -12,8 +12,7 @@ namespace velora {
 class CameraCarFollower;
 class GameSettings;
 
-class CameraTargetPositionModifier : public engine::Component {
-public:
+struct CameraTargetPositionModifierSettings {
   struct CameraMovementSetting {
     /// m, in the follower's parent frame.
     engine::Vec3 standardPositionOffset{0.0f, 4.0f, -15.0f};
@@ -22,6 +21,11 @@ public:
   CameraMovementSetting chaseCameraSetting;
   CameraMovementSetting normalCameraSetting;
   CameraMovementSetting farCameraSetting;
+};
+
+class CameraTargetPositionModifier
+    : public engine::WithSettings<engine::Component, CameraTargetPositionModifierSettings> {
+public:
   /// The follower on the same object, found before the first frame.
   engine::Handle<CameraCarFollower> smoothFollow;
 

@@ -5,11 +5,13 @@
 
 namespace velora {
 
-class ConstantRotation : public engine::Component {
-public:
+struct ConstantRotationSettings {
   /// degrees per second, per Euler axis.
   engine::Vec3 speed{0.0f};
+};
 
+class ConstantRotation : public engine::WithSettings<engine::Component, ConstantRotationSettings> {
+public:
   void update() override;
 };
 

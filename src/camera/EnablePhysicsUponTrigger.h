@@ -13,10 +13,12 @@ class RigidBody;
 
 namespace velora {
 
-class EnablePhysicsUponTrigger : public engine::Component {
-public:
+struct EnablePhysicsUponTriggerSettings {
   std::string acceptTag = "Car";
+};
 
+class EnablePhysicsUponTrigger : public engine::WithSettings<engine::Component, EnablePhysicsUponTriggerSettings> {
+public:
   bool Released() const;
 
   void awake() override;

@@ -10,10 +10,13 @@ class Camera;
 
 namespace velora {
 
-class FixedWidthCamera : public engine::Component {
-public:
+struct FixedWidthCameraSettings {
   /// Hundredths of a world unit across the view.
   float screenWidth = 600.0f;
+};
+
+class FixedWidthCamera : public engine::WithSettings<engine::Component, FixedWidthCameraSettings> {
+public:
   /// Found on its own object at creation.
   engine::Handle<engine::Camera> _camera;
   /// World units: the half-height set on the camera.

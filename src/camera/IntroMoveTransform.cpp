@@ -18,9 +18,4 @@ void IntroMoveTransform::update() {
       engine::math::lerp(transform().position(), end->transform().position(), time().deltaTime() * lerpSpeed));
 }
 
-void IntroMoveTransform::remapReferences(const engine::ObjectRemap& remap) {
-  remap.remap(_start);
-  remap.remap(end);
-}
-
 } // namespace velora

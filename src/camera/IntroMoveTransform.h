@@ -7,8 +7,7 @@
 
 namespace velora {
 
-class IntroMoveTransform : public engine::Component {
-public:
+struct IntroMoveTransformSettings {
   /// Where the move starts (the name start is the engine callback's).
   engine::Handle<engine::GameObject> _start;
   engine::Handle<engine::GameObject> end;
@@ -16,12 +15,15 @@ public:
   float lerpSpeed = 1.0f;
   /// s before the move begins.
   float delay = 0.0f;
+};
+
+class IntroMoveTransform : public engine::WithSettings<engine::Component, IntroMoveTransformSettings> {
+public:
   /// s elapsed while waiting.
   float t = 0.0f;
 
   void start() override;
   void update() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
 };
 
 } // namespace velora

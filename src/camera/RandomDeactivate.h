@@ -5,11 +5,13 @@
 
 namespace velora {
 
-class RandomDeactivate : public engine::Component {
-public:
+struct RandomDeactivateSettings {
   /// [0, 1].
   float deactivateChance = 0.5f;
+};
 
+class RandomDeactivate : public engine::WithSettings<engine::Component, RandomDeactivateSettings> {
+public:
   void start() override;
 };
 

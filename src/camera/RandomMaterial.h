@@ -8,11 +8,13 @@
 
 namespace velora {
 
-class RandomMaterial : public engine::Component {
-public:
+struct RandomMaterialSettings {
   std::vector<engine::MaterialPtr> materials;
   bool changeChildMaterial = true;
+};
 
+class RandomMaterial : public engine::WithSettings<engine::Component, RandomMaterialSettings> {
+public:
   void start() override;
 };
 

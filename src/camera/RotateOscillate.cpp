@@ -21,9 +21,4 @@ void RotateOscillate::update() {
   if (samey) samey->transform().setPosition(engine::Vec3(samey->transform().position().x, inity, 0.0f));
 }
 
-void RotateOscillate::remapReferences(const engine::ObjectRemap& remap) {
-  remap.remap(samey);
-  remap.remap(rt);
-}
-
 } // namespace velora

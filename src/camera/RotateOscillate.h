@@ -7,21 +7,23 @@
 
 namespace velora {
 
-class RotateOscillate : public engine::Component {
-public:
+struct RotateOscillateSettings {
   /// degrees.
   float maxRotate = 30.0f;
   /// rad per second of game time.
   float speed = 1.0f;
   /// Optional: kept at its starting world height.
   engine::Handle<engine::GameObject> samey;
+};
+
+class RotateOscillate : public engine::WithSettings<engine::Component, RotateOscillateSettings> {
+public:
   /// The element rocked: its own object, found before the first frame.
   engine::Handle<engine::GameObject> rt;
   float inity = 0.0f;
 
   void start() override;
   void update() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
 };
 
 } // namespace velora

@@ -15,6 +15,4 @@ void SmoothFollowTransform::lateUpdate() {
                            math::lerp(t.rotation(), other.rotation(), k));
 }
 
-void SmoothFollowTransform::remapReferences(const engine::ObjectRemap& remap) { remap.remap(_toFollow); }
-
 } // namespace velora

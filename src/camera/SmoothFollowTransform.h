@@ -6,14 +6,15 @@
 
 namespace velora {
 
-class SmoothFollowTransform : public engine::Component {
-public:
+struct SmoothFollowTransformSettings {
   engine::Handle<engine::GameObject> _toFollow;
   /// 1/s.
   float _lerpSpeed = 1.0f;
+};
 
+class SmoothFollowTransform : public engine::WithSettings<engine::Component, SmoothFollowTransformSettings> {
+public:
   void lateUpdate() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
 };
 
 } // namespace velora

@@ -33,9 +33,4 @@ void SpeedLinesScaler::update() {
   lines->shape.radius = _shapeRadius.Lerp(power);
 }
 
-void SpeedLinesScaler::remapReferences(const engine::ObjectRemap& remap) {
-  remap.remap(_speedLines);
-  _car.remap(remap);
-}
-
 } // namespace velora

@@ -16,8 +16,7 @@ namespace velora {
 
 class GameSettings;
 
-class SpeedLinesScaler : public engine::Component {
-public:
+struct SpeedLinesScalerSettings {
   struct Range {
     float Min = 0.0f;
     float Max = 0.0f;
@@ -38,6 +37,10 @@ public:
   float _angleDegreesEffectPower = 0.011111111f;
   /// Emission radius at power 0 and 1.
   Range _shapeRadius{0.0f, 1.0f};
+};
+
+class SpeedLinesScaler : public engine::WithSettings<engine::Component, SpeedLinesScalerSettings> {
+public:
   /// Found before the first frame.
   CarLink _car;
 
@@ -46,7 +49,6 @@ public:
 
   void start() override;
   void update() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
 
 private:
   engine::Handle<GameSettings> _settings;

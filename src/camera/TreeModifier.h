@@ -10,15 +10,17 @@
 
 namespace velora {
 
-class TreeModifier : public engine::Component {
-public:
+struct TreeModifierSettings {
   /// Largest share the scale grows or shrinks by, per axis.
   engine::Vec3 maxSizeMultiplier{0.1f};
   std::vector<engine::MaterialPtr> materials;
   std::vector<float> materialWeights;
   /// Keeps the proportions: one draw scales all three axes.
   bool lockScaleComponents = true;
+};
 
+class TreeModifier : public engine::WithSettings<engine::Component, TreeModifierSettings> {
+public:
   void start() override;
 };
 

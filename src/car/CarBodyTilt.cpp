@@ -15,11 +15,6 @@ float CarBodyTilt::GetRollRadians() const { return _lastRoll * math::kDeg2Rad; }
 
 void CarBodyTilt::start() { _carController = getComponent<CarController>(); }
 
-void CarBodyTilt::remapReferences(const engine::ObjectRemap& remap) {
-  remap.remap(_bodyToRoll);
-  remap.remap(_carController);
-}
-
 void CarBodyTilt::update() {
   const CarController* controller = _carController.get();
   engine::GameObject* body = _bodyToRoll.get();

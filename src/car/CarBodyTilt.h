@@ -9,15 +9,7 @@ namespace velora {
 
 class CarController;
 
-class CarBodyTilt : public engine::Component {
-public:
-  /// The roll applied last frame, in (-pi, pi]; negative leans the body to its right.
-  float GetRollRadians() const;
-
-  void start() override;
-  void update() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
-
+struct CarBodyTiltSettings {
   /// degrees, reached at _maxRollSpeed.
   float _maxRollDegrees = 10.0f;
   /// m/s of sideways speed for the full roll.
@@ -26,6 +18,16 @@ public:
   float _rollLerpSpeed = 10.0f;
   /// The visible body's container.
   engine::Handle<engine::GameObject> _bodyToRoll;
+};
+
+class CarBodyTilt : public engine::WithSettings<engine::Component, CarBodyTiltSettings> {
+public:
+  /// The roll applied last frame, in (-pi, pi]; negative leans the body to its right.
+  float GetRollRadians() const;
+
+  void start() override;
+  void update() override;
+
   engine::Handle<CarController> _carController;
   /// degrees, in (-180, 180].
   float _lastRoll = 0.0f;

@@ -24,19 +24,6 @@ void CarBodyView::awake() {
     controller->ConfigurationUpdate().subscribe(*this, [this](CarConfiguration& c) { Set(c); });
 }
 
-void CarBodyView::remapReferences(const engine::ObjectRemap& remap) {
-  remap.remap(_bodyContainer);
-  remap.remap(_flWheelContainer);
-  remap.remap(_frWheelContainer);
-  remap.remap(_rlWheelContainer);
-  remap.remap(_rrWheelContainer);
-  for (auto& w : _wheels) remap.remap(w);
-  remap.remap(_body);
-  remap.remap(_carController);
-  remap.remap(_carSuspension);
-  remap.remap(_carBodyTilt);
-}
-
 void CarBodyView::Set(CarConfiguration& carConfiguration) { Set(carConfiguration.Body, carConfiguration.Wheel); }
 
 void CarBodyView::Set(const Handle<GameObject>& body, const Handle<GameObject>& wheel) {

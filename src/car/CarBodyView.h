@@ -15,7 +15,22 @@ class CarConfiguration;
 class CarController;
 class CarSuspension;
 
-class CarBodyView : public engine::Component {
+struct CarBodyViewSettings {
+  /// Authored children of the car.
+  engine::Handle<engine::GameObject> _bodyContainer;
+  engine::Handle<engine::GameObject> _flWheelContainer;
+  engine::Handle<engine::GameObject> _frWheelContainer;
+  engine::Handle<engine::GameObject> _rlWheelContainer;
+  engine::Handle<engine::GameObject> _rrWheelContainer;
+  /// The current instances, front-left to rear-right.
+  std::array<engine::Handle<engine::GameObject>, 4> _wheels;
+  engine::Handle<engine::GameObject> _body;
+  /// Templates in use.
+  engine::Handle<engine::GameObject> _currentBody;
+  engine::Handle<engine::GameObject> _currentFLWheel;
+};
+
+class CarBodyView : public engine::WithSettings<engine::Component, CarBodyViewSettings> {
 public:
   /// Shows the record's Body and Wheel templates.
   void Set(CarConfiguration& carConfiguration);
@@ -29,20 +44,6 @@ public:
 
   void awake() override;
   void lateUpdate() override { PlaceWheels(); }
-  void remapReferences(const engine::ObjectRemap& remap) override;
-
-  /// Authored children of the car.
-  engine::Handle<engine::GameObject> _bodyContainer;
-  engine::Handle<engine::GameObject> _flWheelContainer;
-  engine::Handle<engine::GameObject> _frWheelContainer;
-  engine::Handle<engine::GameObject> _rlWheelContainer;
-  engine::Handle<engine::GameObject> _rrWheelContainer;
-  /// The current instances, front-left to rear-right.
-  std::array<engine::Handle<engine::GameObject>, 4> _wheels;
-  engine::Handle<engine::GameObject> _body;
-  /// Templates in use.
-  engine::Handle<engine::GameObject> _currentBody;
-  engine::Handle<engine::GameObject> _currentFLWheel;
 
 private:
   void PlaceWheels();

@@ -14,8 +14,6 @@ void CarConfigurationSetter::awake() {
   SetMultipliers();
 }
 
-void CarConfigurationSetter::remapReferences(const engine::ObjectRemap& remap) { _car.remap(remap); }
-
 ICarController* CarConfigurationSetter::carController() const { return _car.get(); }
 
 void CarConfigurationSetter::UpdateConfigurationFromInventory() {

@@ -10,7 +10,17 @@ namespace velora {
 class CarConfiguration;
 class ICarController;
 
-class CarConfigurationSetter : public engine::Component {
+struct CarConfigurationSetterSettings {
+  float AccelerationMultiplier = 1.0f;
+  float TopSpeedMultiplier = 1.0f;
+  float FrictionMultiplier = 1.0f;
+  float SteeringSpeedMultiplier = 1.0f;
+  /// At creation, install the player's selected car (the car of a stage). Off for
+  /// cars that show a record of their own (showrooms, test tracks, line-ups).
+  bool installSelectedCar = true;
+};
+
+class CarConfigurationSetter : public engine::WithSettings<engine::Component, CarConfigurationSetterSettings> {
 public:
   /// Installs the player's selected car; a world without game systems keeps the authored record.
   void UpdateConfigurationFromInventory();
@@ -20,15 +30,6 @@ public:
   void SetMultipliers(float acceleration, float topSpeed, float friction, float steeringSpeed);
 
   void awake() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
-
-  float AccelerationMultiplier = 1.0f;
-  float TopSpeedMultiplier = 1.0f;
-  float FrictionMultiplier = 1.0f;
-  float SteeringSpeedMultiplier = 1.0f;
-  /// At creation, install the player's selected car (the car of a stage). Off for
-  /// cars that show a record of their own (showrooms, test tracks, line-ups).
-  bool installSelectedCar = true;
 
   /// The car's controller on the same object, or null.
   ICarController* carController() const;

@@ -19,32 +19,12 @@ namespace velora {
 using engine::Vec3;
 namespace math = engine::math;
 
-CarController::CarController(const CarController& o)
-    : engine::Component(o),
-      ICarController(o),
-      Configuration(o.Configuration),
-      _minSlipAngleDegreesForDrift(o._minSlipAngleDegreesForDrift),
-      _handbrakeDeceleration(o._handbrakeDeceleration),
-      _suspension(o._suspension),
-      _drivetrain(o._drivetrain),
-      _sidewaysFriction(o._sidewaysFriction),
-      _steering(o._steering),
-      _acceleration(o._acceleration),
-      _handbrake(o._handbrake) {}
-
 void CarController::awake() { _rigidBody = getComponent<engine::RigidBody>(); }
 
 void CarController::start() {
   // The physics step is fixed at 1/60 s by the engine for the whole game.
   _rigidBody = getComponent<engine::RigidBody>();
   if (Configuration) SetCarConfiguration(*Configuration);
-}
-
-void CarController::remapReferences(const engine::ObjectRemap& remap) {
-  remap.remap(_suspension);
-  remap.remap(_drivetrain);
-  remap.remap(_sidewaysFriction);
-  remap.remap(_rigidBody);
 }
 
 void CarController::SetCarConfiguration(CarConfiguration& carConfiguration) {

@@ -19,13 +19,22 @@ class CarDrivetrain;
 class CarFriction;
 class CarSuspension;
 
-class CarController : public engine::Component, public ICarController {
+struct CarControllerSettings {
+  /// The tuning record; shared, not copied.
+  CarConfiguration* Configuration = nullptr;
+  /// Degrees of slip at which drifting starts; the same number, as m/s, is the least drifting speed.
+  float _minSlipAngleDegreesForDrift = 5.0f;
+  /// m/s², speed lost per second under the handbrake.
+  float _handbrakeDeceleration = 10.0f;
+  engine::Handle<CarSuspension> _suspension;
+  engine::Handle<CarDrivetrain> _drivetrain;
+  engine::Handle<CarFriction> _sidewaysFriction;
+};
+
+class CarController : public engine::WithSettings<engine::Component, CarControllerSettings>,
+                      public ICarController {
 public:
   using ConfigurationEvent = engine::Event<CarConfiguration&>;
-
-  CarController() = default;
-  /// Copies settings and references, not listeners.
-  CarController(const CarController& other);
 
   // ICarController.
   bool IsGrounded() const override;
@@ -60,17 +69,7 @@ public:
   void start() override;
   void update() override;
   void physicsStep() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
 
-  /// The tuning record; shared, not copied.
-  CarConfiguration* Configuration = nullptr;
-  /// Degrees of slip at which drifting starts; the same number, as m/s, is the least drifting speed.
-  float _minSlipAngleDegreesForDrift = 5.0f;
-  /// m/s², speed lost per second under the handbrake.
-  float _handbrakeDeceleration = 10.0f;
-  engine::Handle<CarSuspension> _suspension;
-  engine::Handle<CarDrivetrain> _drivetrain;
-  engine::Handle<CarFriction> _sidewaysFriction;
   /// [-1, 1]
   float _steering = 0.0f;
   /// [0, 1]

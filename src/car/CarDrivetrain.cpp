@@ -17,12 +17,6 @@ using engine::Vec3;
 
 void CarDrivetrain::awake() { _rigidBody = getComponent<engine::RigidBody>(); }
 
-void CarDrivetrain::remapReferences(const engine::ObjectRemap& remap) {
-  remap.remap(_carController);
-  remap.remap(_suspension);
-  remap.remap(_rigidBody);
-}
-
 void CarDrivetrain::physicsStep() {
   engine::RigidBody* body = _rigidBody.get();
   CarSuspension* suspension = _suspension.get();

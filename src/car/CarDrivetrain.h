@@ -15,7 +15,18 @@ class CarConfiguration;
 class CarController;
 class CarSuspension;
 
-class CarDrivetrain : public engine::Component {
+class CarDrivetrainSettings {
+public:
+  engine::Handle<CarController> _carController;
+  engine::Handle<CarSuspension> _suspension;
+
+private:
+  friend class CarDrivetrain;
+  /// The tuning record, shared (content); set by SetCarConfiguration.
+  CarConfiguration* _configuration = nullptr;
+};
+
+class CarDrivetrain : public engine::WithSettings<engine::Component, CarDrivetrainSettings> {
 public:
   void SetCarConfiguration(CarConfiguration& configuration) { _configuration = &configuration; }
   /// Throttle; negative values drive like 0, values above 1 like 1.
@@ -25,14 +36,9 @@ public:
 
   void awake() override;
   void physicsStep() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
-
-  engine::Handle<CarController> _carController;
-  engine::Handle<CarSuspension> _suspension;
 
 private:
   engine::Handle<engine::RigidBody> _rigidBody;
-  CarConfiguration* _configuration = nullptr;
   float _acceleration = 0.0f;
 };
 

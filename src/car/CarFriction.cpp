@@ -12,11 +12,6 @@ namespace velora {
 
 void CarFriction::awake() { _rigidBody = getComponent<engine::RigidBody>(); }
 
-void CarFriction::remapReferences(const engine::ObjectRemap& remap) {
-  remap.remap(_carController);
-  remap.remap(_rigidBody);
-}
-
 void CarFriction::physicsStep() {
   engine::RigidBody* body = _rigidBody.get();
   CarController* controller = _carController.get();

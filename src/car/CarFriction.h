@@ -13,19 +13,25 @@ namespace velora {
 class CarConfiguration;
 class CarController;
 
-class CarFriction : public engine::Component {
+class CarFrictionSettings {
+public:
+  engine::Handle<CarController> _carController;
+
+private:
+  friend class CarFriction;
+  /// The tuning record, shared (content); set by SetCarConfiguration.
+  CarConfiguration* _configuration = nullptr;
+};
+
+class CarFriction : public engine::WithSettings<engine::Component, CarFrictionSettings> {
 public:
   void SetCarConfiguration(CarConfiguration& configuration) { _configuration = &configuration; }
 
   void awake() override;
   void physicsStep() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
-
-  engine::Handle<CarController> _carController;
 
 private:
   engine::Handle<engine::RigidBody> _rigidBody;
-  CarConfiguration* _configuration = nullptr;
 };
 
 } // namespace velora

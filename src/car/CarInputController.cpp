@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Interface.h"
 
 #include <algorithm>
 
@@ -59,13 +60,24 @@ engine::Vec2 CarInputController::GetSteeringSliderOrigin() const {
   }
 }
 
-bool CarInputController::HasSliderReceivedInput() const { return _touchInput && _touchInput->touched; }
+bool CarInputController::HasSliderReceivedInput() const {
+  return _touchInput && _touchInput->touched && !_pressOnInterface;
+}
+
+bool CarInputController::PressBeganOnInterface() const {
+  const auto* ui = world().findModule<engine::ui::Interface>();
+  return ui && _touchInput && ui->pressBeganOnInteractive(_touchInput->pointerId);
+}
 
 void CarInputController::update() {
   const bool handbrake = _gameController ? _gameController->State() == GameState::postGame : _stopped;
 
+  const bool touched = _touchInput && _touchInput->touched;
+  if (!touched) _pressOnInterface = false;
+  else if (!_touchInput->touchedLastFrame) _pressOnInterface = PressBeganOnInterface();
+
   float raw = 0.0f;
-  if (_touchInput && _touchInput->touched) {
+  if (touched && !_pressOnInterface) {
     // A zero width (a mis-set slider) would divide by zero: read it as full lock.
     const float width = std::max(GetSliderWidth(), 1e-4f);
     float x = _touchInput->centeredScreenPosition.x;

@@ -3,7 +3,9 @@
 // slider, or one centred where the finger came down. Its width follows the
 // steering sensitivity and its direction can be inverted. The throttle ramps up
 // by itself at the start of the stage; once the run is over the car gets the
-// handbrake and nothing else.
+// handbrake and nothing else. A press that comes down on an interface element
+// that takes presses (the pause button) is the interface's: it steers not at
+// all until it lifts, wherever it slides meanwhile.
 #include "car/CarLink.h"
 
 #include "engine/core/Component.h"
@@ -17,8 +19,7 @@ class GameStateController;
 class ICarController;
 class TouchInput;
 
-class CarInputController : public engine::Component {
-public:
+struct CarInputControllerSettings {
   /// Slider half-width at the highest sensitivity, centred screen units (the width is 2).
   float _sliderMinScreenUse = 0.5f;
   /// Slider half-width at the lowest sensitivity.
@@ -29,6 +30,10 @@ public:
   float _maxAcceleration = 1.0f;
   /// s; 0 means full throttle from the first frame.
   float _timeToFullSpeed = 5.0f;
+};
+
+class CarInputController : public engine::WithSettings<engine::Component, CarInputControllerSettings> {
+public:
   /// s left on the ramp.
   float _slowTimeLeft = 0.0f;
   /// [-1, 1] steering computed this frame.
@@ -55,11 +60,14 @@ private:
   const GameSettings* Settings() const;
   int SteeringSensitivity() const;
   int InputModeIndex() const;
+  /// Whether the press just begun came down on the interface.
+  bool PressBeganOnInterface() const;
 
   CarLink _car;
   engine::Handle<TouchInput> _touchInput;
   engine::Handle<GameStateController> _gameController;
   float _throttle = 0.0f;
+  bool _pressOnInterface = false; // the held press is the interface's
   mutable engine::Handle<GameSettings> _settings;
   mutable bool _settingsLooked = false;
 };

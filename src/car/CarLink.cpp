@@ -5,7 +5,7 @@
 namespace velora {
 
 CarLink::CarLink(engine::Component* carComponent)
-    : _component(carComponent), _controller(dynamic_cast<ICarController*>(carComponent)) {
+    : _component(carComponent), _controllerOf(_component), _controller(dynamic_cast<ICarController*>(carComponent)) {
   if (!_controller) _component.reset();
 }
 
@@ -18,11 +18,6 @@ CarLink CarLink::OnObject(const engine::GameObject& object) {
 CarLink CarLink::FindWithTag(engine::World& world, std::string_view tag) {
   engine::GameObject* o = world.findWithTag(tag);
   return o ? OnObject(*o) : CarLink();
-}
-
-void CarLink::remap(const engine::ObjectRemap& remap) {
-  remap.remap(_component);
-  _controller = dynamic_cast<ICarController*>(_component.get());
 }
 
 } // namespace velora

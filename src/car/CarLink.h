@@ -1,6 +1,7 @@
 #pragma once
 // A reference to the car's ICarController that reads as absent once the car is
-// gone: the component's handle, with the interface looked up once.
+// gone: the component's handle, with the interface looked up once for the
+// component it holds (so a copy redirected to another car finds that car's).
 #include "car/ICarController.h"
 
 #include "engine/core/Component.h"
@@ -25,15 +26,23 @@ public:
   /// The controller on the active object carrying the tag, or an empty link.
   static CarLink FindWithTag(engine::World& world, std::string_view tag);
 
-  ICarController* get() const { return _component ? _controller : nullptr; }
+  ICarController* get() const {
+    engine::Component* c = _component.get();
+    if (!c) return nullptr;
+    if (!(_controllerOf == _component)) {
+      _controller = dynamic_cast<ICarController*>(c);
+      _controllerOf = _component;
+    }
+    return _controller;
+  }
   ICarController* operator->() const { return get(); }
   explicit operator bool() const { return get() != nullptr; }
   engine::Component* component() const { return _component.get(); }
-  void remap(const engine::ObjectRemap& remap);
 
 private:
   engine::Handle<engine::Component> _component;
-  ICarController* _controller = nullptr;
+  mutable engine::Handle<engine::Component> _controllerOf; // the component _controller was found on
+  mutable ICarController* _controller = nullptr;
 };
 
 } // namespace velora

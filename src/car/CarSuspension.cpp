@@ -19,12 +19,6 @@ namespace math = engine::math;
 
 void CarSuspension::awake() { _rigidBody = getComponent<engine::RigidBody>(); }
 
-void CarSuspension::remapReferences(const engine::ObjectRemap& remap) {
-  remap.remap(_frontBumpStop);
-  remap.remap(_rearBumpStop);
-  remap.remap(_rigidBody);
-}
-
 engine::GameObject* CarSuspension::HitObject(const engine::RaycastHit& hit) {
   engine::Collider* collider = hit.collider.get();
   return collider ? &collider->gameObject() : nullptr;

@@ -21,7 +21,21 @@ namespace velora {
 
 class CarConfiguration;
 
-class CarSuspension : public engine::Component {
+class CarSuspensionSettings {
+public:
+  /// The only layers the wheel rays can hit.
+  engine::LayerMask _roadLayer = engine::LayerMask::none();
+  /// Child objects carrying the bump-stop colliders.
+  engine::Handle<engine::GameObject> _frontBumpStop;
+  engine::Handle<engine::GameObject> _rearBumpStop;
+
+private:
+  friend class CarSuspension;
+  /// The tuning record, shared (content); set by SetCarConfiguration.
+  CarConfiguration* _configuration = nullptr;
+};
+
+class CarSuspension : public engine::WithSettings<engine::Component, CarSuspensionSettings> {
 public:
   using WheelHits = std::array<std::optional<engine::RaycastHit>, 4>;
 
@@ -40,14 +54,8 @@ public:
 
   void awake() override;
   void physicsStep() override { UpdateSuspension(); }
-  void remapReferences(const engine::ObjectRemap& remap) override;
 
   std::optional<WheelHits> wheelHits;
-  /// The only layers the wheel rays can hit.
-  engine::LayerMask _roadLayer = engine::LayerMask::none();
-  /// Child objects carrying the bump-stop colliders.
-  engine::Handle<engine::GameObject> _frontBumpStop;
-  engine::Handle<engine::GameObject> _rearBumpStop;
 
 private:
   /// The body's motion once for all four wheels (pushing it changes none of it).
@@ -58,7 +66,6 @@ private:
                        float scale, const engine::Vec3& up, const Motion& motion);
 
   engine::Handle<engine::RigidBody> _rigidBody;
-  CarConfiguration* _configuration = nullptr;
 };
 
 } // namespace velora

@@ -10,8 +10,6 @@
 
 namespace velora {
 
-void CarTelemetry::remapReferences(const engine::ObjectRemap& remap) { remap.remap(car); }
-
 namespace {
 long stepsSoFar(const engine::Time& t) { return std::lround(t.fixedTime() / engine::Time::kFixedDeltaTime); }
 } // namespace

@@ -11,17 +11,18 @@ namespace velora {
 
 class CarController;
 
-class CarTelemetry : public engine::Component {
-public:
+struct CarTelemetrySettings {
   engine::Handle<CarController> car;
   /// Not owned; nothing is written while null.
   std::ostream* output = nullptr;
   /// s between rows.
   float interval = 0.5f;
+};
 
+class CarTelemetry : public engine::WithSettings<engine::Component, CarTelemetrySettings> {
+public:
   void awake() override;
   void update() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
 
 private:
   /// Physics steps of the world at creation, between rows, and at the next row.

@@ -93,21 +93,6 @@ void CarWheelFX::SetUpEffects(GameObject& container, WheelEffects& effects) {
   }
 }
 
-void CarWheelFX::remapReferences(const engine::ObjectRemap& remap) {
-  remap.remap(_flWheelContainer);
-  remap.remap(_frWheelContainer);
-  remap.remap(_rlWheelContainer);
-  remap.remap(_rrWheelContainer);
-  remap.remap(_carController);
-  remap.remap(drivetrain);
-  for (WheelEffects* list : {&_flEffects, &_frEffects, &_rlEffects, &_rrEffects})
-    for (WheelEffectContainer& e : *list) {
-      remap.remap(e.Parent);
-      remap.remap(e.SkidMarks);
-      remap.remap(e.SmokeParticles);
-    }
-}
-
 void CarWheelFX::SetTrailLifetime(float seconds) {
   for (int i = 0; i < 4; ++i)
     for (const WheelEffectContainer& e : EffectsOf(i))

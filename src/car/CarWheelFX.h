@@ -22,8 +22,7 @@ namespace velora {
 class CarController;
 class CarDrivetrain;
 
-class CarWheelFX : public engine::Component {
-public:
+struct CarWheelFXSettings {
   /// The look of one surface's effects: templates carrying a ParticleSystem and a
   /// TrailRenderer, and the smoke rate range (particles per second).
   struct SurfaceEffectConfiguration {
@@ -49,22 +48,6 @@ public:
   };
   using WheelEffects = std::vector<WheelEffectContainer>;
 
-  /// Marks laid so far stay for good (after a crash).
-  void KeepEffectsAliveForever();
-  /// Marks fade after effectsTimeAlive again.
-  void RestoreEffectsMaxLifeTime();
-  /// Both master switches.
-  void SetEmitable(bool emitting);
-  /// Erases every skid mark and smoke particle.
-  void Clear();
-  /// The effect sets of a wheel (0 front-left ... 3 rear-right).
-  const WheelEffects& Effects(int wheel) const;
-
-  void awake() override;
-  void onEnable() override;
-  void physicsStep() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
-
   engine::Handle<engine::GameObject> _flWheelContainer;
   engine::Handle<engine::GameObject> _frWheelContainer;
   engine::Handle<engine::GameObject> _rlWheelContainer;
@@ -86,13 +69,32 @@ public:
   float _minSpeedForHandbrakeSmoke = 1.0f;
   /// s, lifetime of skid marks.
   float effectsTimeAlive = 5.0f;
-  engine::Handle<CarController> _carController;
   WheelEffects _flEffects;
   WheelEffects _frEffects;
   WheelEffects _rlEffects;
   WheelEffects _rrEffects;
   bool _showSmokeParticles = true;
   bool _showTyreMarks = true;
+};
+
+class CarWheelFX : public engine::WithSettings<engine::Component, CarWheelFXSettings> {
+public:
+  /// Marks laid so far stay for good (after a crash).
+  void KeepEffectsAliveForever();
+  /// Marks fade after effectsTimeAlive again.
+  void RestoreEffectsMaxLifeTime();
+  /// Both master switches.
+  void SetEmitable(bool emitting);
+  /// Erases every skid mark and smoke particle.
+  void Clear();
+  /// The effect sets of a wheel (0 front-left ... 3 rear-right).
+  const WheelEffects& Effects(int wheel) const;
+
+  void awake() override;
+  void onEnable() override;
+  void physicsStep() override;
+
+  engine::Handle<CarController> _carController;
   engine::Handle<CarDrivetrain> drivetrain;
 
 private:

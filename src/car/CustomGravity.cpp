@@ -12,8 +12,6 @@ void CustomGravity::awake() {
   if (engine::RigidBody* body = _rigidbody.get()) body->setUseGravity(false);
 }
 
-void CustomGravity::remapReferences(const engine::ObjectRemap& remap) { remap.remap(_rigidbody); }
-
 void CustomGravity::physicsStep() {
   engine::RigidBody* body = _rigidbody.get();
   if (!body) return;

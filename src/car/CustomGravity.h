@@ -9,14 +9,15 @@ class RigidBody;
 
 namespace velora {
 
-class CustomGravity : public engine::Component {
-public:
+struct CustomGravitySettings {
   /// m/s², downwards.
   float GravityAcceleration = 9.8f;
+};
 
+class CustomGravity : public engine::WithSettings<engine::Component, CustomGravitySettings> {
+public:
   void awake() override;
   void physicsStep() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
 
 private:
   engine::Handle<engine::RigidBody> _rigidbody;

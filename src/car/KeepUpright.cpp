@@ -11,8 +11,6 @@ using engine::Vec3;
 
 void KeepUpright::awake() { _rigidbody = getComponent<engine::RigidBody>(); }
 
-void KeepUpright::remapReferences(const engine::ObjectRemap& remap) { remap.remap(_rigidbody); }
-
 void KeepUpright::physicsStep() {
   engine::RigidBody* body = _rigidbody.get();
   if (!body) return;

@@ -9,14 +9,15 @@ class RigidBody;
 
 namespace velora {
 
-class KeepUpright : public engine::Component {
-public:
+struct KeepUprightSettings {
   /// Strength; the pair of pushes is this times the tilt, per unit of mass.
   float _force = 10000.0f;
+};
 
+class KeepUpright : public engine::WithSettings<engine::Component, KeepUprightSettings> {
+public:
   void awake() override;
   void physicsStep() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
 
 private:
   engine::Handle<engine::RigidBody> _rigidbody;

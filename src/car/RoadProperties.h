@@ -9,10 +9,12 @@ struct RaycastHit;
 
 namespace velora {
 
-class RoadProperties : public engine::Component {
-public:
+struct RoadPropertiesSettings {
   SurfaceType surfaceType = SurfaceType::tarmac;
+};
 
+class RoadProperties : public engine::WithSettings<engine::Component, RoadPropertiesSettings> {
+public:
   /// Writes the surface into the user value of every collider on this object;
   /// content calls it once the surface is set, when it builds a piece.
   void MarkColliders();

@@ -6,8 +6,6 @@
 
 namespace velora {
 
-void ScriptedDriver::remapReferences(const engine::ObjectRemap& remap) { remap.remap(car); }
-
 void ScriptedDriver::update() {
   CarController* c = car.get();
   if (!c) return;

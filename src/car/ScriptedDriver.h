@@ -9,13 +9,14 @@ namespace velora {
 
 class CarController;
 
-class ScriptedDriver : public engine::Component {
-public:
+struct ScriptedDriverSettings {
   DrivePattern pattern;
   engine::Handle<CarController> car;
+};
 
+class ScriptedDriver : public engine::WithSettings<engine::Component, ScriptedDriverSettings> {
+public:
   void update() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
 
 private:
   /// s since the first update.

@@ -21,10 +21,12 @@ void TouchInput::Sample(const engine::InputState& input) {
     inputMode = InputMode::Touch;
     pixel = input.touches.front().position;
     fraction = input.touches.front().screenFraction;
+    pointerId = input.touches.front().id;
   } else if (input.mousePresent && input.getMouseButton(engine::MouseButton::left)) {
     touched = true;
     inputMode = InputMode::Mouse;
     pixel = input.mousePosition;
+    pointerId = -1;
   } else {
     touched = false;
     pixelPosition = screenPosition = centeredScreenPosition = engine::Vec2(0.0f);

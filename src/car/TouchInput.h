@@ -33,6 +33,9 @@ public:
   InputMode inputMode = InputMode::Mouse;
   /// centeredScreenPosition of the frame in which the current (or last) press began.
   engine::Vec2 TouchOriginCentered{0.0f};
+  /// The sampled pointer as the interface names it: the touch's id, or -1 for
+  /// the mouse; kept while nothing is pressed.
+  int pointerId = -1;
 
   /// Samples the world's input; runs every frame, and may be run directly.
   void Sample();

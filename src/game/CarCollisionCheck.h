@@ -17,16 +17,15 @@ class GameStateController;
 /// Why a run ended.
 enum class RunEndCause { none, wall, roll, air };
 
-class CarCollisionCheck : public engine::Component {
-public:
-  CarCollisionCheck() = default;
-  CarCollisionCheck(const CarCollisionCheck& o)
-      : engine::Component(o), _collidableLayer(o._collidableLayer), _minImpulse(o._minImpulse) {}
-
+struct CarCollisionCheckSettings {
   /// Layers whose contact ends the run.
   engine::LayerMask _collidableLayer;
   /// (N s)/kg: the least collision impulse per unit of the car's mass that ends the run.
   float _minImpulse = 0.0f;
+};
+
+class CarCollisionCheck : public engine::WithSettings<engine::Component, CarCollisionCheckSettings> {
+public:
   engine::Event<> OnGameOver;
 
   /// What the latest game-over signal was for.

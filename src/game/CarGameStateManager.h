@@ -20,12 +20,15 @@ class CarTracker;
 class CarWheelFX;
 class ICarController;
 
-class CarGameStateManager : public engine::Component {
-public:
+struct CarGameStateManagerSettings {
   int dragIncreaseSteps = 10;
   int maxDrag = 1000;
   /// s.
   int timeToGetToMaxDrag = 4;
+};
+
+class CarGameStateManager : public engine::WithSettings<engine::Component, CarGameStateManagerSettings> {
+public:
   /// The body's linear drag at creation.
   float defaultDrag = 0.0f;
 

@@ -20,13 +20,6 @@
 
 namespace velora {
 
-GameController::GameController(const GameController& o)
-    : engine::Component(o), scoreController(o.scoreController), roadGenerator(o.roadGenerator),
-      scoreMultiplierByGrip(o.scoreMultiplierByGrip), frictionMultiplierByTime(o.frictionMultiplierByTime),
-      accelerationMultiplierByTime(o.accelerationMultiplierByTime), _minMusicVolume(o._minMusicVolume),
-      _maxMusicVolume(o._maxMusicVolume), maxTimeInAir(o.maxTimeInAir),
-      runResumeDelaySeconds(o.runResumeDelaySeconds), maxRunRetries(o.maxRunRetries) {}
-
 GameStateController* GameController::StateController() const { return stateController.get(); }
 
 CarGameStateManager* GameController::CarManager() const { return carManager.get(); }

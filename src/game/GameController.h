@@ -22,11 +22,7 @@ class RoadGenerator;
 class ScoreController;
 class StageConfig;
 
-class GameController : public engine::Component {
-public:
-  GameController() = default;
-  GameController(const GameController& o);
-
+struct GameControllerSettings {
   engine::Handle<ScoreController> scoreController;
   engine::Handle<RoadGenerator> roadGenerator;
   engine::Curve scoreMultiplierByGrip = engine::Curve::linear(0.0f, 0.35f, 1.0f, 1.0f);
@@ -41,7 +37,10 @@ public:
   float runResumeDelaySeconds = 1.0f;
   /// Continues a run allows.
   int maxRunRetries = 1;
+};
 
+class GameController : public engine::WithSettings<engine::Component, GameControllerSettings> {
+public:
   /// Continues used.
   int runRetries = 0;
   /// s since the car was last grounded.

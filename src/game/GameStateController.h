@@ -11,10 +11,6 @@ using GameStateChangeEvent = engine::Event<GameState, GameState>;
 
 class GameStateController : public engine::Component {
 public:
-  GameStateController() = default;
-  /// A copy starts in game with no listeners.
-  GameStateController(const GameStateController& o) : engine::Component(o) {}
-
   GameState State() const { return state; }
   /// Raises the pre-change event every time; stores and raises the change event
   /// only when the value differs.

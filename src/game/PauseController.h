@@ -10,23 +10,21 @@ namespace velora {
 
 class GameStateController;
 
-class PauseController : public engine::Component {
-public:
-  PauseController() = default;
-  PauseController(const PauseController& o)
-      : engine::Component(o), pauseTimeScale(o.pauseTimeScale), _timeScaleIncreasePeriod(o._timeScaleIncreasePeriod),
-        listenForPauseRequests(o.listenForPauseRequests) {}
-
+struct PauseControllerSettings {
   /// The time scale while paused.
   float pauseTimeScale = 0.0f;
-  engine::Event<> onPause;
-  engine::Event<> onResume;
   /// s of real time for the time scale to move by 1.
   float _timeScaleIncreasePeriod = 1.0f;
-  bool paused = false;
-  float _targetTimeScale = 1.0f;
   /// Escape, P and the gamepad's start button toggle the pause.
   bool listenForPauseRequests = true;
+};
+
+class PauseController : public engine::WithSettings<engine::Component, PauseControllerSettings> {
+public:
+  engine::Event<> onPause;
+  engine::Event<> onResume;
+  bool paused = false;
+  float _targetTimeScale = 1.0f;
 
   void Pause();
   void Resume();

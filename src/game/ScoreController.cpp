@@ -23,17 +23,6 @@ constexpr float kRadToDeg = 57.29578f;
 
 } // namespace
 
-ScoreController::ScoreController(const ScoreController& o)
-    : engine::Component(o), IScoreController(o), _scoreToMoneyMultiplier(o._scoreToMoneyMultiplier),
-      _highScoreToMoneyMultiplier(o._highScoreToMoneyMultiplier), _masterMultiplier(o._masterMultiplier),
-      _multiplierProgressIncreaseMultiplier(o._multiplierProgressIncreaseMultiplier),
-      _multiplierDecreaseMultiplier(o._multiplierDecreaseMultiplier),
-      multiplierDecreaseMaxSpeed(o.multiplierDecreaseMaxSpeed), multiplierIncreaseMaxSpeed(o.multiplierIncreaseMaxSpeed),
-      _multiplierEffectOnDecrease(o._multiplierEffectOnDecrease),
-      _minProgressForMultiplierDecrease(o._minProgressForMultiplierDecrease), _maxMultiplier(o._maxMultiplier),
-      _timeUntilBonusesEnabled(o._timeUntilBonusesEnabled), _airTimeBonus(o._airTimeBonus),
-      _reverseDriftBonus(o._reverseDriftBonus) {}
-
 ICarController* ScoreController::CarController() const {
   return _carController.get();
 }

@@ -26,21 +26,13 @@ namespace velora {
 class CarTracker;
 class ICarController;
 
-class ScoreController : public engine::Component, public IScoreController {
-public:
-  ScoreController() = default;
-  ScoreController(const ScoreController& o);
-
+struct ScoreControllerSettings {
   /// Coins per point.
   float _scoreToMoneyMultiplier = 0.05f;
   /// Coins per point of improvement on the high score.
   float _highScoreToMoneyMultiplier = 0.1f;
   /// Points per unit of raw drift score.
   float _masterMultiplier = 0.005f;
-  /// The run multiplier: a whole number from 1 to _maxMultiplier.
-  float _multiplier = 1.0f;
-  /// Progress towards the next step (1 is a whole step); may dip to _minProgressForMultiplierDecrease.
-  float _multiplierProgress = 0.0f;
   float _multiplierProgressIncreaseMultiplier = 0.15f;
   float _multiplierDecreaseMultiplier = 3.0f;
   /// Progress per second.
@@ -52,8 +44,18 @@ public:
   int _maxMultiplier = 9;
   /// s after creation before bonuses count.
   float _timeUntilBonusesEnabled = 1.0f;
+  /// Configured here; their links to the car and this controller are Set when the controller starts.
   AirTimeBonus _airTimeBonus;
   ReverseDriftBonus _reverseDriftBonus;
+};
+
+class ScoreController : public engine::WithSettings<engine::Component, ScoreControllerSettings>,
+                        public IScoreController {
+public:
+  /// The run multiplier: a whole number from 1 to _maxMultiplier.
+  float _multiplier = 1.0f;
+  /// Progress towards the next step (1 is a whole step); may dip to _minProgressForMultiplierDecrease.
+  float _multiplierProgress = 0.0f;
   /// The stage's scoreMultiplier.
   float sceneMult = 1.0f;
   /// The stage's saved high score when the run started.

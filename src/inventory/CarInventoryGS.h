@@ -7,9 +7,12 @@
 
 namespace velora {
 
-class CarInventoryGS : public GameSystem<CarInventoryGS> {
-public:
+struct CarInventoryGSSettings {
   std::vector<CarFamily*> Cars;
+};
+
+class CarInventoryGS : public engine::WithSettings<GameSystem<CarInventoryGS>, CarInventoryGSSettings> {
+public:
   const std::vector<CarFamily*>& GetAllCarFamilies() const { return Cars; }
 };
 

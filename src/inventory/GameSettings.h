@@ -10,11 +10,13 @@
 
 namespace velora {
 
-class GameSettings : public GameSystem<GameSettings> {
-public:
-  GameSettings() = default;
-  GameSettings(const GameSettings& o) : GameSystem<GameSettings>(o), SpeedLines(o.SpeedLines) {}
+struct GameSettingsSettings {
+  /// Not stored: the template's value at every start.
+  bool SpeedLines = true;
+};
 
+class GameSettings : public engine::WithSettings<GameSystem<GameSettings>, GameSettingsSettings> {
+public:
   /// [0, 1].
   float EffectsVolume = 1.0f;
   /// [0, 1].
@@ -29,8 +31,6 @@ public:
   /// 0 is no post-processing; each higher index selects its own volume.
   std::int32_t PostProcessingQualityIndex = 1;
   std::int32_t inputModeIndex = 0;
-  /// Not stored: the template's value at every start.
-  bool SpeedLines = true;
 
   CarInputMode InputMode() const { return static_cast<CarInputMode>(inputModeIndex); }
 

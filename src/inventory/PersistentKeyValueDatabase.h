@@ -14,9 +14,6 @@ class PersistentKeyValueDatabase : public GameSystem<PersistentKeyValueDatabase>
 public:
   static constexpr const char* filename = "playerinfo.dat";
 
-  PersistentKeyValueDatabase() = default;
-  PersistentKeyValueDatabase(const PersistentKeyValueDatabase& o) : GameSystem<PersistentKeyValueDatabase>(o) {}
-
   /// `fallback` when there is no such key or it holds another type; absent when
   /// the stored entry is absent.
   template <class T>

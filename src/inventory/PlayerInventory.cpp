@@ -18,13 +18,6 @@ namespace velora {
 PlayerInventory::PlayerInventory() = default;
 PlayerInventory::~PlayerInventory() = default;
 
-PlayerInventory::PlayerInventory(const PlayerInventory& o)
-    : GameSystem<PlayerInventory>(o),
-      _lowercaseWhiteListedNames(o._lowercaseWhiteListedNames),
-      profanityWords(o.profanityWords),
-      scrambleKeys(o.scrambleKeys),
-      developmentCoins(o.developmentCoins) {}
-
 void PlayerInventory::AwakeSystem() {
   _selectedCar = nullptr;
   _profanityFilter = std::make_unique<WordListProfanityDetector>(profanityWords);

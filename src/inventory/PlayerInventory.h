@@ -25,16 +25,8 @@ namespace velora {
 class CarConfiguration;
 class CarFamily;
 
-class PlayerInventory : public GameSystem<PlayerInventory> {
-public:
-  static constexpr const char* defaultCar = "ae86";
-  static constexpr int kDevelopmentCoins = 100000;
-
-  PlayerInventory();
-  PlayerInventory(const PlayerInventory& o);
-  ~PlayerInventory() override;
-
-  // Template configuration.
+/// The template's configuration.
+struct PlayerInventorySettings {
   /// User names allowed without the profanity and length tests, lower case.
   std::vector<std::u16string> _lowercaseWhiteListedNames;
   /// The profanity detector's word list.
@@ -42,6 +34,15 @@ public:
   ScrambleKeys scrambleKeys;
   /// Development builds start every run with kDevelopmentCoins.
   bool developmentCoins = true;
+};
+
+class PlayerInventory : public engine::WithSettings<GameSystem<PlayerInventory>, PlayerInventorySettings> {
+public:
+  static constexpr const char* defaultCar = "ae86";
+  static constexpr int kDevelopmentCoins = 100000;
+
+  PlayerInventory();
+  ~PlayerInventory() override;
 
   // Run summary.
   RunSummary LastRunSummary;

@@ -19,9 +19,4 @@ void PostProcessingDisablerEnabler::Apply(std::int32_t qualityIndex) {
     }
 }
 
-void PostProcessingDisablerEnabler::remapReferences(const engine::ObjectRemap& remap) {
-  remap.remap(_postProcessLayer);
-  for (PostProcessingConfiguration& c : _postProcessingConfigurations) remap.remap(c.PostProcessingVolume);
-}
-
 } // namespace velora

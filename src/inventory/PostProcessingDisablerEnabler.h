@@ -16,13 +16,15 @@ struct PostProcessingConfiguration {
   engine::Handle<engine::GameObject> PostProcessingVolume;
 };
 
-class PostProcessingDisablerEnabler : public engine::Component {
-public:
+struct PostProcessingDisablerEnablerSettings {
   engine::Handle<engine::PostProcessLayer> _postProcessLayer;
   std::vector<PostProcessingConfiguration> _postProcessingConfigurations;
+};
 
+class PostProcessingDisablerEnabler
+    : public engine::WithSettings<engine::Component, PostProcessingDisablerEnablerSettings> {
+public:
   void update() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
   /// The same for a given index.
   void Apply(std::int32_t qualityIndex);
 };

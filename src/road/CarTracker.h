@@ -9,14 +9,17 @@
 
 namespace velora {
 
-class CarTracker : public engine::Component {
-public:
-  /// Raised every physics step while the car is two or more sections behind its highest.
-  engine::Event<> _onTravelBackwards;
+struct CarTrackerSettings {
   /// m above the car's origin where the downward ray starts.
   float _relativeRaycastStartHeight = 1.0f;
   /// m.
   float _maxRayDistance = 10.0f;
+};
+
+class CarTracker : public engine::WithSettings<engine::Component, CarTrackerSettings> {
+public:
+  /// Raised every physics step while the car is two or more sections behind its highest.
+  engine::Event<> _onTravelBackwards;
 
   /// The piece found under the car most recently; null until the first (or once it is gone).
   TrackableRoadSection* CurrentSection() const { return _currentSectionObject ? _currentSection : nullptr; }

@@ -10,8 +10,6 @@ using engine::Vec3;
 using engine::math::normalize;
 } // namespace
 
-void DirectionTracker::remapReferences(const engine::ObjectRemap& remap) { remap.remap(PointContainer); }
-
 void DirectionTracker::GetNodePositions(std::vector<Vec3>& out) const {
   out.clear();
   if (engine::GameObject* container = PointContainer.get())

@@ -7,11 +7,13 @@
 
 namespace velora {
 
-class DirectionTracker : public engine::Component {
-public:
+struct DirectionTrackerSettings {
   /// Its children, in child order, are the path's nodes from start to end.
   engine::Handle<engine::GameObject> PointContainer;
+};
 
+class DirectionTracker : public engine::WithSettings<engine::Component, DirectionTrackerSettings> {
+public:
   /// [0, 1]; 0 with fewer than two nodes. Between segments the boundary is the plane
   /// bisecting their directions, so t is continuous along the path.
   float GetT(const engine::Vec3& point) const;
@@ -21,8 +23,6 @@ public:
   /// The line through `linePoint` along `lineDir` meets the plane; no guard for a parallel line.
   static engine::Vec3 GetLinePlaneIntersection(const engine::Vec3& linePoint, const engine::Vec3& lineDir,
                                                 const engine::Vec3& planePoint, const engine::Vec3& planeNormal);
-
-  void remapReferences(const engine::ObjectRemap& remap) override;
 };
 
 } // namespace velora

@@ -7,22 +7,6 @@
 
 namespace velora {
 
-RoadGenerator::RoadGenerator(const RoadGenerator& other)
-    : ARoadGenerator(other),
-      IRoadGenerator(other),
-      _forwardBufferSections(other._forwardBufferSections),
-      _rearBufferSections(other._rearBufferSections),
-      _rearBarriers(other._rearBarriers),
-      useCustomSeed(other.useCustomSeed),
-      seed(other.seed),
-      _car(other._car) {}
-
-void RoadGenerator::remapReferences(const engine::ObjectRemap& remap) {
-  ARoadGenerator::remapReferences(remap);
-  for (auto& b : _rearBarriers) remap.remap(b.Barrier);
-  remap.remap(_car);
-}
-
 RandomUtil& RoadGenerator::_random() {
   if (!randomReal) {
     if (useCustomSeed) randomReal.emplace(seed);

@@ -14,8 +14,7 @@
 
 namespace velora {
 
-class RoadGenerator : public ARoadGenerator, public IRoadGenerator {
-public:
+struct RoadGeneratorSettings {
   struct RearBarrier {
     int SectionsBehindCar = 0; ///< >= 0
     engine::Handle<engine::GameObject> Barrier;
@@ -30,11 +29,15 @@ public:
   int seed = 0;
   /// Found at creation on the object tagged "Car".
   engine::Handle<CarTracker> _car;
+};
+
+class RoadGenerator : public engine::WithSettings<ARoadGenerator, RoadGeneratorSettings>,
+                      public IRoadGenerator {
+public:
   /// Pieces numbered so far: the next piece's N.
   int piecesPlaced = 0;
 
   RoadGenerator() { _searchFramesBeforeForcing = 8; }
-  RoadGenerator(const RoadGenerator& other);
 
   int GetSeed() override;
   /// Not provided: throws std::logic_error.
@@ -51,7 +54,6 @@ public:
 
   void awake() override;
   void start() override;
-  void remapReferences(const engine::ObjectRemap& remap) override;
 
 protected:
   void OnNewPiecePlaced(RoadSection& newPiece) override;

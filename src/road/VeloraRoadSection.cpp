@@ -7,12 +7,6 @@
 
 namespace velora {
 
-void VeloraRoadSection::remapReferences(const engine::ObjectRemap& remap) {
-  RoadSection::remapReferences(remap);
-  remap.remap(_directionTracker);
-  remap.remap(safeStartPosition);
-}
-
 bool VeloraRoadSection::IsGoingForward(const engine::Vec3& position, const engine::Vec3& velocity) const {
   return GetT(position + engine::math::normalize(velocity)) >= GetT(position);
 }

@@ -7,8 +7,7 @@
 
 namespace velora {
 
-class VeloraRoadSection : public RoadSection, public TrackableRoadSection {
-public:
+struct VeloraRoadSectionSettings {
   /// Section number, set when the piece is laid; grows by one along the road.
   int N = 0;
   /// The path along which progress is measured; without one, t is 0.
@@ -19,14 +18,16 @@ public:
   float FrequencyWeight = 1.0f;
   /// Where a car is put back onto this piece after a crash.
   engine::Handle<engine::GameObject> safeStartPosition;
+};
 
+class VeloraRoadSection : public engine::WithSettings<RoadSection, VeloraRoadSectionSettings>,
+                          public TrackableRoadSection {
+public:
   int GetN() const override { return N; }
   bool IsGoingForward(const engine::Vec3& position, const engine::Vec3& velocity) const override;
   float GetT(const engine::Vec3& position) const override;
   engine::Vec3 GetSafeStartPosition() override;
   engine::Quat GetSafeStartRotation() override;
-
-  void remapReferences(const engine::ObjectRemap& remap) override;
 
   /// Marks every collider of the piece (inactive ones too) as belonging to it, so
   /// the car tracker's ray reads the piece off its hit. Content calls it once the

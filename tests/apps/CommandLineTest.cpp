@@ -40,6 +40,11 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
       {{"--render-scale", "fast"}, "--render-scale"},
       {{"--render-scale"}, "needs a value"},
       {{"--headless", "--frame-times"}, "--frame-times measures a window"},
+      {{"--safe-area", "0,44,0"}, "--safe-area needs four pixel counts"},    // one short
+      {{"--safe-area", "0,44,0,34,0"}, "--safe-area needs four pixel counts"}, // one over
+      {{"--safe-area", "0,-44,0,34"}, "--safe-area"},
+      {{"--safe-area", "0,44,,34"}, "--safe-area"},
+      {{"--safe-area", "0,nan,0,34"}, "--safe-area"},
   };
   for (const auto& c : cases) {
     auto r = app::parseCommandLine(c.args);
@@ -60,6 +65,10 @@ TEST(CommandLine, ReadsEveryOption) {
   ASSERT_TRUE(r.options.drive.has_value());
   EXPECT_FALSE(r.options.drive->segments.empty());
   EXPECT_EQ(r.options.width, 640);
+  EXPECT_FALSE(r.options.safeArea.has_value());
+  auto notch = app::parseCommandLine({"--safe-area", "0,88.5,0,68"});
+  ASSERT_EQ(notch.error, "");
+  EXPECT_EQ(notch.options.safeArea, (std::array<float, 4>{0.0f, 88.5f, 0.0f, 68.0f}));
 }
 
 TEST(CommandLine, RenderScaleIsANumberOrAutomatic) {

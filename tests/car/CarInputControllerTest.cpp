@@ -7,6 +7,10 @@
 #include "game/GameStateController.h"
 #include "inventory/GameSettings.h"
 
+#include "engine/ui/Build.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Elements.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -181,6 +185,33 @@ TEST_F(InputTest, CentredSliderOriginSitsInTheMiddleAtTheFingersHeight) {
   EXPECT_EQ(input->GetSteeringSliderOrigin(), engine::Vec2(0.0f, 2.0f * 0.3f - 1.0f));
   settings.inputModeIndex = 7;
   EXPECT_EQ(input->GetSteeringSliderOrigin(), engine::Vec2(0.0f));
+}
+
+TEST_F(InputTest, ATouchThatBeginsOnAButtonDoesNotSteerAndOneBesideItDoes) {
+  engine::ui::Theme theme;
+  engine::ui::Build hud = engine::ui::Build::screen(world, theme, "HUD", {.navigable = false});
+  hud.text("12345", engine::ui::TextRole::hud).size(300, 80).place(engine::ui::Place::top); // drawn, not pressed
+  engine::ui::Button& pause = hud.iconButton("pause").size(120, 120).place(engine::ui::Place::right, {-20, 0}).get();
+  run.frames(120); // the scene change's panel has slid away
+  auto c = engine::ui::rectOf(pause.gameObject()).worldCorners();
+  const float onButton = (c[0].x + c[2].x) * 0.5f / kWidth, height = (c[0].y + c[2].y) * 0.5f;
+  const float beside = c[0].x / kWidth - 0.1f;
+  auto frameAt = [&](float x) {
+    world.input().touches.clear();
+    if (x >= 0) world.input().touches.push_back({0, {x * kWidth, height}});
+    world.frame(1.0f / 60.0f);
+  };
+  // Down on the button, then sliding across the screen: never steers.
+  for (float x : {onButton, onButton - 0.1f, 0.2f, 0.1f}) {
+    frameAt(x);
+    EXPECT_EQ(input->GetSteeringValue(), 0.0f) << "at " << x;
+    EXPECT_FALSE(input->HasSliderReceivedInput());
+  }
+  frameAt(-1);
+  // Down beside it, at the same height: steers right away.
+  frameAt(beside);
+  EXPECT_LT(input->GetSteeringValue(), -0.2f);
+  EXPECT_TRUE(input->HasSliderReceivedInput());
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // The interface demo as a player sees it: screenshots in portrait and landscape
-// with the play button where the layout puts it, and the scene headless.
+// with the play button where the layout puts it and the keyboard focus ring
+// around it, and the scene headless answering touches and keys.
 #include "content/Content.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Interface.h"
-#include "engine/ui/Text.h"
 #include "engine/core/ScriptedInput.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Elements.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "support/Screenshot.h"
 #include "support/TestWorld.h"
 
@@ -20,28 +23,46 @@ struct Window {
 
 void PrintTo(const Window& w, std::ostream* os) { *os << w.width << "x" << w.height; }
 
-/// Where the play button's centre lands on screen, from the demo's layout: a
-/// 540 x 960 reference matched on width in portrait and on height in landscape;
-/// the controls column is the top half (portrait) or the left half
-/// (landscape), and the button sits 115 units above its centre.
-struct Placement {
-  float scale;
-  float centreX, centreY; // pixels from the top-left
+/// The demo headless at a window's size, after the frames a screenshot waits.
+struct Demo {
+  testing_support::TestWorld world;
+  engine::ScriptedInput* input = nullptr;
+  explicit Demo(Window w, int frames = 20) {
+    content::registerScenes(world.sceneRegistry());
+    auto in = std::make_unique<engine::ScriptedInput>();
+    input = in.get();
+    input->setScreenSize(w.width, w.height);
+    world.setInputBackend(std::move(in));
+    EXPECT_TRUE(world.loadScene("ui-demo"));
+    run(frames);
+  }
+  void run(int frames) {
+    for (int i = 0; i < frames; ++i) world.frame(1.0f / 60.0f);
+  }
+  engine::ui::Interface& ui() { return world.module<engine::ui::Interface>(); }
+  engine::ui::Button& play() {
+    engine::GameObject* go = world.find("PlayButton");
+    EXPECT_NE(go, nullptr);
+    return *go->getComponent<engine::ui::Button>();
+  }
+  /// The button's rectangle in pixels: left, bottom, right, top (origin bottom-left).
+  engine::Vec4 playRect() {
+    auto c = engine::ui::rectOf(play().gameObject()).worldCorners();
+    return {c[0].x, c[0].y, c[2].x, c[2].y};
+  }
+  bool plays(int n) {
+    for (auto* t : world.findObjectsOfType<engine::ui::Text>())
+      if (t->text() == "plays: " + std::to_string(n)) return true;
+    return false;
+  }
 };
 
-Placement playButton(const Window& w) {
-  bool landscape = w.width > w.height;
-  float s = landscape ? static_cast<float>(w.height) / 960.0f : static_cast<float>(w.width) / 540.0f;
-  float colX = landscape ? w.width * 0.25f : w.width * 0.5f;
-  float colY = landscape ? w.height * 0.5f : w.height * 0.25f; // from the top
-  return {s, colX, colY - 115.0f * s};
-}
-
-bool green(const unsigned char* p) { return p[1] > p[0] + 60 && p[1] > p[2] + 40; }
+bool orange(const unsigned char* p) { return p[0] > 200 && p[1] > 60 && p[1] < 140 && p[2] < 110; }
+bool yellow(const unsigned char* p) { return p[0] > 150 && p[1] > 120 && p[2] < 110 && p[0] - p[2] > 80; }
 
 class UiDemoScreenshot : public ::testing::TestWithParam<Window> {};
 
-TEST_P(UiDemoScreenshot, ShowsThePlayButtonWhereTheLayoutPutsIt) {
+TEST_P(UiDemoScreenshot, ShowsThePlayButtonWhereTheLayoutPutsItWithTheKeyboardFocusAroundIt) {
   const Window& w = GetParam();
   auto shot = testing_support::takeScreenshot(VELORA_BINARY, "ui-demo", 20, w.width, w.height);
   if (!shot.skipReason.empty()) GTEST_SKIP() << shot.skipReason;
@@ -50,23 +71,35 @@ TEST_P(UiDemoScreenshot, ShowsThePlayButtonWhereTheLayoutPutsIt) {
   ASSERT_EQ(shot.width, w.width);
   ASSERT_EQ(shot.height, w.height);
 
-  Placement b = playButton(w);
-  auto at = [&](float dx, float dy) {
-    return shot.pixel(static_cast<int>(b.centreX + dx * b.scale), static_cast<int>(b.centreY + dy * b.scale));
+  Demo demo(w);
+  ASSERT_TRUE(demo.ui().focusRingShown());
+  ASSERT_EQ(demo.ui().focused(), &demo.play());
+  engine::Vec4 r = demo.playRect();
+  bool landscape = w.width > w.height;
+  // In the controls card: the top half in portrait, the left half in landscape.
+  EXPECT_LT(landscape ? r.z : w.height - r.w, (landscape ? w.width : w.height) * 0.5f);
+  auto at = [&](float x, float y) { // pixels from the bottom-left
+    return shot.pixel(std::clamp(static_cast<int>(x), 0, w.width - 1), std::clamp(w.height - 1 - static_cast<int>(y), 0, w.height - 1));
   };
-  // The button is 240 x 64 units: green inside (away from its label), not beside it.
-  for (auto [dx, dy] : {std::pair{80.0f, -20.0f}, {-100.0f, 22.0f}, {100.0f, 22.0f}})
-    EXPECT_TRUE(green(at(dx, dy))) << "inside the button at " << dx << ", " << dy;
-  for (auto [dx, dy] : {std::pair{-140.0f, 0.0f}, {140.0f, -10.0f}, {0.0f, -45.0f}}) {
-    const unsigned char* p = at(dx, dy);
-    EXPECT_FALSE(green(p)) << "beside the button at " << dx << ", " << dy;
-    EXPECT_LT(p[0] + p[1] + p[2], 3 * 90) << "the dark panel beside the button";
-  }
-  // The label is drawn in light ink over the green, and the title above.
+  float cx = (r.x + r.z) * 0.5f, cy = (r.y + r.w) * 0.5f, h = r.w - r.y;
+  // The button's face is the theme's orange, away from its icon and label.
+  for (auto [x, y] : {std::pair{r.x + h * 0.4f, cy}, {r.z - h * 0.4f, cy}, {cx, r.y + h * 0.15f}})
+    EXPECT_TRUE(orange(at(x, y))) << "inside the button at " << x << ", " << y;
+  // The label is drawn in light ink over it.
   int light = 0;
-  for (float dx = -30; dx <= 40; dx += 1)
-    for (float dy = -12; dy <= 12; dy += 1) light += at(dx, dy)[2] > 200;
+  for (float x = cx - h; x <= cx + h; x += 1)
+    for (float y = cy - h * 0.2f; y <= cy + h * 0.2f; y += 1) light += at(x, y)[2] > 200;
   EXPECT_GT(light, 30) << "no label on the button";
+  // The focus ring runs just outside it on every side.
+  auto ringNear = [&](float x, float y, float dx, float dy) {
+    for (int k = 1; k < 14; ++k)
+      if (yellow(at(x + dx * static_cast<float>(k), y + dy * static_cast<float>(k)))) return true;
+    return false;
+  };
+  EXPECT_TRUE(ringNear(cx, r.w, 0, 1)) << "above";
+  EXPECT_TRUE(ringNear(cx, r.y, 0, -1)) << "below";
+  EXPECT_TRUE(ringNear(r.x, cy, -1, 0)) << "left";
+  EXPECT_TRUE(ringNear(r.z, cy, 1, 0)) << "right";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, UiDemoScreenshot, ::testing::Values(Window{540, 960}, Window{1280, 720}),
@@ -74,34 +107,31 @@ INSTANTIATE_TEST_SUITE_P(Windows, UiDemoScreenshot, ::testing::Values(Window{540
                            return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
                          });
 
-TEST(UiDemoScene, RunsHeadlessAndTheButtonsAnswerTouches) {
-  testing_support::TestWorld world;
-  content::registerScenes(world.sceneRegistry());
-  auto input = std::make_unique<engine::ScriptedInput>();
-  engine::ScriptedInput& in = *input;
-  in.setScreenSize(540, 960);
-  world.setInputBackend(std::move(input));
-  ASSERT_TRUE(world.loadScene("ui-demo"));
-  for (int i = 0; i < 3; ++i) world.frame(1.0f / 60.0f);
-  // Touch the play button (bottom-left origin) twice.
-  Placement b = playButton({540, 960});
-  engine::Vec2 at(b.centreX, 960.0f - b.centreY);
+TEST(UiDemoScene, RunsHeadlessAndTheButtonsAnswerTouchesAndKeys) {
+  Demo demo({540, 960});
+  engine::Vec4 r = demo.playRect();
+  engine::Vec2 at((r.x + r.z) * 0.5f, (r.y + r.w) * 0.5f);
+  // Touch the play button twice.
   for (int k = 0; k < 2; ++k) {
-    long n = world.time().frameCount() + 1;
-    in.touchDown(n, 0, at);
-    in.touchUp(n + 1, 0);
-    world.frame(1.0f / 60.0f);
-    world.frame(1.0f / 60.0f);
+    long n = demo.world.time().frameCount() + 1;
+    demo.input->touchDown(n, 0, at);
+    demo.input->touchUp(n + 1, 0);
+    demo.run(2);
   }
-  auto& ui = world.module<engine::ui::Interface>();
-  engine::GameObject* hit = ui.raycast(at);
+  engine::GameObject* hit = demo.ui().raycast(at);
   ASSERT_NE(hit, nullptr);
   EXPECT_EQ(hit->name(), "PlayButton");
-  bool found = false;
-  for (auto* t : world.findObjectsOfType<engine::ui::Text>())
-    if (t->text() == "plays: 2") found = true;
-  EXPECT_TRUE(found) << "two taps, two plays";
-  EXPECT_LT(ui.lastFrameStats().drawCalls, 12) << "the whole demo in a few batches";
+  EXPECT_TRUE(demo.plays(2)) << "two taps, two plays";
+  EXPECT_FALSE(demo.ui().focusRingShown()) << "a finger hides the keyboard's focus";
+  // The keys find the play button again: one press shows it, Enter presses it.
+  for (engine::Key k : {engine::Key::down, engine::Key::enter}) {
+    long n = demo.world.time().frameCount() + 1;
+    demo.input->keyDown(n, k);
+    demo.input->keyUp(n + 1, k);
+    demo.run(2);
+  }
+  EXPECT_TRUE(demo.plays(3));
+  EXPECT_LT(demo.ui().lastFrameStats().drawCalls, 12) << "the whole demo in a few batches";
 }
 
 } // namespace

@@ -118,17 +118,13 @@ TEST_F(WorldFixture, FindSeesActiveObjectsOnly) {
   EXPECT_EQ(world.find("Car"), nullptr);
 }
 
-class Pointer : public Component {
-public:
+struct PointerSettings {
   Handle<GameObject> target;
-  Handle<Pointer> peer;
+  Handle<Component> peer;
   Handle<GameObject> outside;
-  void remapReferences(const ObjectRemap& r) override {
-    r.remap(target);
-    r.remap(peer);
-    r.remap(outside);
-  }
 };
+
+class Pointer : public WithSettings<Component, PointerSettings> {};
 
 TEST_F(WorldFixture, CopiesRemapReferencesIntoTheCopy) {
   GameObject& outside = world.createObject("outside");

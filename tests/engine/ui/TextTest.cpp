@@ -103,5 +103,74 @@ TEST(TextTest, PixelSizesAreWholeNumbersFromOneTo512) {
   for (const Case& c : cases) EXPECT_EQ(Font::clampPixelSize(c.size), c.px) << c.size;
 }
 
+TEST(TextTest, AnOutlineAndAShadowDrawUnderTheLettersInTheirOwnColours) {
+  TextFixture f;
+  if (!f.text) GTEST_SKIP() << "DejaVu Sans is not installed";
+  f.text->setText("A");
+  f.text->setColor(Color(1.0f, 0.8f, 0.0f, 0.5f)); // half-transparent yellow letters
+  f.text->setOutline(Color(0, 0, 0, 1), 2.0f);
+  f.text->setShadow(Color(0, 0, 1, 0.5f), Vec2(3.0f, -4.0f));
+  ScreenDrawList list;
+  f.ui.drawScreen(list, 800, 600);
+  const auto& v = list.vertices();
+  ASSERT_EQ(v.size(), 12u) << "shadow, outline, letter: one quad each";
+  auto corner = [&](int quad, int k) { return v[static_cast<std::size_t>(quad * 4 + k)].position; };
+  // In order of drawing: the shadow (the outline's shape, moved), the outline, the letter.
+  EXPECT_EQ(corner(0, 0) - corner(1, 0), Vec2(3.0f, -4.0f));
+  EXPECT_EQ(corner(1, 2) - corner(1, 0), corner(2, 2) - corner(2, 0) + Vec2(4.0f)) << "grown 2 units all round";
+  // Their own hues, with the text's alpha; the letter in the text's colour.
+  EXPECT_EQ(v[0].color, color::pack(Color(0, 0, 1, 0.25f)));
+  EXPECT_EQ(v[4].color, color::pack(Color(0, 0, 0, 0.5f)));
+  EXPECT_EQ(v[8].color, color::pack(Color(1.0f, 0.8f, 0.0f, 0.5f)));
+}
+
+TEST(TextTest, ALongNameEndsInAnEllipsisOrShrinksToFit) {
+  TextFixture f;
+  if (!f.text) GTEST_SKIP() << "DejaVu Sans is not installed";
+  const char* name = "Toyota Sprinter Trueno AE86 GT-Apex"; // far wider than 200 units at 20
+  struct Case {
+    TextOverflow overflow;
+    float minSize;
+    bool wrap;
+    float height;  // of the rectangle
+    bool truncated;
+    bool smaller;  // drawn below its size
+  } cases[] = {
+      {TextOverflow::overflow, 8, false, 100, false, false},
+      {TextOverflow::ellipsis, 8, false, 100, true, false},
+      {TextOverflow::shrink, 8, false, 100, false, true},
+      {TextOverflow::shrink, 18, false, 100, true, true}, // cannot shrink enough: also cut
+      {TextOverflow::ellipsis, 8, true, 30, true, false}, // wrapped: the lines past the height go
+  };
+  for (const Case& c : cases) {
+    f.text->setText(name);
+    f.text->setOverflow(c.overflow);
+    f.text->setMinFontSize(c.minSize);
+    f.text->setWrap(c.wrap);
+    f.text->rectTransform().setSizeDelta({200, c.height});
+    f.frame();
+    SCOPED_TRACE(static_cast<int>(c.overflow) * 100 + static_cast<int>(c.minSize) + (c.wrap ? 1000 : 0));
+    EXPECT_EQ(f.text->truncated(), c.truncated);
+    EXPECT_EQ(f.text->fittedFontSize() < 20.0f, c.smaller);
+    if (c.smaller) {
+      EXPECT_GE(f.text->fittedFontSize(), c.minSize);
+    }
+    float right = -1e9f, bottom = 1e9f;
+    for (const auto& vert : f.text->mesh().vertices) {
+      right = std::max(right, vert.position.x);
+      bottom = std::min(bottom, vert.position.y);
+    }
+    if (c.overflow == TextOverflow::overflow) {
+      EXPECT_GT(right, 100.0f + 50.0f) << "runs past the rectangle";
+    } else {
+      EXPECT_LE(right, 100.5f) << "stays within its 200 units, centred on 0";
+    }
+    if (c.wrap) {
+      EXPECT_GE(bottom, -15.5f) << "no line below the rectangle";
+    }
+  }
+}
+
 } // namespace
 } // namespace ui_test
+
