@@ -1,7 +1,7 @@
 #pragma once
 // A world with the services a headless run has (memory only, null renderer).
+#include "engine/Services.h"
 #include "engine/core/World.h"
-#include "engine/platform/Services.h"
 
 namespace bench_support {
 

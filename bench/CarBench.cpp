@@ -5,13 +5,13 @@
 // and reports car time / vehicle time as "ratio"; BM_CarStepLookOff is the car
 // without its look.
 #include "AllocationCounter.h"
-#include "bench/BenchWorld.h"
+#include "BenchWorld.h"
 #include "car/CarBodyTilt.h"
 #include "car/CarBodyView.h"
 #include "car/CarController.h"
 #include "car/CarWheelFX.h"
 #include "content/cars/Ae86.h"
-#include "content/GameLayers.h"
+#include "content/common/GameLayers.h"
 #include "content/cars/CarTemplate.h"
 #include "car/RoadProperties.h"
 #include "engine/core/World.h"

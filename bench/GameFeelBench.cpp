@@ -5,7 +5,7 @@
 // every stage's first ten seconds, how each car family drives, and how many of
 // 1,000 runs with random steering end by falling out of the world. Each run lasts
 // until its crash or the cap; nothing is continued.
-#include "bench/StageRunWorld.h"
+#include "StageRunWorld.h"
 
 #include "Utils/RandomUtil.h"
 #include "car/CarController.h"

@@ -1,7 +1,7 @@
 // What the virtual finger and the visibility callbacks cost a frame, and that
 // neither touches the heap once warm. Baselines in the same run: sampling input
 // with nothing held, and the same flipping view of boxes that nobody listens to.
-#include "bench/BenchWorld.h"
+#include "BenchWorld.h"
 #include "AllocationCounter.h"
 
 #include "engine/core/ScriptedInput.h"

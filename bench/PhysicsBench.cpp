@@ -1,7 +1,7 @@
 // Physics costs: ray casts against a road-like mesh (against a brute-force loop
 // over the same triangles), and one step of a car on a road of 30 pieces
 // (against the same scene in Bullet directly, and an empty world).
-#include "bench/BenchWorld.h"
+#include "BenchWorld.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 

@@ -4,7 +4,7 @@
 // window drawing an empty scene (sky only). Run under a software renderer with
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/velora_bench --benchmark_filter=Render
 // Each case reports fps; a frame includes presenting it (the GPU has finished before the clock stops).
-#include "bench/BenchWorld.h"
+#include "BenchWorld.h"
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"

@@ -5,14 +5,14 @@
 // on every stage's road with the search's time budget against one step a frame, and
 // every stage's road driven flat out by the real car against the steep crest the
 // forest road once had.
-#include "bench/BenchWorld.h"
+#include "BenchWorld.h"
 #include "AllocationCounter.h"
 
 #include "content/road/CenterLineWalker.h"
-#include "content/GameLayers.h"
+#include "content/common/GameLayers.h"
 #include "content/road/RoadPieces.h"
 #include "content/road/StageRoadStyle.h"
-#include "content/road/TopSpeedTrial.h"
+#include "content/cars/TopSpeedTrial.h"
 #include "road/CarTracker.h"
 #include "road/RoadGenerator.h"
 

@@ -3,7 +3,7 @@
 // time and how often the frame touches the heap, split into frames where the road
 // laid or removed a piece and the quiet frames in between (which should allocate
 // nothing). The baseline in the same run is an empty world's frame.
-#include "bench/BenchWorld.h"
+#include "BenchWorld.h"
 #include "AllocationCounter.h"
 
 #include "content/Content.h"

@@ -6,7 +6,7 @@
 // and the drive scene. Also an hour of a stage run, with the slowest frame of road
 // work in it.
 #include "AllocationCounter.h"
-#include "bench/StageRunWorld.h"
+#include "StageRunWorld.h"
 
 #include "car/CarSuspension.h"
 #include "content/cars/Autopilot.h"

@@ -1,12 +1,12 @@
 #pragma once
 // A stage scene as the program plays it headless: the game's systems, the stage's
 // record and road, and (when given a skill) the autopilot.
-#include "bench/BenchWorld.h"
+#include "BenchWorld.h"
 
 #include "app/GameSystems.h"
 #include "content/Content.h"
-#include "content/LaunchOptions.h"
 #include "content/cars/families/CarFamilies.h"
+#include "content/common/LaunchOptions.h"
 #include "content/systems/SystemsTemplate.h"
 #include "game/GameController.h"
 #include "game/GameStateController.h"

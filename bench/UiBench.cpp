@@ -6,7 +6,7 @@
 // Counters: draw calls handed to the back end, graphics drawn, meshes rebuilt
 // and heap allocations per frame.
 #include "AllocationCounter.h"
-#include "bench/BenchWorld.h"
+#include "BenchWorld.h"
 
 #include "content/Content.h"
 #include "content/ui/Sprites.h"

@@ -2,9 +2,10 @@
 
 #include "apps/velora/MainLoop.h"
 #include "content/Content.h"
-#include "content/LaunchOptions.h"
+#include "content/common/LaunchOptions.h"
 #include "content/scenes/RunReport.h"
 #include "content/stages/Stages.h"
+#include "engine/Services.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/OpenALBackend.h"
@@ -15,7 +16,6 @@
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/Services.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Rendering.h"
 

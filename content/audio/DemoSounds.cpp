@@ -8,6 +8,7 @@
 #include "content/audio/StepSequencer.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace content::synth {
 
@@ -63,7 +64,7 @@ SoundBuffer windLoop() {
   for (std::size_t i = 0; i < s.frames(); ++i) {
     double t = static_cast<double>(i) / s.sampleRate();
     // Two slow gusts in the loop (whole cycles of the loop, so the sweep repeats cleanly).
-    float gust = 0.5f + 0.5f * static_cast<float>(std::sin(2.0 * 3.141592653589793 * t * 2.0 / loopSeconds));
+    float gust = 0.5f + 0.5f * static_cast<float>(std::sin(2.0 * std::numbers::pi * t * 2.0 / loopSeconds));
     band.setCutoff(350.0f + 900.0f * gust);
     s.at(i) = low.process(band.process(noise.next())) * (0.5f + 0.5f * gust);
   }

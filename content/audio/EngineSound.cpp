@@ -8,11 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace content::synth {
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 std::vector<float> evenFirings(int count) {
   std::vector<float> d;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace content::synth {
 
@@ -20,7 +21,7 @@ void Filter::setResonance(float q) {
 }
 
 void Filter::update() {
-  float g = std::tan(3.14159265f * cutoff_ / static_cast<float>(rate_));
+  float g = std::tan(std::numbers::pi_v<float> * cutoff_ / static_cast<float>(rate_));
   k_ = 1.0f / q_;
   a1_ = 1.0f / (1.0f + g * (g + k_));
   a2_ = g * a1_;

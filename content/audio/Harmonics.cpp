@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace content::synth {
 
@@ -24,17 +25,17 @@ SoundBuffer renderHarmonicLoop(const HarmonicLoop& loop, int sampleRate) {
   std::vector<double> level(n, 1.0);
   if (loop.wobbleDepth > 0.0f && loop.wobbleHz > 0.0f) {
     double wobble = wholeCycleFrequency(loop.wobbleHz, n, sampleRate);
-    double w = 2.0 * 3.141592653589793 * wobble / sampleRate;
+    double w = 2.0 * std::numbers::pi * wobble / sampleRate;
     for (std::size_t i = 0; i < n; ++i) level[i] = 1.0 - loop.wobbleDepth * 0.5 * (1.0 - std::cos(w * i));
   }
   for (std::size_t h = 0; h < loop.amplitudes.size(); ++h) {
     const double k = static_cast<double>(h + 1);
     float a = loop.amplitudes[h];
     if (k * f0 > limit) break;
-    double phase = static_cast<double>(engine::splitMix64(seed) >> 11) / 9007199254740992.0 * 6.283185307179586;
+    double phase = static_cast<double>(engine::splitMix64(seed) >> 11) / 9007199254740992.0 * 2.0 * std::numbers::pi;
     if (a == 0.0f) continue;
     // Phasor rotation instead of a sine per sample, renormalised now and then.
-    const double w = 2.0 * 3.141592653589793 * cycles * k / static_cast<double>(n);
+    const double w = 2.0 * std::numbers::pi * cycles * k / static_cast<double>(n);
     double c = std::cos(phase), s = std::sin(phase);
     const double cw = std::cos(w), sw = std::sin(w);
     for (std::size_t i = 0; i < n; ++i) {

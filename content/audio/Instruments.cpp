@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace content::synth::instruments {
 
@@ -131,7 +132,7 @@ SoundBuffer whoosh(const NoteEvent& e, std::uint64_t seed) {
   const double length = std::max(0.2, e.seconds);
   return renderNote(e, length, [&](std::size_t, double t) {
     float x = static_cast<float>(t / length);
-    float rise = std::sin(3.14159265f * x); // up and back, silent at both ends
+    float rise = std::sin(std::numbers::pi_v<float> * x); // up and back, silent at both ends
     band.setCutoff(300.0f + 2500.0f * rise);
     return 1.6f * band.process(noise.next()) * rise;
   });

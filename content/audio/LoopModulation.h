@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <cstddef>
 #include <cstdint>
 
@@ -20,7 +21,7 @@ public:
     float total = 0.0f;
     for (int k = 0; k < kParts; ++k) {
       cycles_[k] = std::max(1.0, std::round(hz * spread[k] * loopSeconds));
-      phase_[k] = 3.14159265 * (1.0 + pick.next());
+      phase_[k] = std::numbers::pi * (1.0 + pick.next());
       weight_[k] = 1.0f / std::sqrt(spread[k]);
       total += weight_[k];
     }
@@ -28,7 +29,7 @@ public:
   }
   /// In [-1, 1] at frame i.
   float at(std::size_t i) const {
-    const double u = 6.283185307179586 * static_cast<double>(i) / static_cast<double>(frames_);
+    const double u = 2.0 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(frames_);
     double v = 0.0;
     for (int k = 0; k < kParts; ++k) v += weight_[k] * std::sin(cycles_[k] * u + phase_[k]);
     return static_cast<float>(v);

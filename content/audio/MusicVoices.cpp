@@ -9,12 +9,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace content::synth::voices {
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 /// sin(2π × cycles) from a table: FM voices need a few sines a sample.
 float sine(double cycles) {
@@ -354,7 +355,7 @@ SoundBuffer shaker(const NoteEvent& e) {
   const double length = std::clamp(e.seconds, 0.04, 0.2);
   return renderNote(e, length + 0.02, [&](std::size_t, double t) {
     float x = static_cast<float>(std::min(1.0, t / length));
-    float env = std::sin(3.14159265f * std::sqrt(x)); // quick in, slower out
+    float env = std::sin(std::numbers::pi_v<float> * std::sqrt(x)); // quick in, slower out
     return 0.9f * band.process(noise.next()) * env;
   });
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace content::synth {
@@ -9,7 +10,7 @@ namespace {
 
 constexpr int kTableSize = 2048;  // samples per cycle
 constexpr int kLevels = 11;       // 2^0 ... 2^10 harmonics
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 /// One waveform's tables, level j holding harmonics 1 .. 2^j, each with a guard sample.
 struct Tables {
@@ -18,8 +19,8 @@ struct Tables {
 
 float amplitude(Waveform w, int k) {
   switch (w) {
-    case Waveform::saw: return static_cast<float>(2.0 / (3.141592653589793 * k)) * (k % 2 ? 1.0f : -1.0f);
-    case Waveform::square: return k % 2 ? static_cast<float>(4.0 / (3.141592653589793 * k)) : 0.0f;
+    case Waveform::saw: return static_cast<float>(2.0 / (std::numbers::pi * k)) * (k % 2 ? 1.0f : -1.0f);
+    case Waveform::square: return k % 2 ? static_cast<float>(4.0 / (std::numbers::pi * k)) : 0.0f;
     case Waveform::triangle:
       return k % 2 ? static_cast<float>(8.0 / (9.869604401089358 * k * k)) * ((k / 2) % 2 ? -1.0f : 1.0f) : 0.0f;
     case Waveform::sine: return k == 1 ? 1.0f : 0.0f;

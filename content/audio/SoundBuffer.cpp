@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace content::synth {
 
@@ -17,7 +18,7 @@ void SoundBuffer::mix(const SoundBuffer& other, std::size_t start, float gain, f
   if (n == 0 || m == 0) return;
   float gl = gain, gr = gain;
   if (other.channels_ == 1 && channels_ == 2) {
-    float a = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.25f * 3.14159265f;
+    float a = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.25f * std::numbers::pi_v<float>;
     gl = gain * std::cos(a);
     gr = gain * std::sin(a);
   }
@@ -67,9 +68,10 @@ void SoundBuffer::crossfadeLoop(std::size_t loopFrames) {
   if (loopFrames == 0 || loopFrames >= total) return;
   const std::size_t fade = std::min(total - loopFrames, loopFrames);
   // Equal power: the overlapping parts are unrelated (noise), so their powers add.
+  constexpr float kHalfPi = 0.5f * std::numbers::pi_v<float>;
   for (std::size_t i = 0; i < fade; ++i) {
     float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(fade);
-    float in = std::sin(t * 1.5707963f), out = std::cos(t * 1.5707963f);
+    float in = std::sin(t * kHalfPi), out = std::cos(t * kHalfPi);
     for (int c = 0; c < channels_; ++c) at(i, c) = at(i, c) * in + at(loopFrames + i, c) * out;
   }
   samples_.resize(loopFrames * static_cast<std::size_t>(channels_));

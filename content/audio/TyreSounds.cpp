@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace content::synth {
 namespace {
@@ -67,7 +68,7 @@ SoundBuffer gravelSlide(int rate) {
     const float hz = 700.0f * std::exp2(1.8f * (0.5f + 0.5f * noise.next()));
     const float decay = (1.5f + 3.0f * (0.5f + 0.5f * noise.next())) * 1e-3f * static_cast<float>(rate);
     const float level = 0.2f + 0.8f * std::pow(0.5f + 0.5f * noise.next(), 3.0f);
-    const float w = 6.2831853f * hz / static_cast<float>(rate), phase = 3.14159f * noise.next();
+    const float w = 2.0f * std::numbers::pi_v<float> * hz / static_cast<float>(rate), phase = std::numbers::pi_v<float> * noise.next();
     const auto length = static_cast<std::size_t>(6.0f * decay);
     for (std::size_t k = 0; k < length; ++k) {
       // A soft start (a few samples) keeps each ping from clicking.

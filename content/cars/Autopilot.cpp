@@ -20,7 +20,6 @@
 namespace content {
 
 namespace {
-constexpr float kRadToDeg = 57.29578f;
 /// [0, 1] of the screen height where the finger rests.
 constexpr float kFingerHeight = 0.25f;
 /// rad the road turns within 15 m for the car to count as in a curve.
@@ -77,7 +76,7 @@ float Autopilot::Wanted(const velora::CarController& c) {
   }
   _lastVelocity = v;
   const engine::Vec3 p = c.transform().position() + v * horizon;
-  engine::Vec3 forward = engine::math::euler(0.0f, yawNow * horizon * kRadToDeg, 0.0f) * c.transform().forward();
+  engine::Vec3 forward = engine::math::euler(0.0f, yawNow * horizon * engine::math::kRad2Deg, 0.0f) * c.transform().forward();
   forward.y = 0.0f;
   _line.Locate(p, lookAhead + lookAheadTime * speed);
   engine::Vec3 toAim = _line.Aim() - p;
@@ -170,7 +169,7 @@ void Autopilot::Measure(const velora::CarController& c, float dt) {
   if (c.IsDrifting()) _figures.driftSeconds += dt;
   if (!c.IsGrounded() || speed < 5.0f || std::abs(_line.TurnAhead(15.0f)) < kCurveTurn) return;
   _figures.curveSeconds += dt;
-  _figures.curveDriftDegSeconds += std::abs(c.GetVelocityAngleSigned()) * kRadToDeg * dt;
+  _figures.curveDriftDegSeconds += std::abs(c.GetVelocityAngleSigned()) * engine::math::kRad2Deg * dt;
 }
 
 void Autopilot::update() {

@@ -4,7 +4,7 @@
 // the curves, and lays a synthetic finger on the screen where the steering slider
 // gives the steering it wants. It reacts late, its hand wanders and its attention
 // sometimes slips, so it crashes now and then.
-#include "content/cars/AutopilotSkill.h"
+#include "content/common/AutopilotSkill.h"
 #include "content/road/CenterLine.h"
 #include "Utils/RandomUtil.h"
 

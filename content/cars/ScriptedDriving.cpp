@@ -1,5 +1,5 @@
 #include "content/cars/ScriptedDriving.h"
-#include "content/LaunchOptions.h"
+#include "content/common/LaunchOptions.h"
 
 #include "car/CarController.h"
 #include "car/CarTelemetry.h"

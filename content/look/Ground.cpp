@@ -1,6 +1,6 @@
 #include "content/look/Ground.h"
 
-#include "content/GameLayers.h"
+#include "content/common/GameLayers.h"
 #include "content/look/Look.h"
 #include "content/look/StageLook.h"
 #include "engine/core/Mesh.h"

@@ -1,5 +1,5 @@
 #include "content/road/EndlessRoad.h"
-#include "content/LaunchOptions.h"
+#include "content/common/LaunchOptions.h"
 
 #include "content/road/RoadPieces.h"
 #include "content/road/StageRoadStyle.h"

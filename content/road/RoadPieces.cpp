@@ -1,6 +1,6 @@
 #include "content/road/RoadPieces.h"
 
-#include "content/GameLayers.h"
+#include "content/common/GameLayers.h"
 #include "content/look/Look.h"
 #include "content/road/RoadMeshBuilder.h"
 #include "content/road/RoadPath.h"

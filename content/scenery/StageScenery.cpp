@@ -1,7 +1,7 @@
 #include "content/scenery/StageScenery.h"
 
-#include "content/GameLayers.h"
-#include "content/LaunchOptions.h"
+#include "content/common/GameLayers.h"
+#include "content/common/LaunchOptions.h"
 #include "content/road/StageRoadStyle.h"
 #include "content/scenery/PieceScenery.h"
 #include "content/scenery/PropModels.h"

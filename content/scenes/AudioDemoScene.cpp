@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,7 +77,7 @@ public:
     if (loopStarted_ && engine) {
       double u = t_ - loopAt;
       // Pitch from 0.6 up to 2.4 and back, following a cosine.
-      float pitch = 1.5f - 0.9f * static_cast<float>(std::cos(2.0 * 3.141592653589793 * u / kPitchPeriod));
+      float pitch = 1.5f - 0.9f * static_cast<float>(std::cos(2.0 * std::numbers::pi * u / kPitchPeriod));
       engine->setPitch(pitch);
       // Faded in: a loop's first sample is not silence, and a sudden start would click.
       engine->setVolume(kDroneVolume * static_cast<float>(std::min(1.0, u / 0.3)));

@@ -2,10 +2,10 @@
 
 #include "car/CarConfiguration.h"
 #include "car/RoadProperties.h"
-#include "content/GameLayers.h"
 #include "content/cars/Ae86.h"
 #include "content/cars/CarTemplate.h"
 #include "content/cars/models/CarModels.h"
+#include "content/common/GameLayers.h"
 #include "content/look/Ground.h"
 #include "content/look/Look.h"
 #include "engine/core/Mesh.h"

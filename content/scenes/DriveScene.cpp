@@ -1,11 +1,11 @@
 #include "content/scenes/DriveScene.h"
 
 #include "car/CarController.h"
-#include "content/GameLayers.h"
 #include "content/cars/Ae86.h"
 #include "content/cars/CarTemplate.h"
 #include "content/cars/PlayerDriver.h"
 #include "content/cars/ScriptedDriving.h"
+#include "content/common/GameLayers.h"
 #include "content/look/ChaseCamera.h"
 #include "content/look/Ground.h"
 #include "content/look/StageLook.h"

@@ -1,8 +1,8 @@
 #include "content/scenes/RoadTestScene.h"
 
-#include "content/LaunchOptions.h"
+#include "content/common/LaunchOptions.h"
 #include "content/road/CenterLineWalker.h"
-#include "content/GameLayers.h"
+#include "content/common/GameLayers.h"
 #include "content/road/EndlessRoad.h"
 #include "content/look/FollowCamera.h"
 #include "content/look/Ground.h"

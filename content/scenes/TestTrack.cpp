@@ -6,7 +6,7 @@
 #include "car/RoadProperties.h"
 #include "car/ScriptedDriver.h"
 #include "content/cars/Ae86.h"
-#include "content/GameLayers.h"
+#include "content/common/GameLayers.h"
 #include "content/cars/ScriptedDriving.h"
 #include "content/look/FollowCamera.h"
 #include "content/look/Look.h"

@@ -1,6 +1,7 @@
 #include "engine/audio/NullAudioBackend.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,7 @@ namespace {
 
 /// Constant-power pan: (left, right) gains for pan in [-1, 1].
 void panGains(float pan, float& left, float& right) {
-  float a = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.25f * 3.14159265f;
+  float a = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.25f * math::kPi;
   left = std::cos(a);
   right = std::sin(a);
 }

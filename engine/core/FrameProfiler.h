@@ -12,7 +12,7 @@ namespace engine {
 
 class FrameProfiler {
 public:
-  enum class Phase { physicsStep, simulation, update, lateUpdate, routines, render, count };
+  enum class Phase { physicsStep, simulation, update, lateUpdate, routines, render, destruction, count };
 
   void add(Phase phase, const ComponentType* type, double seconds);
   void addFrame(double seconds) {

@@ -118,6 +118,8 @@ private:
   bool activeInHierarchy_ = false; // becomes true when the world registers the object
   bool destroyRequested_ = false;
   bool registered_ = false;
+  /// Its index in the world's object table, so freeing it needs no search.
+  std::size_t tableIndex_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 
 namespace engine {
 
@@ -18,9 +19,10 @@ using Mat4 = glm::mat4;
 
 namespace math {
 
-inline constexpr float kPi = 3.14159265358979323846f;
-inline constexpr float kDeg2Rad = kPi / 180.0f;
-inline constexpr float kRad2Deg = 180.0f / kPi;
+inline constexpr float kPi = std::numbers::pi_v<float>;
+// Rounded once from the exact ratios: 180 / kPi in floats lands a step below 57.29578.
+inline constexpr float kDeg2Rad = static_cast<float>(std::numbers::pi / 180.0);
+inline constexpr float kRad2Deg = static_cast<float>(180.0 / std::numbers::pi);
 /// The smallest positive (denormal) float.
 inline constexpr float kFloatEpsilon = std::numeric_limits<float>::denorm_min();
 

@@ -67,13 +67,13 @@ World::~World() {
   // reach them (game systems).
   auto nextRoot = [this](bool persistent) -> GameObject* {
     for (auto& o : objects_)
-      if (!o->transform_.parent() && (o->scene_ == persistent_) == persistent) return o.get();
+      if (o && !o->transform_.parent() && (o->scene_ == persistent_) == persistent) return o.get();
     return nullptr;
   };
-  while (!objects_.empty()) {
+  while (objectCount() > 0) {
     GameObject* root = nextRoot(false);
     if (!root) root = nextRoot(true);
-    if (!root) root = objects_.front().get();
+    if (!root) break; // every object has a parent: impossible for a tree
     destroyNow(*root);
   }
   for (auto& r : routines_)
@@ -87,8 +87,10 @@ World::~World() {
 
 GameObject& World::newObject(std::string name) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
-  objects_.back()->scene_ = &ensureScene();
-  return *objects_.back();
+  GameObject& o = *objects_.back();
+  o.tableIndex_ = objects_.size() - 1;
+  o.scene_ = &ensureScene();
+  return o;
 }
 
 void World::attachUnregistered(GameObject& o, Transform* parent) {
@@ -318,20 +320,7 @@ void World::destroyNow(GameObject& root) {
   struct Walk {
     static void callbacks(World& w, GameObject& o) {
       o.destroyRequested_ = true;
-      for (std::size_t i = 0; i < o.components_.size(); ++i) {
-        Component& c = *o.components_[i];
-        if (c.enableRaised_) {
-          c.enableRaised_ = false;
-          c.onDisable();
-        }
-        if (c.awoken_ && !c.destroyed_) {
-          c.destroyed_ = true;
-          c.onDestroy();
-        }
-        w.removeFromLists(c);
-        w.stopRoutines(c);
-        w.cancelInvokes(c);
-      }
+      for (std::size_t i = 0; i < o.components_.size(); ++i) w.tearDown(*o.components_[i]);
       std::vector<Transform*> children = o.transform_.children();
       for (Transform* t : children) callbacks(w, t->gameObject());
     }
@@ -339,6 +328,7 @@ void World::destroyNow(GameObject& root) {
   Walk::callbacks(*this, root);
   root.transform_.detachFromParent();
   freeObject(root);
+  if (freedEntries_ * 2 > objects_.size()) compactObjects();
 }
 
 void World::freeObject(GameObject& o) {
@@ -348,11 +338,19 @@ void World::freeObject(GameObject& o) {
     o.transform_.children_.pop_back();
     freeObject(c->gameObject());
   }
-  auto it = std::find_if(objects_.begin(), objects_.end(), [&o](const auto& p) { return p.get() == &o; });
-  if (it != objects_.end()) objects_.erase(it);
+  VELORA_ASSERT(o.tableIndex_ < objects_.size() && objects_[o.tableIndex_].get() == &o,
+                "an object's table index does not hold it");
+  objects_[o.tableIndex_].reset();
+  ++freedEntries_;
 }
 
-void World::destroyComponentNow(Component& c) {
+void World::compactObjects() {
+  std::erase_if(objects_, [](const auto& p) { return p == nullptr; });
+  for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->tableIndex_ = i;
+  freedEntries_ = 0;
+}
+
+void World::tearDown(Component& c) {
   if (c.enableRaised_) {
     c.enableRaised_ = false;
     c.onDisable();
@@ -364,6 +362,10 @@ void World::destroyComponentNow(Component& c) {
   removeFromLists(c);
   stopRoutines(c);
   cancelInvokes(c);
+}
+
+void World::destroyComponentNow(Component& c) {
+  tearDown(c);
   auto& list = c.owner_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&c](const auto& p) { return p.get() == &c; });
   if (it != list.end()) list.erase(it);
@@ -388,20 +390,20 @@ void World::processDestroyQueue() {
 
 GameObject* World::find(std::string_view name) const {
   for (auto& o : objects_)
-    if (o->activeInHierarchy_ && !o->destroyRequested_ && o->name_ == name) return o.get();
+    if (o && o->activeInHierarchy_ && !o->destroyRequested_ && o->name_ == name) return o.get();
   return nullptr;
 }
 
 GameObject* World::findWithTag(std::string_view tag) const {
   for (auto& o : objects_)
-    if (o->activeInHierarchy_ && !o->destroyRequested_ && o->tag_ == tag) return o.get();
+    if (o && o->activeInHierarchy_ && !o->destroyRequested_ && o->tag_ == tag) return o.get();
   return nullptr;
 }
 
 std::vector<GameObject*> World::findObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
   for (auto& o : objects_)
-    if (o->activeInHierarchy_ && !o->destroyRequested_ && o->tag_ == tag) out.push_back(o.get());
+    if (o && o->activeInHierarchy_ && !o->destroyRequested_ && o->tag_ == tag) out.push_back(o.get());
   return out;
 }
 
@@ -465,7 +467,7 @@ void World::processSceneOps() {
   auto destroySceneObjects = [this](Scene* s) {
     std::vector<Handle<GameObject>> roots;
     for (auto& o : objects_)
-      if (o->scene_ == s && !o->transform_.parent()) roots.emplace_back(o.get());
+      if (o && o->scene_ == s && !o->transform_.parent()) roots.emplace_back(o.get());
     for (auto& h : roots)
       if (GameObject* o = h.get()) destroyNow(*o);
   };
@@ -593,8 +595,11 @@ void World::frame(float realDeltaTime) {
     PhaseTimer timer(profiler_, FrameProfiler::Phase::render);
     for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->render();
   }
-  processDestroyQueue();
-  compactLists();
+  {
+    PhaseTimer timer(profiler_, FrameProfiler::Phase::destruction);
+    processDestroyQueue();
+    compactLists();
+  }
   for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->endOfFrame();
   if (profiler_) profiler_->addFrame(std::chrono::duration<double>(ProfileClock::now() - frameStart).count());
 }

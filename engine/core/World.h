@@ -60,7 +60,7 @@ public:
   template <class T>
   T* findObjectOfType() const {
     for (auto& o : objects_)
-      if (o->activeInHierarchy_ && !o->destroyRequested_)
+      if (o && o->activeInHierarchy_ && !o->destroyRequested_)
         if (T* t = o->getComponent<T>()) return t;
     return nullptr;
   }
@@ -68,10 +68,10 @@ public:
   std::vector<T*> findObjectsOfType() const {
     std::vector<T*> out;
     for (auto& o : objects_)
-      if (o->activeInHierarchy_ && !o->destroyRequested_) o->getComponents<T>(out);
+      if (o && o->activeInHierarchy_ && !o->destroyRequested_) o->getComponents<T>(out);
     return out;
   }
-  std::size_t objectCount() const { return objects_.size(); }
+  std::size_t objectCount() const { return objects_.size() - freedEntries_; }
   /// Live components that declare the visibility callbacks (the renderer culls for them).
   std::size_t visibilityListenerCount() const { return visibilityListeners_; }
 
@@ -202,7 +202,11 @@ private:
   void removeFromLists(Component& c);
   void destroyNow(GameObject& object);
   void destroyComponentNow(Component& c);
+  /// The callbacks and bookkeeping of a component that goes, alone or with its object.
+  void tearDown(Component& c);
   void freeObject(GameObject& object);
+  /// Drops the freed entries once they are half the table, keeping creation order.
+  void compactObjects();
   void processSceneOps();
   void processDestroyQueue();
   void runStartQueue();
@@ -213,7 +217,9 @@ private:
   void setSceneOfTree(GameObject& root, Scene* scene);
   void compactLists();
 
+  /// In creation order; a freed object leaves an empty entry until the next compaction.
   std::vector<std::unique_ptr<GameObject>> objects_;
+  std::size_t freedEntries_ = 0;
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* activeScene_ = nullptr;
   Scene* buildingScene_ = nullptr;

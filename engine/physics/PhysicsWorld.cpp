@@ -126,4 +126,8 @@ std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
 void PhysicsWorld::stepSimulation(float dt) { impl_->step(dt); }
 void PhysicsWorld::dispatchStepEvents() { impl_->dispatchEvents(); }
 
+namespace physics_detail {
+MeshContactCulling& meshContactCulling(PhysicsWorld& world) { return world.impl().dispatcher.culling; }
+} // namespace physics_detail
+
 } // namespace engine

@@ -1,8 +1,6 @@
 #include "app/MySceneManager.h"
 
 #include "app/ActiveScene.h"
-#include "audio/UISounds.h"
-#include "inventory/PlayerInventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Elements.h"
@@ -65,7 +63,7 @@ void MySceneManager::ChangeScene(std::string_view name, bool replaceAll) {
   unloading = false;
   animateDirection = -1;
   replace = replaceAll;
-  if (UISounds* sounds = UISounds::Instance(world())) sounds->PlaySound(UISound::sceneChange);
+  onSceneChangeStart.invoke();
 }
 
 void MySceneManager::UnloadScene() {
@@ -78,7 +76,7 @@ void MySceneManager::UnloadScene() {
   } else {
     nextScene = defaultScene;
   }
-  if (UISounds* sounds = UISounds::Instance(world())) sounds->PlaySound(UISound::sceneChange);
+  onSceneChangeStart.invoke();
 }
 
 void MySceneManager::LoadScene() {
@@ -136,7 +134,7 @@ engine::Vec2 MySceneManager::PanelAnchoredPosition(float p) {
 }
 
 void MySceneManager::InvokeListeners() {
-  if (PlayerInventory* inventory = PlayerInventory::Instance(world())) inventory->Save();
+  onSceneChangeSave.invoke();
   const std::string current = ActiveSceneName();
   onSceneChangeOneShot.invoke();
   onSceneChange.invoke();

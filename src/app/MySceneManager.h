@@ -2,7 +2,7 @@
 // Every scene change goes through here: a dark panel slides in from the left,
 // covers the screen while the next scene loads, and slides out to the right. A
 // scene replaces everything or loads on top; the top one can be unloaded again.
-// After each change the player record is saved and the listeners are told.
+// After each change the listeners are told, those that save the player record first.
 //
 // The panel is an interface image on its own canvas (sorting order 999) under
 // the manager's object; its x position, in canvas units of an 800-unit-wide
@@ -51,6 +51,10 @@ public:
   engine::Handle<engine::ui::Image> panelImage;
   engine::Handle<engine::ui::RectTransform> panelRect;
 
+  /// Raised when a change or an unload starts to cover the screen (its sound plays on it).
+  engine::Event<> onSceneChangeStart;
+  /// Raised at every change before the events below (the player record is saved on it).
+  engine::Event<> onSceneChangeSave;
   /// Called at the next change only.
   engine::Event<> onSceneChangeOneShot;
   engine::Event<> onSceneChange;

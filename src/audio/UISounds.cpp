@@ -1,5 +1,6 @@
 #include "audio/UISounds.h"
 
+#include "app/MySceneManager.h"
 #include "audio/MasterVolumeManager.h"
 #include "inventory/GameSettings.h"
 #include "engine/audio/AudioSource.h"
@@ -10,6 +11,12 @@
 #include <string>
 
 namespace velora {
+
+void UISounds::AwakeSystem() {
+  ResetSoundMap();
+  if (MySceneManager* scenes = MySceneManager::Instance(world()))
+    _sceneChangeListener = scenes->onSceneChangeStart.connect([this] { PlaySound(UISound::sceneChange); });
+}
 
 void UISounds::ResetSoundMap() {
   soundMap.clear();

@@ -1,8 +1,10 @@
 #pragma once
 // Plays the interface's short sounds (car switch, purchase, scene change, pause
 // ...) from a sound profile, one-shot over whatever is already playing.
-#include "audio/UISoundProfile.h"
 #include "app/GameSystem.h"
+#include "audio/UISoundProfile.h"
+
+#include "engine/core/Event.h"
 
 #include <map>
 
@@ -30,7 +32,10 @@ public:
   void ResetSoundMap();
 
 protected:
-  void AwakeSystem() override { ResetSoundMap(); }
+  void AwakeSystem() override;
+
+private:
+  engine::Connection _sceneChangeListener;
 };
 
 } // namespace velora

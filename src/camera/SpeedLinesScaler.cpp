@@ -14,7 +14,7 @@ namespace math = engine::math;
 
 float SpeedLinesScaler::Power(float speed, float driftAngle) const {
   const float y = _speedForEffects.InverseLerp(speed);
-  const float x = speed > _speedForEffects.Min ? _angleDegreesEffectPower * driftAngle * 57.29578f : 0.0f;
+  const float x = speed > _speedForEffects.Min ? _angleDegreesEffectPower * driftAngle * math::kRad2Deg : 0.0f;
   const float power = x + y;
   return std::isnan(power) ? 0.0f : math::clamp01(power);
 }

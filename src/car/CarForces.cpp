@@ -13,7 +13,7 @@ float VelocityAngleSigned(const Vec3& forward, const Vec3& up, const Vec3& veloc
   // angle between the results is the angle in the car's plane.
   Vec3 a = math::cross(up, forward);
   Vec3 b = math::cross(up, velocity);
-  return -math::signedAngle(a, b, up) * 0.017453292f;
+  return -math::signedAngle(a, b, up) * math::kDeg2Rad;
 }
 
 float SuspensionForce(const CarConfiguration& c, float length, float scale, float pointVelocityAlongUp,

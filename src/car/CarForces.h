@@ -7,7 +7,7 @@
 namespace velora::CarForces {
 
 /// rad, largest slip angle the friction grows with (a right angle).
-inline constexpr float kRightAngle = 1.5707964f;
+inline constexpr float kRightAngle = 0.5f * engine::math::kPi;
 
 /// Slip angle: rad in [-pi, pi] from the heading to the velocity about the car's up
 /// axis; positive when the velocity points to the car's left, 0 at rest.

@@ -2,7 +2,6 @@
 
 #include "car/ICarController.h"
 #include "car/TouchInput.h"
-#include "game/GameStateController.h"
 #include "inventory/GameSettings.h"
 
 #include "engine/core/GameObject.h"
@@ -18,8 +17,6 @@ ICarController* CarInputController::CarController() const { return _car.get(); }
 void CarInputController::start() {
   _touchInput = getComponent<TouchInput>();
   _car = CarLink::FindWithTag(world(), "Car");
-  if (engine::GameObject* game = world().findWithTag("GameController"))
-    _gameController = game->getComponent<GameStateController>();
   _slowTimeLeft = _timeToFullSpeed;
 }
 
@@ -70,7 +67,7 @@ bool CarInputController::PressBeganOnInterface() const {
 }
 
 void CarInputController::update() {
-  const bool handbrake = _gameController ? _gameController->State() == GameState::postGame : _stopped;
+  const bool handbrake = _runOver.value_or(_stopped);
 
   const bool touched = _touchInput && _touchInput->touched;
   if (!touched) _pressOnInterface = false;

@@ -2,20 +2,21 @@
 // Turns one finger (or the held mouse) into steering for the car: a centred
 // slider, or one centred where the finger came down. Its width follows the
 // steering sensitivity and its direction can be inverted. The throttle ramps up
-// by itself at the start of the stage; once the run is over the car gets the
-// handbrake and nothing else. A press that comes down on an interface element
-// that takes presses (the pause button) is the interface's: it steers not at
-// all until it lifts, wherever it slides meanwhile.
+// by itself at the start of the stage; once the run is over (the run says so
+// through SetRunOver) the car gets the handbrake and nothing else. A press that
+// comes down on an interface element that takes presses (the pause button) is the
+// interface's: it steers not at all until it lifts, wherever it slides meanwhile.
 #include "car/CarLink.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
+#include <optional>
+
 namespace velora {
 
 class GameSettings;
-class GameStateController;
 class ICarController;
 class TouchInput;
 
@@ -41,6 +42,9 @@ public:
   bool _stopped = false;
 
   void Stop() { _stopped = true; }
+  /// From the run's state holder, where there is one: the handbrake is then on
+  /// exactly while the run is over, whatever Stop() said.
+  void SetRunOver(bool over) { _runOver = over; }
   float GetSteeringValue() const { return _lastSteering; }
   /// Centred screen units.
   float GetSliderWidth() const;
@@ -65,7 +69,7 @@ private:
 
   CarLink _car;
   engine::Handle<TouchInput> _touchInput;
-  engine::Handle<GameStateController> _gameController;
+  std::optional<bool> _runOver;
   float _throttle = 0.0f;
   bool _pressOnInterface = false; // the held press is the interface's
   mutable engine::Handle<GameSettings> _settings;

@@ -178,7 +178,7 @@ void CarWheelFX::UpdateWheels(float slip, float drift) {
   const float spinUp = 1.0f + (_maxWheelSpinSpeedDriftMultiplier - 1.0f) * std::min(1.0f, drift / math::kPi);
   const float driftSpin = std::max(rolling * spinUp, _minDriveWheelSpinSpeed);
   const float rate = car._acceleration <= _minAcceleratorForEffects ? rolling : driftSpin;
-  const engine::Quat spin = math::angleAxis(rate * 57.29578f * dt, math::kRight);
+  const engine::Quat spin = math::angleAxis(rate * math::kRad2Deg * dt, math::kRight);
   // The front wheels point along the way the car travels.
   const float target = math::clamp(-slip * math::kRad2Deg, -_maxSteeringAngle, _maxSteeringAngle);
   const float blend = _steeringLerpSpeed * dt;

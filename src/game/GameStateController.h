@@ -1,11 +1,15 @@
 #pragma once
 // Holds the run's state and announces every assignment: before it (current, next),
-// and after a real change (previous, current).
+// and after a real change (previous, current). It tells the steering input on the
+// object tagged "InputController" whether the run is over, for the handbrake.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "game/GameState.h"
 
 namespace velora {
+
+class CarInputController;
 
 using GameStateChangeEvent = engine::Event<GameState, GameState>;
 
@@ -19,8 +23,13 @@ public:
   GameStateChangeEvent preOnGameStateChanged;
   GameStateChangeEvent onGameStateChanged;
 
+  void start() override;
+
 private:
+  void TellInput();
+
   GameState state = GameState::inGame;
+  engine::Handle<CarInputController> _input;
 };
 
 } // namespace velora

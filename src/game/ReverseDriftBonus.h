@@ -3,6 +3,8 @@
 // floor(ln(t + 1) x bonusMultiplier) for t seconds of it, awarded when it ends.
 #include "game/AScoreBonus.h"
 
+#include "engine/core/Math.h"
+
 namespace velora {
 
 class ReverseDriftBonus : public AScoreBonus {
@@ -10,7 +12,7 @@ public:
   /// m/s; the car must be faster than this.
   float minSpeed = 1.0f;
   /// rad; a drift angle above this is backwards.
-  float angleThresholdRads = 1.5707964f;
+  float angleThresholdRads = 0.5f * engine::math::kPi;
   float bonusMultiplier = 400.0f;
   /// s.
   float timeInReverseDrift = 0.0f;

@@ -1,6 +1,5 @@
 #include "game/RunSummarizer.h"
 
-#include "Utils/FloorToInt.h"
 #include "app/ActiveScene.h"
 #include "game/ScoreController.h"
 #include "game/StageConfig.h"
@@ -8,9 +7,6 @@
 
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/World.h"
-
-#include <climits>
-#include <cmath>
 
 namespace velora {
 
@@ -24,19 +20,19 @@ std::string RunSummarizer::GetCurrentStageApiName() const {
 
 RunSummary RunSummarizer::GetRunSummary() const {
   RunSummary s;
-  ScoreController* score = _scoreController.get();
+  const ScoreController* score = _scoreController.get();
   PlayerInventory* inventory = PlayerInventory::Instance(_world);
-  const float toMoney = score ? score->_scoreToMoneyMultiplier : 0.05f;
+  const int points = score ? score->GetRunScore() : 0;
   if (score) {
     s.DistanceTravelledKm = score->DistanceTravelledKm();
     s.Duration = score->RunDuration();
   }
-  const int points = score ? score->GetRunScore() : 0;
   s.Score = ObfuscatedInt(points);
   s.OldHighScore = ObfuscatedInt(inventory ? inventory->GetHighScore(engine::toLower(ActiveSceneName(_world))) : 0);
-  s.CoinsEarnedNoBonus = ObfuscatedInt(FloorToInt(double(toMoney) * points));
+  // The coins come from the score controller's own conversion, whatever its rate.
+  s.CoinsEarnedNoBonus = ObfuscatedInt(score ? score->GetCoinValue(points) : 0);
   s.OldCoinTotal = inventory ? inventory->Coins().GetCopy() : ObfuscatedInt(0);
-  s.TrickBonusCoins = ObfuscatedInt(score ? FloorToInt(double(toMoney) * score->totalBonusPoints) : 0);
+  s.TrickBonusCoins = ObfuscatedInt(score ? score->GetTotalBonusCoins() : 0);
   s.HighScoreBonusCoins = ObfuscatedInt(score ? score->GetHighScoreBonusCoins() : 0);
   s.DoubleCoinsAdBonus = false;
   s.StageApiName = GetCurrentStageApiName();

@@ -1,6 +1,6 @@
 #pragma once
 // Takes the snapshot of a run from the score controller and the player inventory.
-#include "game/RunSummary.h"
+#include "records/RunSummary.h"
 
 #include "engine/core/Handle.h"
 

@@ -19,7 +19,6 @@
 namespace velora {
 
 namespace {
-constexpr float kRadToDeg = 57.29578f;
 
 } // namespace
 
@@ -87,7 +86,7 @@ float ScoreController::GetSurfaceTypeMultiplier() const {
 float ScoreController::GetRawInstantScore() const {
   const ICarController* car = CarController();
   if (!car) return 0.0f;
-  return GetSurfaceTypeMultiplier() * std::abs(car->GetDriftAngle() * kRadToDeg) * glm::length(car->GetVelocity());
+  return GetSurfaceTypeMultiplier() * std::abs(car->GetDriftAngle() * engine::math::kRad2Deg) * glm::length(car->GetVelocity());
 }
 
 void ScoreController::UpdateScoreAndMultiplier(float dt) {

@@ -2,7 +2,7 @@
 
 #include "Utils/InvariantNumber.h"
 #include "Utils/TextUtil.h"
-#include "car/CarConfiguration.h"
+#include "app/MySceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/DeviceId.h"
@@ -35,6 +35,9 @@ void PlayerInventory::AwakeSystem() {
 
   if (developmentCoins && engine::AppInfo::isDevelopmentBuild()) _dataStore->Data().SetCoins(ObfuscatedInt(kDevelopmentCoins));
   EnsureDataValidity();
+  // Every scene change saves the record, before anyone else hears of the change.
+  if (MySceneManager* scenes = MySceneManager::Instance(world()))
+    _sceneChangeListener = scenes->onSceneChangeSave.connect([this] { Save(); });
 }
 
 void PlayerInventory::EnsureDataValidity() {

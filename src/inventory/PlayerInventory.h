@@ -5,9 +5,11 @@
 // summary to the coins and the high score, exactly once.
 #include "Storage/ScrambleKeys.h"
 #include "app/GameSystem.h"
-#include "game/RunSummary.h"
 #include "inventory/IProfanityDetector.h"
 #include "inventory/InventoryDataStore.h"
+#include "records/RunSummary.h"
+
+#include "engine/core/Event.h"
 
 #include <cstdint>
 #include <memory>
@@ -123,6 +125,7 @@ private:
   std::unique_ptr<IProfanityDetector> _profanityFilter;
   std::unique_ptr<engine::Preferences> _memoryPreferences; // when the world has no store
   std::unique_ptr<InventoryDataStore> _dataStore;
+  engine::Connection _sceneChangeListener;
 };
 
 } // namespace velora

@@ -1,9 +1,10 @@
 // Scene changes behind the sliding panel: timing in unscaled time, long frames,
 // scenes on top, the notifications, and a scene name that does not exist.
-#include "app/ChangeScene.h"
 #include "app/MySceneManager.h"
 #include "app/SystemsFixture.h"
+#include "audio/UISounds.h"
 #include "engine/core/Log.h"
+#include "game/ChangeScene.h"
 #include "inventory/PlayerInventory.h"
 
 #include "engine/ui/Image.h"
@@ -108,7 +109,7 @@ TEST_F(MySceneManagerTest, PanelEasesBetweenTheEdges) {
   EXPECT_EQ(MySceneManager::PanelAnchoredPosition(-1.0f).x, -800.0f);
   EXPECT_EQ(MySceneManager::PanelAnchoredPosition(0.0f).x, 0.0f);
   EXPECT_NEAR(MySceneManager::PanelAnchoredPosition(0.5f).x, 400.0f, 1e-3f);
-  EXPECT_NEAR(MySceneManager::PanelAnchoredPosition(-0.25f).x, -800.0f * (0.5f - 0.5f * std::cos(0.25f * 3.14159265f)), 1e-3f);
+  EXPECT_NEAR(MySceneManager::PanelAnchoredPosition(-0.25f).x, -800.0f * (0.5f - 0.5f * std::cos(0.25f * engine::math::kPi)), 1e-3f);
   EXPECT_EQ(MySceneManager::PanelAnchoredPosition(1.0f).x, 800.0f);
 }
 
@@ -146,6 +147,16 @@ TEST_F(MySceneManagerTest, EveryChangeSavesTheRecord) {
   settle();
   w.restart(); // a new start reads what the change saved, not what the quit wrote
   EXPECT_EQ(w.system<PlayerInventory>().Coins().GetValue(), 4321);
+}
+
+TEST_F(MySceneManagerTest, ChangesAndUnloadsPlayTheSceneChangeSound) {
+  w.system<UISounds>().verbose = true;
+  LogCapture log;
+  manager->ChangeScene("settings", false);
+  settle();
+  manager->UnloadScene();
+  settle();
+  EXPECT_EQ(log.count("Playing sound: sceneChange"), 2);
 }
 
 TEST_F(MySceneManagerTest, AnUnknownSceneLeavesThePlayerWhereTheyWere) {

@@ -2,9 +2,9 @@
 // a process killed at any moment while it changes scenes.
 #include "app/MySceneManager.h"
 #include "app/SystemsFixture.h"
+#include "engine/Services.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
-#include "engine/platform/Services.h"
 #include "inventory/GameSettings.h"
 #include "inventory/PlayerInventory.h"
 #include "inventory/PrefsJsonDataPersistor.h"

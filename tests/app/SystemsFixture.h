@@ -4,11 +4,11 @@
 // new one on the same folder, as quitting and starting the game again would.
 #include "app/GameSystems.h"
 #include "content/systems/SystemsTemplate.h"
+#include "engine/Services.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceId.h"
 #include "engine/platform/Preferences.h"
-#include "engine/platform/Services.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "app/SystemsFixture.h"
 #include "audio/SoundManager.h"
 #include "car/CarConfiguration.h"
-#include "car/ICarController.h"
+#include "car/FakeCar.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Component.h"
@@ -25,35 +25,7 @@ inline engine::AudioClipPtr levelClip(float value, double seconds = 2.0, const c
   return engine::AudioClip::create(name, 44100, 1, std::vector<float>(static_cast<std::size_t>(seconds * 44100), value));
 }
 
-/// A car whose readings the test sets.
-class FakeCar : public engine::Component, public velora::ICarController {
-public:
-  velora::CarConfiguration* configuration = nullptr;
-  engine::Vec3 velocity{0.0f};
-  bool grounded = true, drifting = false;
-  float driftAngle = 0.0f;
-  std::array<velora::SurfaceType, 4> surfaces{velora::SurfaceType::tarmac, velora::SurfaceType::tarmac,
-                                              velora::SurfaceType::tarmac, velora::SurfaceType::tarmac};
-
-  bool IsGrounded() const override { return grounded; }
-  bool IsDrifting() const override { return drifting; }
-  void SetCarConfiguration(velora::CarConfiguration& c) override { configuration = &c; }
-  velora::CarConfiguration* GetCarConfiguration() const override { return configuration; }
-  engine::Vec3 GetVelocity() const override { return velocity; }
-  float GetDriftAngle() const override { return driftAngle; }
-  float GetSignedDriftAngle() const override { return driftAngle; }
-  float GetVelocityAngleSigned() const override { return 0.0f; }
-  std::array<velora::SurfaceType, 4> GetWheelSurfaceTypes() const override { return surfaces; }
-  void UpdateControls(float, float, bool) override {}
-  std::array<velora::SurfaceTypeConfiguration, 4> GetCurrentSurfaceTypeConfigurations() const override { return {}; }
-  void SetPositionOver(const engine::Vec3&) override {}
-  void SetPositionByCenter(const engine::Vec3&) override {}
-  engine::Vec3 GetPositionByCenter() const override { return engine::Vec3(0.0f); }
-  void SetVelocity(const engine::Vec3& v) override { velocity = v; }
-  engine::Vec3 GetVelocityInGlobalDirection(const engine::Vec3&) const override { return engine::Vec3(0.0f); }
-  engine::Vec3 GetVelocityInLocalDirection(const engine::Vec3&) const override { return engine::Vec3(0.0f); }
-  bool IsMovingFastEnoughToDrift() const override { return true; }
-};
+using testing_support::FakeCar;
 
 /// The systems, the sound kept in memory.
 class AudioSystems : public ::testing::Test {

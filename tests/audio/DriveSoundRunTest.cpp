@@ -9,14 +9,14 @@
 #include "car/DrivePattern.h"
 #include "content/Content.h"
 #include "content/audio/Spectrum.h"
-#include "content/LaunchOptions.h"
+#include "content/common/LaunchOptions.h"
 #include "content/systems/SystemsTemplate.h"
+#include "engine/Services.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/platform/Services.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

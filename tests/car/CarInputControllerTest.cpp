@@ -41,6 +41,7 @@ struct InputTest : ::testing::Test {
       game.setTag("GameController");
       state = &game.addComponent<GameStateController>();
       engine::GameObject& o = w.createObject("Input");
+      o.setTag("InputController"); // where the run's state holder finds it
       touch = &o.addComponent<TouchInput>();
       input = &o.addComponent<CarInputController>();
     });
@@ -178,6 +179,9 @@ TEST_F(InputTest, AfterTheRunEndsOnlyTheHandbrakeReachesTheCar) {
   Frame({0.9f});
   EXPECT_FALSE(car->handbrake);
   EXPECT_LT(car->steering, 0.0f);
+  input->Stop(); // with a run, its state alone decides
+  Frame({0.9f});
+  EXPECT_FALSE(car->handbrake);
 }
 
 TEST_F(InputTest, CentredSliderOriginSitsInTheMiddleAtTheFingersHeight) {

@@ -2,7 +2,7 @@
 // visible wheels belong.
 #include "TestTrackFixture.h"
 
-#include "content/GameLayers.h"
+#include "content/common/GameLayers.h"
 #include "engine/physics/BoxCollider.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "app/SystemsFixture.h"
 
 #include "content/Content.h"
-#include "content/LaunchOptions.h"
+#include "content/common/LaunchOptions.h"
 
 #include "car/CarController.h"
 #include "inventory/GameSettings.h"
@@ -70,7 +70,7 @@ struct DriftShot {
   int frame;
 };
 constexpr std::uint64_t kDriftSeed = 4;
-const DriftShot kDriftShots[] = {{"cruise-forest", 425}, {"cruise-tokyo2", 450}};
+const DriftShot kDriftShots[] = {{"cruise-forest", 425}, {"cruise-tokyo2", 258}};
 
 TEST(DriftShots, TheCarIsMidDriftAndInThePicture) {
   for (const DriftShot& shot : kDriftShots) {

@@ -2,8 +2,8 @@
 // with their piece, the same seed dresses the road the same way, and the props a
 // car can hit are invisible to the wheel and tracker rays.
 #include "content/Content.h"
-#include "content/GameLayers.h"
-#include "content/LaunchOptions.h"
+#include "content/common/GameLayers.h"
+#include "content/common/LaunchOptions.h"
 #include "content/road/StageRoadStyle.h"
 #include "content/scenery/SceneryKit.h"
 

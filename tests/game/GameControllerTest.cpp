@@ -226,6 +226,13 @@ TEST_F(RunTest, TheSummaryIsASnapshotOfTheRun) {
 
   score->score.SetValue(19.0f);
   EXPECT_EQ(RunSummarizer(world, score).GetRunSummary().CoinsEarnedNoBonus.GetValue(), 0);
+
+  // A stage that pays at its own rate: the summary's coins follow it.
+  score->_scoreToMoneyMultiplier = 0.1f;
+  score->score.SetValue(2500.0f);
+  s = RunSummarizer(world, score).GetRunSummary();
+  EXPECT_EQ(s.CoinsEarnedNoBonus.GetValue(), 250);
+  EXPECT_EQ(s.TrickBonusCoins.GetValue(), 30);
 }
 
 TEST_F(RunTest, AStageWithoutARecordSaysSoAndStillSummarises) {

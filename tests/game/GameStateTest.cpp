@@ -1,6 +1,6 @@
 // The run's state and its two events; the run summary's derived values.
 #include "game/GameStateController.h"
-#include "game/RunSummary.h"
+#include "records/RunSummary.h"
 
 #include <gtest/gtest.h>
 

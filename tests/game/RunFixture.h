@@ -1,9 +1,9 @@
 #pragma once
-// Small stand-ins for the run's tests: a car whose answers the test sets, a road
-// piece whose number the test sets (the car tracker follows it), and a world with
-// the game systems where a scene of the test's own making is loaded by name.
+// Small stand-ins for the run's tests: the fake car, a road piece whose number the
+// test sets (the car tracker follows it), and a world with the game systems where a
+// scene of the test's own making is loaded by name.
 #include "app/SystemsFixture.h"
-#include "car/ICarController.h"
+#include "car/FakeCar.h"
 #include "road/CarTracker.h"
 #include "road/TrackableRoadSection.h"
 
@@ -16,47 +16,7 @@
 
 namespace runtest {
 
-/// A car that reports what the test says and records the controls it is sent.
-class FakeCar : public engine::Component, public velora::ICarController {
-public:
-  bool grounded = true;
-  bool drifting = false;
-  float driftAngle = 0.0f; // rad
-  engine::Vec3 velocity{0.0f};
-  float surfaceScore = 1.0f;
-  velora::CarConfiguration* configuration = nullptr;
-  // The last controls sent.
-  float steering = 0.0f, throttle = 0.0f;
-  bool handbrake = false;
-  int controlCalls = 0;
-
-  bool IsGrounded() const override { return grounded; }
-  bool IsDrifting() const override { return drifting; }
-  void SetCarConfiguration(velora::CarConfiguration& c) override { configuration = &c; }
-  velora::CarConfiguration* GetCarConfiguration() const override { return configuration; }
-  engine::Vec3 GetVelocity() const override { return velocity; }
-  float GetDriftAngle() const override { return driftAngle; }
-  float GetSignedDriftAngle() const override { return driftAngle; }
-  float GetVelocityAngleSigned() const override { return 0.0f; }
-  std::array<velora::SurfaceType, 4> GetWheelSurfaceTypes() const override { return {}; }
-  void UpdateControls(float s, float a, bool h) override {
-    steering = s;
-    throttle = a;
-    handbrake = h;
-    ++controlCalls;
-  }
-  std::array<velora::SurfaceTypeConfiguration, 4> GetCurrentSurfaceTypeConfigurations() const override {
-    velora::SurfaceTypeConfiguration c(velora::SurfaceType::tarmac, 1.0f, surfaceScore);
-    return {c, c, c, c};
-  }
-  void SetPositionOver(const engine::Vec3& p) override { transform().setPosition(p); }
-  void SetPositionByCenter(const engine::Vec3& p) override { transform().setPosition(p); }
-  engine::Vec3 GetPositionByCenter() const override { return transform().position(); }
-  void SetVelocity(const engine::Vec3& v) override { velocity = v; }
-  engine::Vec3 GetVelocityInGlobalDirection(const engine::Vec3&) const override { return velocity; }
-  engine::Vec3 GetVelocityInLocalDirection(const engine::Vec3&) const override { return velocity; }
-  bool IsMovingFastEnoughToDrift() const override { return glm::length(velocity) > 5.0f; }
-};
+using testing_support::FakeCar;
 
 /// A road piece with a number and a safe start the test sets; progress is always 0.
 class FakeSection : public engine::Component, public velora::TrackableRoadSection {

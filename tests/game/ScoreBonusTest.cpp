@@ -136,7 +136,7 @@ TEST_F(BonusTest, ReverseDriftThresholdsAreStrict) {
     bool counts;
   };
   const Row rows[] = {
-      {1.5707964f, 10.0f, false}, // exactly a right angle is not backwards
+      {0.5f * engine::math::kPi, 10.0f, false}, // exactly a right angle is not backwards
       {2.0f, 1.0f, false},        // exactly the least speed is too slow
       {2.0f, 1.01f, true},
   };

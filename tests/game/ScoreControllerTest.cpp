@@ -25,7 +25,7 @@ struct ScoreTest : ::testing::Test {
   /// 30 degrees at 20 m/s on a surface of score factor 1: a raw score of 600.
   void Drift() {
     car.car->drifting = true;
-    car.car->driftAngle = 30.0f / 57.29578f;
+    car.car->driftAngle = 30.0f * engine::math::kDeg2Rad;
     car.car->velocity = {0.0f, 0.0f, 20.0f};
   }
 };

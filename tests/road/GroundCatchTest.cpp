@@ -2,9 +2,9 @@
 // it instead of falling, but counts as airborne (so a run's air rule ends the run)
 // and is over no road piece and no surface (so it scores nothing).
 #include "car/CarController.h"
-#include "content/GameLayers.h"
 #include "content/cars/Ae86.h"
 #include "content/cars/CarTemplate.h"
+#include "content/common/GameLayers.h"
 #include "content/look/Ground.h"
 #include "content/road/EndlessRoad.h"
 #include "road/CarTracker.h"

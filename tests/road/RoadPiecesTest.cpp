@@ -3,7 +3,7 @@
 #include "RoadGeneration/TestRoadPieces.h"
 
 #include "car/RoadProperties.h"
-#include "content/GameLayers.h"
+#include "content/common/GameLayers.h"
 #include "content/road/RoadPieces.h"
 #include "content/road/StageRoadStyle.h"
 

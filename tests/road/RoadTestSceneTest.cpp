@@ -1,7 +1,7 @@
 // The "road-test" scene: a scripted walk along the endless road, with its report.
 #include "content/Content.h"
 
-#include "content/LaunchOptions.h"
+#include "content/common/LaunchOptions.h"
 #include "engine/core/World.h"
 #include "support/TestWorld.h"
 

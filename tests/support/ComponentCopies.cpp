@@ -1,12 +1,15 @@
 #include "support/ComponentCopies.h"
 
 #include "support/TestWorld.h"
-#include "Utils/TypeName.h"
 
 #include "engine/core/World.h"
 
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,13 @@ namespace testing_support {
 namespace {
 
 using engine::ObjectSlots;
+
+/// "content::Autopilot" for the trace (the engine's tests see no game helper for it).
+std::string readableName(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
 
 /// Copies handles as they are, noting where each one was written and what it holds.
 class HandleRecorder final : public engine::HandleCopyObserver {
@@ -44,7 +54,7 @@ void clear(const HandleRecorder& handles) {
 
 void expectEveryListedTypeCopiesWithinItsTree() {
   for (const engine::ComponentType* type : engine::componentTypes()) {
-    SCOPED_TRACE(velora::DemangledName(*type->info));
+    SCOPED_TRACE(readableName(*type->info));
     TestWorld world;
     engine::GameObject& root = world.createObject("Template");
     root.setActive(false); // a template never wakes

@@ -1,8 +1,8 @@
 #pragma once
 // A world with the services every scene may use, memory only (no data folder,
 // null renderer): what the program gives a headless run, minus the disk.
+#include "engine/Services.h"
 #include "engine/core/World.h"
-#include "engine/platform/Services.h"
 
 namespace testing_support {
 

@@ -1,7 +1,6 @@
 #include "engine/physics/internal/CulledTriangleMesh.h"
 #include "engine/physics/internal/MeshLeafGrid.h"
 
-#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
@@ -10,7 +9,6 @@
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <new>
 #include <typeinfo>
@@ -26,6 +24,7 @@ struct ConvexInMesh {
   const btConvexShape* shape;
   btTransform toMesh;
   btScalar extraReach; // the result's own distance for closest points
+  MeshContactCulling* culling; // of the world that asks
 
   /// The convex's extent (margin included) along a unit axis of the mesh's frame.
   /// Boxes, capsules and spheres are centred on their origin and measured directly;
@@ -57,8 +56,6 @@ struct ConvexInMesh {
 };
 // Set only around one pair's search, on the thread that steps that world.
 thread_local const ConvexInMesh* gAsking = nullptr;
-std::atomic<bool> gCulling{true};
-std::atomic<long> gCulled{0};
 
 /// Passes on the triangles the convex comes near: those that no axis among the
 /// triangle's normal, its edges' outward directions in its plane and the convex's
@@ -79,7 +76,7 @@ struct NearTriangleFilter : btTriangleCallback {
     if (length > btScalar(1e-12)) {
       n /= length;
       if (separated(n, triangle)) {
-        gCulled.fetch_add(1, std::memory_order_relaxed);
+        ++convex.culling->culled;
         return;
       }
     }
@@ -112,13 +109,15 @@ public:
     const bool convexFirst = body0->getCollisionShape()->isConvex();
     const btCollisionObjectWrapper* convex = convexFirst ? body0 : body1;
     const btCollisionObjectWrapper* mesh = convexFirst ? body1 : body0;
-    if (!convex->getCollisionShape()->isConvex()) {
+    // Only a CullingDispatcher registers this algorithm.
+    MeshContactCulling& culling = static_cast<CullingDispatcher*>(m_dispatcher)->culling;
+    if (!culling.on || !convex->getCollisionShape()->isConvex()) {
       btConvexConcaveCollisionAlgorithm::processCollision(body0, body1, info, result);
       return;
     }
     const ConvexInMesh asking{static_cast<const btConvexShape*>(convex->getCollisionShape()),
                               mesh->getWorldTransform().inverse() * convex->getWorldTransform(),
-                              result->m_closestPointDistanceThreshold};
+                              result->m_closestPointDistanceThreshold, &culling};
     if (clearOfEveryTriangle(asking, *mesh)) return;
     gAsking = &asking;
     btConvexConcaveCollisionAlgorithm::processCollision(body0, body1, info, result);
@@ -128,7 +127,6 @@ public:
   /// True when Bullet's search would meet no triangle and has no point to refresh:
   /// the convex's box, as Bullet widens it, lies clear of every triangle's box.
   bool clearOfEveryTriangle(const ConvexInMesh& asking, const btCollisionObjectWrapper& mesh) {
-    if (!gCulling) return false;
     const auto& shape = static_cast<const CulledTriangleMesh&>(*mesh.getCollisionShape());
     if (!shape.grid) return false;
     thread_local btManifoldArray manifolds;
@@ -159,7 +157,7 @@ static_assert(sizeof(AskingConvexConcave) == sizeof(btConvexConcaveCollisionAlgo
 
 void CulledTriangleMesh::processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
                                              const btVector3& aabbMax) const {
-  if (gCulling && gAsking && typeid(*callback) == typeid(btConvexTriangleCallback)) {
+  if (gAsking && typeid(*callback) == typeid(btConvexTriangleCallback)) {
     const auto* contacts = static_cast<const btConvexTriangleCallback*>(callback);
     if (const btPersistentManifold* manifold = contacts->m_manifoldPtr) {
       // A point is kept while the shapes, margins taken off, are within the breaking
@@ -174,7 +172,7 @@ void CulledTriangleMesh::processAllTriangles(btTriangleCallback* callback, const
   btBvhTriangleMeshShape::processAllTriangles(callback, aabbMin, aabbMax);
 }
 
-void CulledTriangleMesh::registerWith(btCollisionDispatcher& dispatcher) {
+void CulledTriangleMesh::registerWith(CullingDispatcher& dispatcher) {
   static AskingConvexConcave::Create<false> convexFirst;
   static AskingConvexConcave::Create<true> meshFirst;
   for (int convex = 0; convex < CONCAVE_SHAPES_START_HERE; ++convex) {
@@ -183,8 +181,5 @@ void CulledTriangleMesh::registerWith(btCollisionDispatcher& dispatcher) {
     dispatcher.registerCollisionCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, convex, &meshFirst);
   }
 }
-
-void setMeshContactCulling(bool on) { gCulling = on; }
-long culledMeshTriangles() { return gCulled.load(); }
 
 } // namespace engine::physics_detail

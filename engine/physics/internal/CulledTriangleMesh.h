@@ -8,13 +8,20 @@
 // before the search: the contacts are exactly the ones Bullet finds without it.
 #include "engine/physics/internal/MeshContactCulling.h"
 
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
-
-class btCollisionDispatcher;
 
 namespace engine::physics_detail {
 
 class MeshLeafGrid;
+
+/// A world's dispatcher, with that world's culling switch: the contact search
+/// reads it from the dispatcher that runs it.
+class CullingDispatcher : public btCollisionDispatcher {
+public:
+  using btCollisionDispatcher::btCollisionDispatcher;
+  MeshContactCulling culling;
+};
 
 class CulledTriangleMesh : public btBvhTriangleMeshShape {
 public:
@@ -27,7 +34,7 @@ public:
 
   /// Makes the dispatcher's convex-against-mesh contacts tell these meshes which
   /// convex asks (the algorithm Bullet uses, with that one addition).
-  static void registerWith(btCollisionDispatcher& dispatcher);
+  static void registerWith(CullingDispatcher& dispatcher);
 };
 
 } // namespace engine::physics_detail

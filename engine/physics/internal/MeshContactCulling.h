@@ -1,12 +1,20 @@
 #pragma once
 // Private to engine/physics (and its tests): the switch of CulledTriangleMesh's
-// test, to compare runs with and without it, and what it skipped. No Bullet here.
+// test in one physics world, to compare runs with and without it, and what it
+// skipped there. No Bullet here.
+namespace engine {
+class PhysicsWorld;
+}
 
 namespace engine::physics_detail {
 
-/// On by default; process-wide.
-void setMeshContactCulling(bool on);
-/// Triangles the contact search skipped since the program started.
-long culledMeshTriangles();
+struct MeshContactCulling {
+  /// On by default.
+  bool on = true;
+  /// Triangles the contact search skipped in this world.
+  long culled = 0;
+};
+
+MeshContactCulling& meshContactCulling(PhysicsWorld& world);
 
 } // namespace engine::physics_detail

@@ -9,6 +9,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/internal/CulledTriangleMesh.h"
 #include "engine/physics/internal/MeshLeafGrid.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
@@ -197,9 +198,9 @@ struct EnterEvent {
 
 /// Bullet skips pairs whose objects both sleep; a trigger keeps reporting whatever
 /// it overlaps, asleep or not.
-class Dispatcher : public btCollisionDispatcher {
+class Dispatcher : public CullingDispatcher {
 public:
-  using btCollisionDispatcher::btCollisionDispatcher;
+  using CullingDispatcher::CullingDispatcher;
   bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override;
 };
 

@@ -2,6 +2,7 @@
 // Level of one frequency in a sound: a Blackman-Harris window (side lobes below
 // -92 dB, so a loud tone does not hide a faint one 40 Hz away) and one DFT bin.
 #include <cmath>
+#include <numbers>
 #include <cstddef>
 #include <vector>
 
@@ -9,7 +10,7 @@ namespace synth_test {
 
 /// dB of the component at `hz` in x[from, from + n) (0 dB: a full-scale sine).
 inline double levelDb(const std::vector<float>& x, std::size_t from, std::size_t n, double hz, int rate) {
-  const double twoPi = 6.283185307179586;
+  const double twoPi = 2.0 * std::numbers::pi;
   double re = 0, im = 0, windowSum = 0;
   const double w = twoPi * hz / rate;
   double c = 1, s = 0; // e^{-j w k} by rotation

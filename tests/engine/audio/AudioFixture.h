@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace audio_test {
@@ -23,7 +24,7 @@ inline engine::AudioClipPtr sineClip(double seconds, double hz, float amplitude 
   double cycles = std::round(hz * seconds);
   std::vector<float> s(n);
   for (std::size_t i = 0; i < n; ++i)
-    s[i] = amplitude * static_cast<float>(std::sin(2.0 * 3.14159265358979 * cycles * static_cast<double>(i) / n));
+    s[i] = amplitude * static_cast<float>(std::sin(2.0 * std::numbers::pi * cycles * static_cast<double>(i) / n));
   return engine::AudioClip::create("sine", kRate, 1, std::move(s));
 }
 

@@ -56,7 +56,7 @@ TEST_F(AudioWorld, LevelsFollowVolumeMasterAndOneShotScale) {
 TEST_F(AudioWorld, PitchAndVolumeChangesDoNotClick) {
   // A 220 Hz sine at amplitude 0.5: the steepest honest step at pitch p is
   // 2π · 220p · 0.5 · 0.707 / 44100; a jump in the waveform would be far larger.
-  auto stepAt = [](float pitch) { return 2.0f * 3.14159265f * 220.0f * pitch * 0.5f * kCentre / kRate; };
+  auto stepAt = [](float pitch) { return 2.0f * math::kPi * 220.0f * pitch * 0.5f * kCentre / kRate; };
   source->setClip(sineClip(2.0, 220.0, 0.5f));
   source->loop = true;
   source->play();

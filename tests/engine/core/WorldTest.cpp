@@ -108,6 +108,35 @@ TEST_F(WorldFixture, AHandleToAFreedSlotStaysAbsentWhenANewObjectReusesIt) {
   EXPECT_EQ(Handle<GameObject>(second).get(), &second);
 }
 
+TEST_F(WorldFixture, FreeingObjectsKeepsTheOthersInCreationOrder) {
+  auto names = [this] {
+    std::string out;
+    for (GameObject* o : world.findObjectsWithTag("t")) out += o->name();
+    return out;
+  };
+  std::vector<GameObject*> made;
+  for (char c : std::string("abcdefgh")) {
+    made.push_back(&world.createObject(std::string(1, c)));
+    made.back()->setTag("t");
+  }
+  world.destroy(*made[1]);
+  world.destroy(*made[4]);
+  world.frame(1.0f / 60.0f);
+  EXPECT_EQ(names(), "acdfgh");
+  EXPECT_EQ(world.objectCount(), 6u);
+  // More than half the table freed: it is compacted, and the survivors, moved to
+  // new places, are still found in order and can still be freed.
+  for (int i : {0, 2, 3}) world.destroy(*made[i]);
+  world.frame(1.0f / 60.0f);
+  world.createObject("i").setTag("t");
+  EXPECT_EQ(names(), "fghi");
+  world.destroy(*made[6]);
+  world.frame(1.0f / 60.0f);
+  EXPECT_EQ(names(), "fhi");
+  EXPECT_EQ(world.findWithTag("t"), made[5]);
+  EXPECT_EQ(world.objectCount(), 3u);
+}
+
 TEST_F(WorldFixture, FindSeesActiveObjectsOnly) {
   GameObject& car = world.createObject("Car");
   car.setTag("Car");

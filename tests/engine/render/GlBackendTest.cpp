@@ -1,7 +1,7 @@
 // The OpenGL back end and the SDL window, on a real (virtual) display. Without
 // one these tests skip; scripts/test runs them under xvfb-run.
+#include "engine/Services.h"
 #include "engine/core/World.h"
-#include "engine/platform/Services.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowImpl.h"
 #include "engine/render/Camera.h"

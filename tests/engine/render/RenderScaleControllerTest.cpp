@@ -1,7 +1,7 @@
 // The automatic render scale against model machines whose frame time follows the
 // number of pixels drawn, with the frame-time statistics of the reports.
+#include "engine/Services.h"
 #include "engine/core/World.h"
-#include "engine/platform/Services.h"
 #include "engine/render/FrameTimeStats.h"
 #include "engine/render/RenderScaleController.h"
 #include "engine/render/Rendering.h"

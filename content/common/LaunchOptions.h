@@ -2,7 +2,7 @@
 // What the program was started with, parsed once into typed values that scenes
 // read: the seed of the road, a scripted drive, where results are written.
 #include "car/DrivePattern.h"
-#include "content/cars/AutopilotSkill.h"
+#include "content/common/AutopilotSkill.h"
 
 #include "engine/core/WorldModule.h"
 

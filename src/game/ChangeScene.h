@@ -1,6 +1,7 @@
 #pragma once
 // Scene changes for buttons and animation events: every one goes through the
-// scene manager, so the panel slides and the record is saved.
+// scene manager, so the panel slides and the record is saved. It sits here, above
+// the scene manager's folder, because completing the tutorial pays the player.
 #include "engine/core/Component.h"
 
 #include <string_view>

@@ -2,7 +2,8 @@
 // The services a world offers every scene, made once, on purpose, at start-up:
 // the data folder (with its lock), the preferences store, the device id, the
 // screen, physics, rendering, the interface and audio (with the null back ends
-// until a window and a sound device give them real ones).
+// until a window and a sound device give them real ones). It sits above every
+// engine folder, the one place that knows them all and builds them in order.
 #include <filesystem>
 
 namespace engine {

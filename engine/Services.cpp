@@ -1,4 +1,4 @@
-#include "engine/platform/Services.h"
+#include "engine/Services.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
-#include "content/road/TopSpeedTrial.h"
+#include "content/cars/TopSpeedTrial.h"
 
-#include "content/GameLayers.h"
+#include "content/common/GameLayers.h"
 #include "content/cars/Ae86.h"
 #include "content/cars/CarTemplate.h"
 #include "content/look/Ground.h"

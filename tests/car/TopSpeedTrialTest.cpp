@@ -1,8 +1,8 @@
 // Every stage's road driven flat out by the real car, faster than the ae86: it may
 // hit walls in bends too tight for full throttle (a crash, as in a run), but it never
 // leaves the road, and what crests throw it lands on the road again.
+#include "content/cars/TopSpeedTrial.h"
 #include "content/road/StageRoadStyle.h"
-#include "content/road/TopSpeedTrial.h"
 
 #include "engine/core/Log.h"
 #include "support/TestWorld.h"

@@ -1,6 +1,7 @@
 #pragma once
 // A snapshot of one run, handed to the player inventory when the run ends and
-// applied to the coins and the high score when the stage is left.
+// applied to the coins and the high score when the stage is left. A plain record
+// that the run (game/) makes and the inventory keeps, so it lives below both.
 #include "Storage/ObfuscatedInt.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "app/ChangeScene.h"
+#include "game/ChangeScene.h"
 
 #include "app/MySceneManager.h"
 #include "inventory/PlayerInventory.h"

@@ -1,4 +1,4 @@
-#include "content/GameLayers.h"
+#include "content/common/GameLayers.h"
 
 #include "engine/physics/Layers.h"
 
