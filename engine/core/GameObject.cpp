@@ -9,18 +9,12 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), transfo
 
 GameObject::~GameObject() = default;
 
-namespace {
-std::uint64_t gLayerChanges = 0;
-} // namespace
-
 void GameObject::setLayer(int layer) {
   VELORA_ASSERT(layer >= 0 && layer <= 31, "layers are 0 to 31");
   const int clamped = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
-  if (clamped != layer_) ++gLayerChanges;
+  if (clamped != layer_) ++layerChanges_;
   layer_ = clamped;
 }
-
-std::uint64_t GameObject::layerChanges() { return gLayerChanges; }
 
 void GameObject::setLayerRecursively(int layer) {
   setLayer(layer);

@@ -161,7 +161,10 @@ void CarWheelFX::UpdateEffects(float drift) {
       const float high = static_cast<float>(e.MaxParticleEmissionRateOverTime);
       const Told now{here && marks, here && smoke, math::floorToInt(low + (high - low) * share), true};
       Told& last = told[k];
-      if (last.valid && last.marks == now.marks && last.smoke == now.smoke && last.rate == now.rate) continue;
+      // A rate shows only while the smoke is on: one that is off takes it when it comes on.
+      const bool rateShows = now.smoke || !last.valid || last.smoke;
+      if (last.valid && last.marks == now.marks && last.smoke == now.smoke && (last.rate == now.rate || !rateShows))
+        continue;
       e.SetEmitting(now.marks, now.smoke);
       e.SetParticleEmissionCount(now.rate);
       last = now;

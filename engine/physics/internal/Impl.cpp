@@ -463,6 +463,11 @@ void Impl::removeBody(BodyState& b) {
 // -------------------------------------------------------------------- sync
 
 void Impl::sync(bool full) {
+  // Rays and forces at points ask before each use, several times a step: the usual
+  // answer, nothing new, comes first.
+  if (!full && moved.empty() && edits == syncedEdits && GameObject::layerChanges() == seenLayerChanges &&
+      layers.matrixVersion() == matrixSeen)
+    return;
   bool refilter = false;
   if (layers.matrixVersion() != matrixSeen) {
     matrixSeen = layers.matrixVersion();
