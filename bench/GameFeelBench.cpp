@@ -2,7 +2,8 @@
 // long a beginner (the autopilot with a quarter-second reaction and a shaky hand)
 // survives on the forest over 20 seeds and on every stage, whether a dearer stage
 // pays more a minute than the cheaper ones, whether the beginner lives through
-// every stage's first ten seconds, how each car family drives, and how many of
+// every stage's first ten seconds, how many forest runs a new player needs for the
+// first car and the second stage, how each car family drives, and how many of
 // 1,000 runs with random steering end by falling out of the world. Each run lasts
 // until its crash or the cap; nothing is continued.
 #include "StageRunWorld.h"
@@ -12,12 +13,15 @@
 #include "content/cars/Autopilot.h"
 #include "game/ScoreController.h"
 #include "game/StageConfig.h"
+#include "inventory/CarFamily.h"
+#include "inventory/PlayerInventory.h"
 
 #include "engine/core/SyntheticTouchInput.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <string>
 #include <vector>
@@ -181,6 +185,38 @@ void PriceOrder(benchmark::State& state) {
   }
 }
 
+/// A new player's first forest runs, one after another on one record: after how
+/// many the coins buy the cheapest car and the cheapest stage not owned.
+void EarlyPace(benchmark::State& state, const content::AutopilotSkill& skill) {
+  for (auto _ : state) {
+    StageRunWorld run("forest", skill, 1);
+    run.continues = false;
+    int carPrice = INT_MAX, stagePrice = INT_MAX;
+    for (const velora::CarFamily* f : content::carFamilies(run.world))
+      if (f->Cost > 0) carPrice = std::min(carPrice, f->Cost);
+    for (const velora::StageConfig* c : run.world.resources().loadAll<velora::StageConfig>(velora::StageConfig::kFolder))
+      if (c->autoCreateButton && c->cost > 0) stagePrice = std::min(stagePrice, c->cost);
+    velora::PlayerInventory& inventory = *velora::PlayerInventory::Instance(run.world);
+    int toCar = 0, toStage = 0;
+    constexpr int kRuns = 12;
+    for (int n = 1; n <= kRuns && (toCar == 0 || toStage == 0); ++n) {
+      for (int frame = 0; frame < 300 * 60 && run.InGame(); ++frame) run.Frame();
+      // Leaving the stage pays the run; the next run has the next seed.
+      run.world.module<content::LaunchOptions>().seed = static_cast<std::uint64_t>(n + 1);
+      run.world.loadScene("forest");
+      run.world.frame(bench_support::kStageFrame);
+      run.game = run.world.findObjectOfType<velora::GameController>();
+      const int coins = inventory.Coins().GetValue();
+      if (n == 4) state.counters["coins_after_4_runs"] = coins;
+      if (toCar == 0 && coins >= carPrice) toCar = n;
+      if (toStage == 0 && coins >= stagePrice) toStage = n;
+    }
+    // Beyond the runs tried reads as one more.
+    state.counters["runs_to_first_car"] = toCar > 0 ? toCar : kRuns + 1;
+    state.counters["runs_to_second_stage"] = toStage > 0 ? toStage : kRuns + 1;
+  }
+}
+
 /// Each car family with the autopilot on the forest.
 void Family(benchmark::State& state, const char* family) {
   for (auto _ : state) Report(state, "forest", content::AutopilotSkill::skilled(), 6, 300.0f, 1.0f, family);
@@ -275,6 +311,14 @@ VELORA_FAIR_START(vaporwave)
 VELORA_FAIR_START(canyon)
 VELORA_FAIR_START(tokyo2)
 VELORA_FAIR_START(raceway)
+BENCHMARK_CAPTURE(EarlyPace, autopilot, content::AutopilotSkill::skilled())
+    ->Name("BM_GameFeel_EarlyPace/autopilot")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EarlyPace, novice, content::AutopilotSkill::novice())
+    ->Name("BM_GameFeel_EarlyPace/novice")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 #define VELORA_FAMILY(name)                                                                                \
   BENCHMARK_CAPTURE(Family, name, #name)->Name("BM_GameFeel_Family/" #name)->Iterations(1)->Unit(benchmark::kMillisecond);
 VELORA_FAMILY(ae86)

@@ -32,8 +32,8 @@ constexpr StageRow kStages[] = {
     {"dock", "Night Dock", 12000, 1.8f, 1.0f, 1.0f, 0.9f, true},        // wet concrete
     {"vaporwave", "Vaporwave", 18000, 2.35f, 1.05f, 1.05f, 1.0f, true},
     {"canyon", "Red Canyon", 25000, 2.4f, 1.0f, 1.0f, 0.85f, true},     // dusty
-    {"tokyo2", "Tokyo Nights", 35000, 5.8f, 1.0f, 0.85f, 0.95f, true},  // narrow streets, tight corners
-    {"raceway", "Raceway", 50000, 2.7f, 1.1f, 1.05f, 1.0f, true},
+    {"tokyo2", "Tokyo Nights", 35000, 6.0f, 1.0f, 0.85f, 0.95f, true},  // narrow streets, tight corners
+    {"raceway", "Raceway", 50000, 2.9f, 1.1f, 1.05f, 1.0f, true},
     {"tutorial", "Tutorial", 0, 1.0f, 1.0f, 1.0f, 1.0f, false}, // reached from the intro only
 };
 
