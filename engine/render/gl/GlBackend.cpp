@@ -64,6 +64,8 @@ struct SceneTarget {
   long lastUsed = 0;
 };
 
+// Programs of one kind each, made when first drawn with.
+enum class Fixed : std::size_t { depth, overlay, overlayBlur, worldUi, prefilter, down, up, count };
 // Programs made from compile-time switches (see GlShaderSources.h), by family and bits.
 enum class Family : std::uint32_t { mesh, sky, composite, particle };
 // Mesh and particle: the fog mode takes two bits from kFogShift.
@@ -232,13 +234,23 @@ private:
   void postProcess(SceneTarget& s, GLuint targetFbo, int w, int h, const PostProcessProfile& p, bool fxaa);
   void fullscreen() { glBindVertexArray(emptyVao_); glDrawArrays(GL_TRIANGLES, 0, 3); }
   const Program& meshProgram(const MeshDraw& d);
-  /// Made on first use; one that does not build falls back to the family's first.
+  // Programs are made when first drawn with, so that the first frame pays only for
+  // its own: a software rasteriser spends milliseconds on each. One that does not
+  // build is logged once and draws nothing.
+  const Program& fixed(Fixed which);
+  /// A variant that does not build falls back to the family's richest.
   const Program& variant(Family family, std::uint32_t bits);
+  bool buildFixed(Fixed which, Program& out, std::string& error) const;
   bool buildVariant(Family family, std::uint32_t bits, Program& out, std::string& error) const;
 
-  Program depth_, overlay_, overlayBlur_, worldUi_, copy_, prefilter_, down_, up_;
+public:
+  /// Builds every program the back end can draw with; the errors of those that fail.
+  std::vector<std::string> buildEveryProgram();
+
+private:
+  std::array<std::unique_ptr<Program>, static_cast<std::size_t>(Fixed::count)> fixed_;
   std::unordered_map<std::uint32_t, std::unique_ptr<Program>> variants_;
-  std::array<const Program*, 4> fallback_{}; // by family
+  const Program noProgram_; // stands in for one that did not build
   std::uint32_t viewFog_ = 0; // fog bits of the view being drawn
   GLuint emptyVao_ = 0, white_ = 0;
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
@@ -289,30 +301,6 @@ bool Backend::init(std::string& error) {
     return false;
   }
   ready_ = true;
-  using namespace source;
-  bool ok = depth_.build("depth", {kDepthVertex}, {kDepthFragment}, "", error) &&
-            overlay_.build("overlay", {kOverlayVertex}, {kOverlayFragment}, "", error) &&
-            overlayBlur_.build("overlay blur", {kOverlayVertex}, {kOverlayBlurFragment}, "", error) &&
-            worldUi_.build("world interface", {kInterfaceWorldVertex}, {kOverlayFragment}, "", error) &&
-            copy_.build("copy", {kFullscreenVertex}, {kCopyFragment}, "", error) &&
-            prefilter_.build("bloom prefilter", {kFullscreenVertex}, {kBloomPrefilterFragment}, "", error) &&
-            down_.build("bloom down", {kFullscreenVertex}, {kBloomDownFragment}, "", error) &&
-            up_.build("bloom up", {kFullscreenVertex}, {kBloomUpFragment}, "", error);
-  if (!ok) return false;
-  // The richest variant of each family now, so that a broken shader shows at once;
-  // the others as they are first needed.
-  const std::pair<Family, std::uint32_t> firsts[] = {
-      {Family::mesh, kLit | kShadows | kSoftShadows | kFlat | kSpecular | kTextured | (3u << kFogShift)},
-      {Family::sky, kSkyFog | kSun},
-      {Family::composite, kFxaa | kBloom | kGrade | kVignette},
-      {Family::particle, kTextured | (3u << kFogShift)},
-  };
-  for (auto [family, bits] : firsts) {
-    auto program = std::make_unique<Program>();
-    if (!buildVariant(family, bits, *program, error)) return false;
-    fallback_[static_cast<std::size_t>(family)] = program.get();
-    variants_[(static_cast<std::uint32_t>(family) << 16) | bits] = std::move(program);
-  }
 
   glGenVertexArrays(1, &emptyVao_);
   white_ = makeTexture(1, 1, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_NEAREST);
@@ -726,6 +714,63 @@ void Backend::endFrame() {
   }
 }
 
+bool Backend::buildFixed(Fixed which, Program& out, std::string& error) const {
+  using namespace source;
+  switch (which) {
+    case Fixed::depth: return out.build("depth", {kDepthVertex}, {kDepthFragment}, "", error);
+    case Fixed::overlay: return out.build("overlay", {kOverlayVertex}, {kOverlayFragment}, "", error);
+    case Fixed::overlayBlur: return out.build("overlay blur", {kOverlayVertex}, {kOverlayBlurFragment}, "", error);
+    case Fixed::worldUi: return out.build("world interface", {kInterfaceWorldVertex}, {kOverlayFragment}, "", error);
+    case Fixed::prefilter: return out.build("bloom prefilter", {kFullscreenVertex}, {kBloomPrefilterFragment}, "", error);
+    case Fixed::down: return out.build("bloom down", {kFullscreenVertex}, {kBloomDownFragment}, "", error);
+    case Fixed::up: return out.build("bloom up", {kFullscreenVertex}, {kBloomUpFragment}, "", error);
+    case Fixed::count: break;
+  }
+  return false;
+}
+
+const Program& Backend::fixed(Fixed which) {
+  std::unique_ptr<Program>& slot = fixed_[static_cast<std::size_t>(which)];
+  if (!slot) {
+    slot = std::make_unique<Program>();
+    std::string error;
+    if (!buildFixed(which, *slot, error)) log::error("render: " + error); // kept empty: no second try
+  }
+  return *slot;
+}
+
+// The richest variant of each family: every feature on.
+constexpr std::uint32_t kRichest[] = {
+    kLit | kShadows | kSoftShadows | kFlat | kSpecular | kTextured | (3u << kFogShift), // mesh
+    kSkyFog | kSun,                                                                     // sky
+    kFxaa | kBloom | kGrade | kVignette,                                                // composite
+    kTextured | (3u << kFogShift),                                                      // particle
+};
+
+std::vector<std::string> Backend::buildEveryProgram() {
+  FloatTrapsPaused paused;
+  std::vector<std::string> errors;
+  for (std::size_t f = 0; f < fixed_.size(); ++f) {
+    Program p;
+    std::string error;
+    if (!buildFixed(static_cast<Fixed>(f), p, error)) errors.push_back(error);
+  }
+  // Every combination of the switches: the fog mode's two bits and each family's flags.
+  for (std::uint32_t family = 0; family < 4; ++family)
+    for (std::uint32_t bits = 0; bits <= kRichest[family]; ++bits) {
+      if ((bits & ~kRichest[family]) != 0) continue;
+      // Meshes: the switches beyond the texture and fog only come with lighting, soft with shadows.
+      if (family == static_cast<std::uint32_t>(Family::mesh) &&
+          ((!(bits & kLit) && (bits & (kShadows | kSoftShadows | kFlat | kSpecular))) ||
+           ((bits & kSoftShadows) && !(bits & kShadows))))
+        continue;
+      Program p;
+      std::string error;
+      if (!buildVariant(static_cast<Family>(family), bits, p, error)) errors.push_back(error);
+    }
+  return errors;
+}
+
 bool Backend::buildVariant(Family family, std::uint32_t bits, Program& out, std::string& error) const {
   using namespace source;
   std::string name;
@@ -742,16 +787,18 @@ bool Backend::buildVariant(Family family, std::uint32_t bits, Program& out, std:
 const Program& Backend::variant(Family family, std::uint32_t bits) {
   std::uint32_t key = (static_cast<std::uint32_t>(family) << 16) | bits;
   auto it = variants_.find(key);
-  if (it != variants_.end()) return it->second ? *it->second : *fallback_[static_cast<std::size_t>(family)];
-  auto program = std::make_unique<Program>();
-  std::string error;
-  if (!buildVariant(family, bits, *program, error)) {
-    log::error("render: " + error);
-    program.reset(); // remembered as missing: no second try every frame
+  if (it == variants_.end()) {
+    auto program = std::make_unique<Program>();
+    std::string error;
+    if (!buildVariant(family, bits, *program, error)) {
+      log::error("render: " + error);
+      program.reset(); // remembered as missing: no second try every frame
+    }
+    it = variants_.emplace(key, std::move(program)).first;
   }
-  const Program* p = program ? program.get() : fallback_[static_cast<std::size_t>(family)];
-  variants_.emplace(key, std::move(program));
-  return *p;
+  if (it->second) return *it->second;
+  const std::uint32_t richest = kRichest[static_cast<std::size_t>(family)];
+  return bits == richest ? noProgram_ : variant(family, richest);
 }
 
 const Program& Backend::meshProgram(const MeshDraw& d) {
@@ -805,12 +852,13 @@ void Backend::renderShadowMap(const ShadowView& s) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
-  depth_.use();
-  setMat4(depth_[uViewProj], s.viewProjection);
+  const Program& depth = fixed(Fixed::depth);
+  depth.use();
+  setMat4(depth[uViewProj], s.viewProjection);
   for (const MeshDraw& d : s.casters) {
     GpuMesh* g = mesh(*d.mesh);
     if (!g) continue;
-    setMat4(depth_[uModel], d.model);
+    setMat4(depth[uModel], d.model);
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, g->count, g->indexType, nullptr);
   }
@@ -1132,15 +1180,18 @@ void Backend::postProcess(SceneTarget& s, GLuint targetFbo, int w, int h, const 
       fullscreen();
     };
     float knee = std::max(1e-4f, p.bloom.threshold * p.bloom.softKnee);
-    prefilter_.use();
-    setVec4(prefilter_[uThreshold], Vec4(p.bloom.threshold, knee, 2.0f * knee, 0.25f / knee));
-    pass(prefilter_, s.resolved.texture, w, h, s.bloom[0]);
+    const Program& prefilter = fixed(Fixed::prefilter);
+    const Program& down = fixed(Fixed::down);
+    const Program& up = fixed(Fixed::up);
+    prefilter.use();
+    setVec4(prefilter[uThreshold], Vec4(p.bloom.threshold, knee, 2.0f * knee, 0.25f / knee));
+    pass(prefilter, s.resolved.texture, w, h, s.bloom[0]);
     for (std::size_t i = 1; i < s.bloom.size(); ++i)
-      pass(down_, s.bloom[i - 1].texture, s.bloom[i - 1].width, s.bloom[i - 1].height, s.bloom[i]);
+      pass(down, s.bloom[i - 1].texture, s.bloom[i - 1].width, s.bloom[i - 1].height, s.bloom[i]);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
     for (std::size_t i = s.bloom.size() - 1; i > 0; --i)
-      pass(up_, s.bloom[i].texture, s.bloom[i].width, s.bloom[i].height, s.bloom[i - 1]);
+      pass(up, s.bloom[i].texture, s.bloom[i].width, s.bloom[i].height, s.bloom[i - 1]);
     glDisable(GL_BLEND);
   }
 
@@ -1233,7 +1284,7 @@ void Backend::applyEffect(const DrawEffect& e, int w, int h) {
   }
   bool colour = e.colorWrite;
   glColorMask(colour, colour, colour, colour);
-  const Program& p = e.blurRadius > 0 ? overlayBlur_ : overlay_;
+  const Program& p = fixed(e.blurRadius > 0 ? Fixed::overlayBlur : Fixed::overlay);
   if (e.blurRadius > 0) {
     // The picture so far, to blur behind this run.
     if (!backdrop_ || backdropW_ != w || backdropH_ != h) {
@@ -1263,9 +1314,10 @@ void Backend::drawWorldInterface(const ViewPacket& v) {
   glBindBuffer(GL_ARRAY_BUFFER, worldUiVbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.interfaceVertices.size() * sizeof(TrailVertex)),
                v.interfaceVertices.data(), GL_STREAM_DRAW);
-  worldUi_.use();
-  setMat4(worldUi_[uViewProj], v.viewProjection);
-  setFloat(worldUi_[uAlphaClip], -1.0f);
+  const Program& program = fixed(Fixed::worldUi);
+  program.use();
+  setMat4(program[uViewProj], v.viewProjection);
+  setFloat(program[uAlphaClip], -1.0f);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -1315,6 +1367,12 @@ std::unique_ptr<RenderBackend> createOpenGLBackend(std::string& error) {
   auto b = std::make_unique<gl::Backend>();
   if (!b->init(error)) return nullptr;
   return b;
+}
+
+std::vector<std::string> buildEveryOpenGLProgram(RenderBackend& backend) {
+  auto* gl = dynamic_cast<gl::Backend*>(&backend);
+  if (!gl) return {"not the OpenGL back end"};
+  return gl->buildEveryProgram();
 }
 
 } // namespace engine

@@ -94,6 +94,17 @@ struct GlFixture : ::testing::Test {
                                        << ") is not near (" << r << ", " << g << ", " << b << ")";
 }
 
+// Programs are made only when first drawn with: one that the driver refuses would
+// otherwise show only on the screen that first needs it.
+TEST_F(GlFixture, EveryProgramBuilds) {
+  std::string error;
+  auto backend = createOpenGLBackend(error);
+  ASSERT_NE(backend, nullptr) << error;
+  std::string all;
+  for (const std::string& e : buildEveryOpenGLProgram(*backend)) all += e + "\n";
+  EXPECT_EQ(all, "");
+}
+
 TEST_F(GlFixture, CameraClearsItsTextureToTheBackgroundColour) {
   Camera& c = thumbnailCamera({0, 0, 0}, {0, 0, 0});
   c.backgroundColor = Color(0.2f, 0.4f, 0.6f, 1.0f);
