@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cfenv>
 #include <cstdlib>
 #include <future>
 #include <ostream>
@@ -112,18 +113,40 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     }
     engine::log::error("velora: " + folderError + "; nothing will be saved this run");
   }
-  engine::addEngineServices(world, {dataFolder});
-  // Started before the first scene, which may ask them for the player's car. A
-  // seeded run seeds the shared random source too, so it looks and sounds the same.
-  content::SystemsConfig systems;
-  if (o.seed) systems.randomSeed = static_cast<int>(static_cast<std::uint32_t>(*o.seed));
-  content::installGameSystems(world, systems).CreateSystems();
+  auto setUp = [&world, &dataFolder, &o] {
+    engine::addEngineServices(world, {dataFolder});
+    // Started before the first scene, which may ask them for the player's car. A
+    // seeded run seeds the shared random source too, so it looks and sounds the same.
+    content::SystemsConfig systems;
+    if (o.seed) systems.randomSeed = static_cast<int>(static_cast<std::uint32_t>(*o.seed));
+    content::installGameSystems(world, systems).CreateSystems();
+    if (o.safeArea) {
+      const auto& a = *o.safeArea;
+      world.module<engine::Screen>().setSafeArea({a[0], a[1], a[2], a[3]});
+    }
+  };
 
   bool headless = o.headless;
   std::unique_ptr<engine::Window> window;
   if (!headless) {
+    // Opening the window and its context takes as long as setting the game up and
+    // building its first scene, and touches nothing of the world: both at once.
+    // The world is handed back before anything else uses it.
+    std::fenv_t floatingPoint;
+    std::fegetenv(&floatingPoint);
+    auto setUpDone = std::async(std::launch::async, [&] {
+      std::fesetenv(&floatingPoint); // the same traps as the main thread
+      setUp();
+      world.loadScene(scene);
+      world.applySceneLoads();
+    });
     std::string why;
-    window = openGameWindow(world, o, why);
+    GameWindow opened = openGameWindow(o, why);
+    setUpDone.get();
+    if (opened.window) {
+      attachGameWindow(world, opened);
+      window = std::move(opened.window);
+    }
     if (!window && !o.screenshot.empty()) {
       err << "velora: no screenshot without a window: " << why << "\n";
       return 1;
@@ -132,6 +155,8 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
       err << "velora: " << why << "; running headless\n";
       headless = true;
     }
+  } else {
+    setUp();
   }
   // However the run ends from here, the GPU objects and the window's input go
   // while the window and its context are still there.
@@ -163,11 +188,9 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
   if (headless) world.setInputBackend(std::make_unique<engine::ScriptedInput>());
   // A scripted run of a stage ends with its crash (the autopilot asks to stop) or its time.
   launch.quitWhenRunEnds = headless;
-  if (o.safeArea) {
-    const auto& a = *o.safeArea;
-    world.module<engine::Screen>().setSafeArea({a[0], a[1], a[2], a[3]});
-  }
-  world.loadScene(scene);
+  // Built while the window opened, unless there was none: then built (again) as a
+  // headless run, which stops by itself.
+  if (!window) world.loadScene(scene);
   // A stage run printed as one JSON line: the summary, once the stage is left.
   auto report = [&](int status) {
     if (isStage && (headless || o.autopilot)) content::leaveStageAndReport(world, out);
