@@ -530,6 +530,8 @@ void Backend::uploadHalvedLevels(const std::uint8_t* pixels, int w, int h) {
     w = nw;
     h = nh;
   }
+  // A megabyte and more for a page of the interface's atlas: not kept between uploads.
+  for (std::vector<std::uint8_t>& scratch : mipScratch_) std::vector<std::uint8_t>().swap(scratch);
 }
 
 GLuint Backend::texture(const TexturePtr& t) {
