@@ -45,7 +45,8 @@ struct GpuTexture {
   GLuint texture = 0;
   // Render textures only.
   GLuint fbo = 0, depth = 0;
-  int width = 0, height = 0;
+  int width = 0, height = 0; // render textures; pictures while their levels are made on the CPU
+  int uploadedRows = 0;      // pictures uploaded in part: rows of level 0 sent so far
 };
 
 /// A single-sample colour texture with an optional depth buffer.
@@ -215,8 +216,9 @@ private:
   GpuMesh* mesh(const MeshPtr& m);
   void upload(GpuMesh& g, const Mesh& m);
   GLuint texture(const TexturePtr& t);
-  /// Uploads levels 1 and on of a texture whose level 0 is `pixels` (RGBA8).
-  void uploadHalvedLevels(const std::uint8_t* pixels, int w, int h);
+  /// Uploads levels 1 and on of a texture whose level 0 is `pixels` (RGBA8), each
+  /// only as far up as the level's texels can reach the first `rows` rows of level 0.
+  void uploadHalvedLevels(const std::uint8_t* pixels, int w, int h, int rows);
   GpuTexture* renderTexture(const RenderTexturePtr& t);
   SceneTarget& sceneTarget(int w, int h, int samples);
   void sweep();
@@ -506,11 +508,26 @@ void Backend::upload(GpuMesh& g, const Mesh& m) {
   glBindVertexArray(0);
 }
 
-void Backend::uploadHalvedLevels(const std::uint8_t* pixels, int w, int h) {
+void Backend::uploadHalvedLevels(const std::uint8_t* pixels, int w, int h, int rows) {
+  // The rows each level uploads: those whose texels a lookup below `rows` of level 0
+  // may blend (one more than half the level above's)...
+  std::array<int, 16> upload{}, made{};
+  int levels = 0;
+  for (int lw = w, lh = h, r = rows; (lw > 1 || lh > 1) && levels < 15;) {
+    lw = std::max(1, lw / 2);
+    lh = std::max(1, lh / 2);
+    r = std::min(lh, (r + 1) / 2 + 1);
+    upload[static_cast<std::size_t>(++levels)] = r;
+  }
+  // ...and the rows each level is made for: enough for the next level's.
+  made[static_cast<std::size_t>(levels)] = upload[static_cast<std::size_t>(levels)];
+  for (int level = levels - 1, lh = std::max(1, h >> level); level >= 1; --level, lh = std::max(1, h >> level))
+    made[static_cast<std::size_t>(level)] =
+        std::max(upload[static_cast<std::size_t>(level)], std::min(lh, 2 * made[static_cast<std::size_t>(level + 1)]));
   // Each level a box filter of the one above (an odd edge folds its last texel in twice).
   const std::uint8_t* above = pixels;
-  for (int level = 1; w > 1 || h > 1; ++level) {
-    const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+  for (int level = 1; level <= levels; ++level) {
+    const int nw = std::max(1, w / 2), nh = made[static_cast<std::size_t>(level)];
     std::vector<std::uint8_t>& out = mipScratch_[level % 2];
     out.resize(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh) * 4);
     for (int y = 0; y < nh; ++y) {
@@ -525,10 +542,11 @@ void Backend::uploadHalvedLevels(const std::uint8_t* pixels, int w, int h) {
                                             above[(r1 + c1) * 4 + k] + 2) / 4);
       }
     }
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, nw, upload[static_cast<std::size_t>(level)], GL_RGBA, GL_UNSIGNED_BYTE,
+                    out.data());
     above = out.data();
     w = nw;
-    h = nh;
+    h = std::max(1, h / 2);
   }
   // A megabyte and more for a page of the interface's atlas: not kept between uploads.
   for (std::vector<std::uint8_t>& scratch : mipScratch_) std::vector<std::uint8_t>().swap(scratch);
@@ -553,15 +571,33 @@ GLuint Backend::texture(const TexturePtr& t) {
     g.version = t2->version();
     glBindTexture(GL_TEXTURE_2D, g.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    bool complete = t2->pixels.size() >= static_cast<std::size_t>(t2->width()) * t2->height() * 4;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t2->width(), t2->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 complete ? t2->pixels.data() : nullptr);
+    const int w = t2->width(), h = t2->height();
+    bool complete = t2->pixels.size() >= static_cast<std::size_t>(w) * h * 4;
     bool nearest = t2->filter == TextureFilter::nearest;
-    // A software rasteriser makes mipmaps by drawing each level through its shaders,
-    // a tenth of a second for an interface atlas page (in the first frame, and again
-    // whenever text adds glyphs): halving on the CPU takes a few milliseconds.
-    if (complete && softwareRasterizer_) uploadHalvedLevels(t2->pixels.data(), t2->width(), t2->height());
-    else glGenerateMipmap(GL_TEXTURE_2D);
+    if (complete && softwareRasterizer_) {
+      // A software rasteriser makes mipmaps by drawing each level through its shaders,
+      // a tenth of a second for an interface atlas page (in the first frame, and again
+      // whenever text adds glyphs): halving on the CPU takes a few milliseconds. Rows
+      // never used (most of a new atlas page) are left as they were made.
+      if (g.width != w || g.height != h) {
+        for (int level = 0, lw = w, lh = h;; ++level, lw = std::max(1, lw / 2), lh = std::max(1, lh / 2)) {
+          glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, lw, lh, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+          if (lw == 1 && lh == 1) break;
+        }
+        g.width = w;
+        g.height = h;
+        g.uploadedRows = 0;
+      }
+      // A little above the rows in use, so that filtering at their top reads what they were made with.
+      const int rows = t2->rowsInUse < 0 ? h : std::min(h, std::max(t2->rowsInUse + 2, g.uploadedRows));
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, rows, GL_RGBA, GL_UNSIGNED_BYTE, t2->pixels.data());
+      uploadHalvedLevels(t2->pixels.data(), w, h, rows);
+      g.uploadedRows = rows;
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, complete ? t2->pixels.data() : nullptr);
+      glGenerateMipmap(GL_TEXTURE_2D);
+      g.width = g.height = 0;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, nearest ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
     GLint wrap = t2->wrap == TextureWrap::repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
