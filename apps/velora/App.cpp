@@ -24,7 +24,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cfenv>
 #include <cstdlib>
 #include <cstring>
 #include <future>
@@ -123,40 +122,18 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     }
     engine::log::error("velora: " + folderError + "; nothing will be saved this run");
   }
-  auto setUp = [&world, &dataFolder, &o] {
-    engine::addEngineServices(world, {dataFolder});
-    // Started before the first scene, which may ask them for the player's car. A
-    // seeded run seeds the shared random source too, so it looks and sounds the same.
-    content::SystemsConfig systems;
-    if (o.seed) systems.randomSeed = static_cast<int>(static_cast<std::uint32_t>(*o.seed));
-    content::installGameSystems(world, systems).CreateSystems();
-    if (o.safeArea) {
-      const auto& a = *o.safeArea;
-      world.module<engine::Screen>().setSafeArea({a[0], a[1], a[2], a[3]});
-    }
-  };
+  engine::addEngineServices(world, {dataFolder});
+  // Started before the first scene, which may ask them for the player's car. A
+  // seeded run seeds the shared random source too, so it looks and sounds the same.
+  content::SystemsConfig systems;
+  if (o.seed) systems.randomSeed = static_cast<int>(static_cast<std::uint32_t>(*o.seed));
+  content::installGameSystems(world, systems).CreateSystems();
 
   bool headless = o.headless;
   std::unique_ptr<engine::Window> window;
   if (!headless) {
-    // Opening the window and its context takes as long as setting the game up and
-    // building its first scene, and touches nothing of the world: both at once.
-    // The world is handed back before anything else uses it.
-    std::fenv_t floatingPoint;
-    std::fegetenv(&floatingPoint);
-    auto setUpDone = std::async(std::launch::async, [&] {
-      std::fesetenv(&floatingPoint); // the same traps as the main thread
-      setUp();
-      world.loadScene(scene);
-      world.applySceneLoads();
-    });
     std::string why;
-    GameWindow opened = openGameWindow(o, why);
-    setUpDone.get();
-    if (opened.window) {
-      attachGameWindow(world, opened);
-      window = std::move(opened.window);
-    }
+    window = openGameWindow(world, o, why);
     if (!window && !o.screenshot.empty()) {
       err << "velora: no screenshot without a window: " << why << "\n";
       return 1;
@@ -165,8 +142,6 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
       err << "velora: " << why << "; running headless\n";
       headless = true;
     }
-  } else {
-    setUp();
   }
   // However the run ends from here, the GPU objects and the window's input go
   // while the window and its context are still there.
@@ -198,9 +173,11 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
   if (headless) world.setInputBackend(std::make_unique<engine::ScriptedInput>());
   // A scripted run of a stage ends with its crash (the autopilot asks to stop) or its time.
   launch.quitWhenRunEnds = headless;
-  // Built while the window opened, unless there was none: then built (again) as a
-  // headless run, which stops by itself.
-  if (!window) world.loadScene(scene);
+  if (o.safeArea) {
+    const auto& a = *o.safeArea;
+    world.module<engine::Screen>().setSafeArea({a[0], a[1], a[2], a[3]});
+  }
+  world.loadScene(scene);
   // A stage run printed as one JSON line: the summary, once the stage is left.
   // A record that could not be stored fails the run: its coin total was never kept.
   auto report = [&](int status) {

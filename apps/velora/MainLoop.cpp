@@ -1,7 +1,6 @@
 #include "apps/velora/MainLoop.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/SyntheticTouchInput.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
@@ -69,32 +68,17 @@ struct FrameTimeReport {
 };
 } // namespace
 
-GameWindow::GameWindow() = default;
-GameWindow::GameWindow(GameWindow&&) noexcept = default;
-GameWindow& GameWindow::operator=(GameWindow&&) noexcept = default;
-GameWindow::~GameWindow() {
-  renderer.reset(); // its GPU objects go while the context is there
-}
-
-GameWindow openGameWindow(const Options& o, std::string& error) {
-  GameWindow opened;
+std::unique_ptr<engine::Window> openGameWindow(engine::World& world, const Options& o, std::string& error) {
   engine::WindowOptions wo;
   if (o.width > 0) wo.width = o.width;
   if (o.height > 0) wo.height = o.height;
-  opened.window = engine::Window::open(wo, error);
-  if (!opened.window) return opened;
-  opened.renderer = engine::createOpenGLBackend(error);
-  if (!opened.renderer) opened.window.reset();
-  return opened;
-}
-
-void attachGameWindow(engine::World& world, GameWindow& opened) {
-  world.module<engine::Rendering>().setBackend(std::move(opened.renderer));
-  // A scene built meanwhile may have put its own input in front (the autopilot's
-  // finger): the window's goes behind it.
-  auto* front = dynamic_cast<engine::SyntheticTouchInput*>(world.inputBackend());
-  if (front && !front->inner()) front->setInner(opened.window->createInput());
-  else world.setInputBackend(opened.window->createInput());
+  auto window = engine::Window::open(wo, error);
+  if (!window) return nullptr;
+  auto backend = engine::createOpenGLBackend(error);
+  if (!backend) return nullptr;
+  world.module<engine::Rendering>().setBackend(std::move(backend));
+  world.setInputBackend(window->createInput());
+  return window;
 }
 
 int runWindowed(engine::World& world, engine::Window& window, const Options& o, std::ostream& out, std::ostream& err) {

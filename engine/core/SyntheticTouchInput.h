@@ -22,8 +22,6 @@ public:
   void setFinger(std::optional<Vec2> pixel) { finger_ = pixel; }
   bool fingerDown() const { return down_; }
   InputBackend* inner() const { return inner_.get(); }
-  /// The device input it passes on, given later than itself (a window opened after the scene was built).
-  void setInner(std::unique_ptr<InputBackend> inner) { inner_ = std::move(inner); }
 
   void sample(InputState& state, long frame, float deltaTime) override;
 

@@ -86,9 +86,6 @@ public:
   Scene* activeScene() const { return activeScene_; }
   Scene* findScene(std::string_view name) const;
   bool isLoadPending() const { return !sceneOps_.empty(); }
-  /// Carries out the loads and unloads requested so far now, as the next frame
-  /// would first thing: a program can build its first scene while it opens its window.
-  void applySceneLoads() { processSceneOps(); }
   Event<Scene&, LoadMode> sceneLoaded;
   Event<Scene&> sceneUnloaded;
   /// Raised when an active scene replaces another.
