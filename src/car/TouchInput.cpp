@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace velora {
 
@@ -14,10 +15,12 @@ void TouchInput::Sample(const engine::InputState& input) {
   touchedLastFrame = touched;
 
   engine::Vec2 pixel{0.0f};
+  std::optional<engine::Vec2> fraction;
   if (!input.touches.empty()) {
     touched = true;
     inputMode = InputMode::Touch;
     pixel = input.touches.front().position;
+    fraction = input.touches.front().screenFraction;
     pointerId = input.touches.front().id;
   } else if (input.mousePresent && input.getMouseButton(engine::MouseButton::left)) {
     touched = true;
@@ -30,11 +33,14 @@ void TouchInput::Sample(const engine::InputState& input) {
   }
 
   if (touched) {
-    // A zero-sized screen reads as the centre rather than dividing by zero.
+    // A zero-sized screen reads as the centre rather than dividing by zero. A touch
+    // that knows its place as a fraction of the screen is taken at its word, so the
+    // same finger steers alike on every screen.
     const float w = static_cast<float>(std::max(1, input.screenWidth));
     const float h = static_cast<float>(std::max(1, input.screenHeight));
+    const engine::Vec2 at = fraction ? *fraction : engine::Vec2(pixel.x / w, pixel.y / h);
     pixelPosition = pixel;
-    screenPosition = engine::Vec2(std::clamp(pixel.x / w, 0.0f, 1.0f), std::clamp(pixel.y / h, 0.0f, 1.0f));
+    screenPosition = engine::Vec2(std::clamp(at.x, 0.0f, 1.0f), std::clamp(at.y, 0.0f, 1.0f));
     centeredScreenPosition = 2.0f * screenPosition - engine::Vec2(1.0f);
   }
   screenPositionChange = screenPosition - oldScreenPosition;

@@ -80,7 +80,13 @@ void GameController::physicsStep() {
 
 void GameController::HandInRunSummary() {
   PlayerInventory* inventory = PlayerInventory::Instance(world());
-  if (inventory && _runSummarizer) inventory->SetNewRunSummary(_runSummarizer->GetRunSummary());
+  if (!inventory || !_runSummarizer) return;
+  RunSummary summary = _runSummarizer->GetRunSummary();
+  // After a continue the pending summary is this run's own: the coins an
+  // advertisement doubled on it stay earned in the summary that replaces it.
+  if (runRetries > 0 && !inventory->hasRunSummaryBeenApplied)
+    summary.AdBonusCoinsCarried = ObfuscatedInt(inventory->LastRunSummary.AdBonusCoins());
+  inventory->SetNewRunSummary(summary);
 }
 
 void GameController::OnPreStateChange(GameState current, GameState next) {
