@@ -13,7 +13,7 @@
 
 namespace velora::VeloraMenuUI {
 
-float UIGraph::_UnboundedInverseLerp(float v, float min, float max) {
+float UIGraph::UnboundedInverseLerp(float v, float min, float max) {
   const float span = max - min;
   if (span == 0.0f) return std::nanf("");
   return (v - min) / span;
@@ -49,8 +49,8 @@ void UIGraph::Redraw() {
   const engine::Vec2 size = rect ? rect->rect().size() : engine::Vec2(0.0f);
   auto inside = [](float n) { return n >= 0.0f && n <= 1.0f; }; // NaN is outside
   auto place = [&](engine::Vec2 p) {
-    const float nx = _UnboundedInverseLerp(p.x, _domainMin, _domainMax);
-    const float ny = _UnboundedInverseLerp(p.y, _rangeMin, _rangeMax);
+    const float nx = UnboundedInverseLerp(p.x, _domainMin, _domainMax);
+    const float ny = UnboundedInverseLerp(p.y, _rangeMin, _rangeMax);
     return std::pair(engine::Vec2(engine::math::lerp(-size.x / 2, size.x / 2, nx), engine::math::lerp(-size.y / 2, size.y / 2, ny)),
                      inside(nx) && inside(ny));
   };

@@ -40,7 +40,7 @@ public:
   void Redraw();
 
   /// (v - min) / (max - min), unclamped; NaN when the bounds meet, which no window holds.
-  static float _UnboundedInverseLerp(float v, float min, float max);
+  static float UnboundedInverseLerp(float v, float min, float max);
 
   void awake() override;
 

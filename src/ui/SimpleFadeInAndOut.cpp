@@ -11,7 +11,7 @@ void SimpleFadeInAndOut::awake() { _canvasGroup = getComponent<engine::ui::Canva
 
 void SimpleFadeInAndOut::start() {
   _targetAlpha = _startVisible ? 1.0f : 0.0f;
-  _SetAlpha(_targetAlpha);
+  SetAlpha(_targetAlpha);
 }
 
 void SimpleFadeInAndOut::update() {
@@ -19,11 +19,11 @@ void SimpleFadeInAndOut::update() {
     g->alpha = engine::math::lerp(g->alpha, _targetAlpha, time().unscaledDeltaTime() * _fadeLerpSpeed);
 }
 
-void SimpleFadeInAndOut::_SetAlpha(float a) {
+void SimpleFadeInAndOut::SetAlpha(float a) {
   if (auto* g = _canvasGroup.get()) g->alpha = a;
 }
 
-float SimpleFadeInAndOut::_GetCurrentAlpha() const {
+float SimpleFadeInAndOut::GetCurrentAlpha() const {
   const auto* g = _canvasGroup.get();
   return g ? g->alpha : 0.0f;
 }

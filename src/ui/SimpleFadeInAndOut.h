@@ -17,8 +17,8 @@ public:
   engine::Handle<engine::ui::CanvasGroup> _canvasGroup;
 
   void Fade(bool show) { _targetAlpha = show ? 1.0f : 0.0f; }
-  void _SetAlpha(float a);
-  float _GetCurrentAlpha() const;
+  void SetAlpha(float a);
+  float GetCurrentAlpha() const;
 
   void awake() override;
   void start() override;
