@@ -81,7 +81,7 @@ void buildIntro(World& world) {
   name->setShadow(theme.overView.shadow, Vec2(4.0f, -6.0f));
   ui::Build line = title.panel("LineBack", ui::PanelRole::raised);
   line.rect().setAnchors(Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f));
-  line.rect().setSizeDelta(Vec2(380.0f, 50.0f));
+  line.rect().setSizeDelta(Vec2(440.0f, 50.0f)); // room for the line where small type sets wider
   line.rect().setAnchoredPosition(Vec2(0.0f, 30.0f));
   line.object().getComponent<ui::Image>()->setColor(Color(0.0f, 0.0f, 0.0f, 0.4f));
   line.text("drift the endless road", ui::TextRole::heading)->setFontSize(26.0f);
