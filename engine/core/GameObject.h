@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -62,13 +64,13 @@ public:
   template <class T>
   T* getComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) return t;
+      if (auto* t = as<T>(c.get()); t && !c->destroyRequested_) return t;
     return nullptr;
   }
   template <class T>
   void getComponents(std::vector<T*>& out) const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) out.push_back(t);
+      if (auto* t = as<T>(c.get()); t && !c->destroyRequested_) out.push_back(t);
   }
   /// Depth first, this object first; inactive objects only when asked.
   template <class T>
@@ -101,6 +103,13 @@ public:
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
 private:
+  // A final class is matched by its exact type: far cheaper than a dynamic_cast,
+  // whose walk of the class tree dominated the interface's per-frame lookups.
+  template <class T>
+  static T* as(Component* c) {
+    if constexpr (std::is_final_v<T>) return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    else return dynamic_cast<T*>(c);
+  }
   friend class World;
   friend class Transform;
   friend class Component;

@@ -9,21 +9,8 @@ float inverseLerp(float a, float b, float v) {
   return clamp01((v - a) / (b - a));
 }
 
-float repeat(float t, float length) {
-  return clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
 
-float lerpAngle(float a, float b, float t) {
-  float d = repeat(b - a, 360.0f);
-  if (d > 180.0f) d -= 360.0f;
-  return a + d * clamp01(t);
-}
 
-float deltaAngle(float a, float b) {
-  float d = repeat(b - a, 360.0f);
-  if (d > 180.0f) d -= 360.0f;
-  return d;
-}
 
 float moveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
@@ -44,8 +31,6 @@ bool approximately(float a, float b) {
   return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), kFloatEpsilon * 8.0f);
 }
 
-Vec3 lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * clamp01(t); }
-Vec3 lerpUnclamped(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
 
 Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDistance) {
   Vec3 d = target - current;
@@ -54,24 +39,9 @@ Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDistance) {
   return current + d / len * maxDistance;
 }
 
-Vec3 normalize(const Vec3& v) {
-  float len = glm::length(v);
-  return len > 1e-5f ? v / len : Vec3(0.0f);
-}
 
-Vec2 normalize(const Vec2& v) {
-  float len = glm::length(v);
-  return len > 1e-5f ? v / len : Vec2(0.0f);
-}
 
-float magnitude(const Vec3& v) { return glm::length(v); }
-float sqrMagnitude(const Vec3& v) { return glm::dot(v, v); }
-float distance(const Vec3& a, const Vec3& b) { return glm::length(a - b); }
-float dot(const Vec3& a, const Vec3& b) { return glm::dot(a, b); }
 
-Vec3 cross(const Vec3& a, const Vec3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
 
 float angle(const Vec3& a, const Vec3& b) {
   float denom = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
@@ -209,16 +179,6 @@ Quat inverse(const Quat& q) { return glm::inverse(q); }
 
 bool equal(const Quat& a, const Quat& b) { return std::fabs(glm::dot(a, b)) > 1.0f - 1e-6f; }
 
-Vec3 rotate(const Quat& q, const Vec3& v) { return q * v; }
 
-Mat4 trs(const Vec3& p, const Quat& r, const Vec3& s) {
-  glm::mat3 rm = glm::mat3_cast(r);
-  Mat4 m(1.0f);
-  m[0] = Vec4(rm[0] * s.x, 0.0f);
-  m[1] = Vec4(rm[1] * s.y, 0.0f);
-  m[2] = Vec4(rm[2] * s.z, 0.0f);
-  m[3] = Vec4(p, 1.0f);
-  return m;
-}
 
 } // namespace engine::math

@@ -42,11 +42,21 @@ inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); 
 inline float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 float inverseLerp(float a, float b, float v);
 /// t - floor(t / length) * length, clamped to [0, length].
-float repeat(float t, float length);
+inline float repeat(float t, float length) {
+  return clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 /// Blend of angles in degrees along the shorter way.
-float lerpAngle(float a, float b, float t);
+inline float lerpAngle(float a, float b, float t) {
+  float d = repeat(b - a, 360.0f);
+  if (d > 180.0f) d -= 360.0f;
+  return a + d * clamp01(t);
+}
 /// Signed shortest difference b - a in degrees, in (-180, 180].
-float deltaAngle(float a, float b);
+inline float deltaAngle(float a, float b) {
+  float d = repeat(b - a, 360.0f);
+  if (d > 180.0f) d -= 360.0f;
+  return d;
+}
 float moveTowards(float current, float target, float maxDelta);
 float smoothStep(float from, float to, float t);
 /// Rounds halves to the even integer.
@@ -57,17 +67,25 @@ int floorToInt(float x);
 /// |b - a| below a tiny relative tolerance.
 bool approximately(float a, float b);
 
-Vec3 lerp(const Vec3& a, const Vec3& b, float t);
-Vec3 lerpUnclamped(const Vec3& a, const Vec3& b, float t);
+inline Vec3 lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * clamp01(t); }
+inline Vec3 lerpUnclamped(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
 Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDistance);
 /// v / |v| when |v| > 1e-5, else zero.
-Vec3 normalize(const Vec3& v);
-Vec2 normalize(const Vec2& v);
-float magnitude(const Vec3& v);
-float sqrMagnitude(const Vec3& v);
-float distance(const Vec3& a, const Vec3& b);
-float dot(const Vec3& a, const Vec3& b);
-Vec3 cross(const Vec3& a, const Vec3& b);
+inline Vec3 normalize(const Vec3& v) {
+  float len = glm::length(v);
+  return len > 1e-5f ? v / len : Vec3(0.0f);
+}
+inline Vec2 normalize(const Vec2& v) {
+  float len = glm::length(v);
+  return len > 1e-5f ? v / len : Vec2(0.0f);
+}
+inline float magnitude(const Vec3& v) { return glm::length(v); }
+inline float sqrMagnitude(const Vec3& v) { return glm::dot(v, v); }
+inline float distance(const Vec3& a, const Vec3& b) { return glm::length(a - b); }
+inline float dot(const Vec3& a, const Vec3& b) { return glm::dot(a, b); }
+inline Vec3 cross(const Vec3& a, const Vec3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 /// Degrees in [0, 180].
 float angle(const Vec3& a, const Vec3& b);
 float signedAngle(const Vec3& a, const Vec3& b, const Vec3& axis);
@@ -102,10 +120,18 @@ Quat inverse(const Quat& q);
 float angle(const Quat& a, const Quat& b);
 /// dot(a, b) > 1 - 1e-6: q and -q are the same rotation.
 bool equal(const Quat& a, const Quat& b);
-Vec3 rotate(const Quat& q, const Vec3& v);
+inline Vec3 rotate(const Quat& q, const Vec3& v) { return q * v; }
 
 /// translate * rotate * scale.
-Mat4 trs(const Vec3& position, const Quat& rotation, const Vec3& scale);
+inline Mat4 trs(const Vec3& p, const Quat& r, const Vec3& s) {
+  glm::mat3 rm = glm::mat3_cast(r);
+  Mat4 m(1.0f);
+  m[0] = Vec4(rm[0] * s.x, 0.0f);
+  m[1] = Vec4(rm[1] * s.y, 0.0f);
+  m[2] = Vec4(rm[2] * s.z, 0.0f);
+  m[3] = Vec4(p, 1.0f);
+  return m;
+}
 
 } // namespace math
 } // namespace engine

@@ -35,7 +35,7 @@ struct CanvasSettings {
   float dynamicPixelsPerUnit = 2.0f;
 };
 
-class Canvas : public WithSettings<Component, CanvasSettings> {
+class Canvas final : public WithSettings<Component, CanvasSettings> {
 public:
   bool isScreenSpace() const { return renderMode != RenderMode::worldSpace; }
   /// Pixels per canvas unit (screen space, from the scaler), as of the last layout.
@@ -84,7 +84,7 @@ struct CanvasScalerSettings {
 };
 
 /// Sizes a screen-space canvas for the window.
-class CanvasScaler : public WithSettings<Component, CanvasScalerSettings> {
+class CanvasScaler final : public WithSettings<Component, CanvasScalerSettings> {
 public:
   /// Pixels per canvas unit for a window of the given size.
   float scaleFactorFor(int screenWidth, int screenHeight) const;

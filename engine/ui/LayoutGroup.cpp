@@ -11,16 +11,19 @@
 namespace engine::ui {
 
 float layoutSizeOf(RectTransform& r, int axis, LayoutSize kind) {
-  auto* le = r.getComponent<LayoutElement>();
+  // Through the rectangle's slots: a search of the object's components per child,
+  // axis and kind was most of a frame's layout.
+  auto* le = r.layoutElement();
   if (le && le->enabled()) {
     float v = le->value(kind, axis);
     if (v >= 0.0f) return v;
   }
-  if (auto* g = r.getComponent<LayoutGroup>(); g && g->enabled()) return g->size(axis, kind);
+  if (auto* g = r.layoutGroup(); g && g->enabled()) return g->size(axis, kind);
   if (kind == LayoutSize::flexible) return 0.0f;
   if (kind == LayoutSize::min) return 0.0f;
-  if (auto* t = r.getComponent<Text>(); t && t->enabled()) return axis == 0 ? t->preferredWidth() : t->preferredHeight();
-  if (auto* i = r.getComponent<Image>(); i && i->enabled() && i->type() != ImageType::sliced) return i->nativeSize()[axis];
+  Graphic* graphic = r.graphic();
+  if (auto* t = dynamic_cast<Text*>(graphic); t && t->enabled()) return axis == 0 ? t->preferredWidth() : t->preferredHeight();
+  if (auto* i = dynamic_cast<Image*>(graphic); i && i->enabled() && i->type() != ImageType::sliced) return i->nativeSize()[axis];
   return 0.0f;
 }
 
@@ -50,7 +53,7 @@ void LayoutGroup::collectChildren() {
     if (!go.activeInHierarchy()) continue;
     auto* r = go.getComponent<RectTransform>();
     if (!r) continue;
-    auto* le = go.getComponent<LayoutElement>();
+    auto* le = r->layoutElement();
     if (le && le->enabled() && le->ignoreLayout) continue;
     children_.push_back(r);
   }

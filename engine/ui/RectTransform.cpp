@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine::ui {
 
@@ -107,6 +109,17 @@ Vec2 RectTransform::worldToLocal(Vec2 p) const {
   Vec2 q = p - Vec2(m[3][0], m[3][1]);
   return {(d * q.x - b * q.y) / det, (-c * q.x + a * q.y) / det};
 }
+
+namespace {
+template <class T>
+T* live(T* c) {
+  return c && !c->destroyRequested() ? c : nullptr;
+}
+} // namespace
+
+LayoutElement* RectTransform::layoutElement() const { return live(layoutElement_); }
+LayoutGroup* RectTransform::layoutGroup() const { return live(layoutGroup_); }
+Graphic* RectTransform::graphic() const { return live(graphic_); }
 
 RectTransform* RectTransform::parentRect() const {
   Transform* p = transform().parent();

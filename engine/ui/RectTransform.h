@@ -40,7 +40,7 @@ class RectTransformSettings {
   Rect rect_;
 };
 
-class RectTransform : public WithSettings<Component, RectTransformSettings> {
+class RectTransform final : public WithSettings<Component, RectTransformSettings> {
 public:
   const Vec2& anchorMin() const { return anchorMin_; }
   const Vec2& anchorMax() const { return anchorMax_; }
@@ -79,6 +79,11 @@ public:
   RectTransform* parentRect() const;
   /// The canvas at the root of this element's tree, if any.
   Canvas* rootCanvas() const;
+  /// The object's layout element, layout group and graphic, kept in slots as they
+  /// wake so layout needs no search; null once asked to be destroyed.
+  LayoutElement* layoutElement() const;
+  LayoutGroup* layoutGroup() const;
+  Graphic* graphic() const;
 
   void awake() override;
   void onEnable() override;
