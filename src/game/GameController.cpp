@@ -29,12 +29,13 @@ void GameController::awake() {
   const std::string scene = ActiveSceneName(world());
   _stageConfig = FindStageConfig(world(), scene);
   if (!_stageConfig) engine::log::error("Could not find StageConfig for stage \"" + scene + "\".");
-  _runSummarizer.emplace(world(), scoreController.get());
+  _runSummarizer.emplace(world(), scoreController.get(), replayStart);
   if (GameStateController* state = stateController.get()) {
     state->preOnGameStateChanged.subscribe(*this, [this](GameState c, GameState n) { OnPreStateChange(c, n); });
     state->onGameStateChanged.subscribe(*this, [this](GameState p, GameState c) { OnStateChanged(p, c); });
   }
-  if (PlayerInventory* inventory = PlayerInventory::Instance(world()))
+  if (replayStart) _difficultyScaling = replayStart->difficultyScaling;
+  else if (PlayerInventory* inventory = PlayerInventory::Instance(world()))
     if (const CarFamily* family = inventory->SelectedCarGroup())
       _difficultyScaling = family->DifficultyScalingEffectMultiplier;
 }
@@ -56,6 +57,10 @@ void GameController::update() {
 }
 
 void GameController::physicsStep() {
+  if (_continuePending) {
+    _continuePending = false;
+    if (GameStateController* state = stateController.get()) state->SetState(GameState::inGame);
+  }
   CarGameStateManager* car = carManager.get();
   const float dt = time().fixedDeltaTime();
   timeInAir += dt;
@@ -79,8 +84,22 @@ void GameController::physicsStep() {
 }
 
 void GameController::HandInRunSummary() {
-  PlayerInventory* inventory = PlayerInventory::Instance(world());
-  if (inventory && _runSummarizer) inventory->SetNewRunSummary(_runSummarizer->GetRunSummary());
+  if (!_runSummarizer) return;
+  if (replayStart) {
+    _replaySummary = _runSummarizer->GetRunSummary();
+    return;
+  }
+  if (PlayerInventory* inventory = PlayerInventory::Instance(world()))
+    inventory->SetNewRunSummary(_runSummarizer->GetRunSummary());
+}
+
+RunSummary GameController::PendingSummary() const {
+  const GameStateController* state = stateController.get();
+  const bool over = state && state->State() == GameState::postGame;
+  if (over && replayStart && _replaySummary) return *_replaySummary;
+  if (over && !replayStart)
+    if (const PlayerInventory* inventory = PlayerInventory::Instance(world())) return inventory->LastRunSummary;
+  return _runSummarizer ? _runSummarizer->GetRunSummary() : RunSummary();
 }
 
 void GameController::OnPreStateChange(GameState current, GameState next) {
@@ -121,7 +140,7 @@ void GameController::OnStateChanged(GameState previous, GameState current) {
 
 void GameController::RestartCurrentRun() {
   runRetries += 1;
-  if (GameStateController* state = stateController.get()) state->SetState(GameState::inGame);
+  _continuePending = true;
 }
 
 void GameController::Restart() {
@@ -137,6 +156,7 @@ void GameController::RestoreCarMovement() {
 void GameController::onDestroy() {
   const GameStateController* state = stateController.get();
   if (!state || state->State() == GameState::inGame) HandInRunSummary();
+  if (replayStart) return;
   if (PlayerInventory* inventory = PlayerInventory::Instance(world())) {
     inventory->ApplyRunSummary();
     inventory->Save();

@@ -42,6 +42,7 @@ void GameSettings::LoadSettings() {
   ShadowsOn = p.GetGameSetting<std::int32_t>("Shadows", 1) == 1;
   PostProcessingQualityIndex = p.GetGameSetting<std::int32_t>("PostProcessing", 1);
   inputModeIndex = p.GetGameSetting<std::int32_t>("InputModeIndex", 0);
+  ghostsOn = p.GetGameSetting<bool>("Ghosts", true);
   UpdateGraphicsSettings();
 }
 
@@ -59,6 +60,7 @@ void GameSettings::SaveSettings() {
   p->SetGameSetting("InputModeIndex", inputModeIndex);
   p->SetGameSetting("PostProcessing", PostProcessingQualityIndex);
   p->SetGameSetting("Shadows", std::int32_t(ShadowsOn ? 1 : 0));
+  p->SetGameSetting("Ghosts", ghostsOn);
 }
 
 void GameSettings::UpdateGraphicsSettings() {

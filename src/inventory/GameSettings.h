@@ -31,6 +31,8 @@ public:
   /// 0 is no post-processing; each higher index selects its own volume.
   std::int32_t PostProcessingQualityIndex = 1;
   std::int32_t inputModeIndex = 0;
+  /// A stage and seed with a kept best run show that run's ghost.
+  bool ghostsOn = true;
 
   CarInputMode InputMode() const { return static_cast<CarInputMode>(inputModeIndex); }
 
