@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 
@@ -78,23 +79,26 @@ void buildScene(Scene& s, bool withRoad) {
   }
 }
 
-/// One window for every case: opening many in a row can exhaust the display's connections.
-Window* sharedWindow(std::string& error) {
-  static std::unique_ptr<Window> window = [&error] {
-    WindowOptions o;
-    o.width = 1280;
-    o.height = 720;
-    o.vsync = false;
-    o.resizable = false;
-    return Window::open(o, error);
-  }();
+/// One window at a time, kept while cases ask for the same size: opening many in
+/// a row can exhaust the display's connections. Cases make their back end anew.
+Window* sharedWindow(std::string& error, int width = 1280, int height = 720) {
+  static std::unique_ptr<Window> window;
+  if (window && window->width() == width && window->height() == height) return window.get();
+  window.reset();
+  WindowOptions o;
+  o.width = width;
+  o.height = height;
+  o.vsync = false;
+  o.resizable = false;
+  window = Window::open(o, error);
   return window.get();
 }
 
 /// The shared window and a fresh OpenGL back end, or null with the case skipped.
-Window* openGl(benchmark::State& state, std::unique_ptr<RenderBackend>& backend) {
+Window* openGl(benchmark::State& state, std::unique_ptr<RenderBackend>& backend, int width = 1280,
+               int height = 720) {
   std::string error;
-  Window* window = sharedWindow(error);
+  Window* window = sharedWindow(error, width, height);
   if (!window) {
     state.SkipWithError(("no window: " + error).c_str());
     return nullptr;
@@ -195,33 +199,41 @@ void loadRoadTest(World& world, const char* stage, bool scenery) {
 void countRendering(benchmark::State& state, World& world, Rendering& rendering) {
   const RenderStats& stats = rendering.lastFrameStats();
   state.counters["draws"] = stats.meshDraws;
+  state.counters["triangles"] = stats.triangles;
   state.counters["casters"] = stats.shadowCasters;
   state.counters["renderers"] = static_cast<double>(world.findObjectsOfType<MeshRenderer>().size());
 }
 
-/// Frames of a scene in the shared 1280x720 window, once `warmUp` frames have laid
-/// the first road pieces and uploaded what they draw.
-void runSceneFrames(benchmark::State& state, int warmUp, const std::function<void(World&, Rendering&)>& load) {
+/// Frames of a scene in the shared window (1280x720 unless asked), once `warmUp`
+/// frames have laid the first road pieces and uploaded what they draw.
+void runSceneFrames(benchmark::State& state, int warmUp, const std::function<void(World&, Rendering&)>& load,
+                    int width = 1280, int height = 720) {
   std::unique_ptr<RenderBackend> backend;
-  Window* window = openGl(state, backend);
+  Window* window = openGl(state, backend, width, height);
   if (!window) return;
   bench_support::ServicedWorld world;
   world.setInputBackend(window->createInput());
   Rendering& rendering = world.module<Rendering>();
   rendering.setBackend(std::move(backend));
   load(world, rendering);
-  for (int i = 0; i < warmUp; ++i) {
-    window->pollEvents();
-    world.frame(1.0f / 60.0f);
-    window->swapBuffers();
-  }
-  for (auto _ : state) {
+  using Clock = std::chrono::steady_clock;
+  // The automatic scale hears of every frame, as in the game's own loop.
+  auto frame = [&] {
+    const Clock::time_point start = Clock::now();
     window->pollEvents();
     world.frame(1.0f / 60.0f);
     window->swapBuffers();
     rendering.backend().finish();
+    rendering.reportFrameTime(std::chrono::duration<float>(Clock::now() - start).count(), 1.0f / 60.0f);
+  };
+  for (int i = 0; i < warmUp; ++i) frame();
+  double scaleSum = 0.0;
+  for (auto _ : state) {
+    frame();
+    scaleSum += rendering.renderScale();
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["scale"] = state.iterations() > 0 ? scaleSum / static_cast<double>(state.iterations()) : 0.0;
   countRendering(state, world, rendering);
   rendering.setBackend(nullptr);
   world.setInputBackend(nullptr);
@@ -262,7 +274,42 @@ void BM_RenderDriveScale(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderDriveScale)->ArgName("scale")->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-/// The same scene's frame with the null back end (headless): the walk, the road's
+/// The forest as a player sees it on a weak machine: cruise-forest (the ae86 drifting
+/// along the stage's road by itself, with its scenery, chase camera, smoke and
+/// marks) in a portrait 540x960 and a landscape 1280x720 window, its 3D view at a
+/// fixed fraction of each side (percent) or with the automatic scale (0) that a
+/// window uses, whose mean the "scale" counter gives. scale:100 of the same size is
+/// the baseline; the aim is 60 fps (16.7 ms) with the automatic scale at 0.75 or more
+/// on two software cores:
+///   taskset -c 0,1 env LP_NUM_THREADS=2 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1920x1080x24"
+///     build/bench/bin/velora_bench --benchmark_filter=RenderCruiseForest   (one command)
+void BM_RenderCruiseForest(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  const int scale = static_cast<int>(state.range(2));
+  // The automatic scale starts at full size and steps down: it gets time to settle.
+  runSceneFrames(
+      state, scale > 0 ? 120 : 600,
+      [scale](World& world, Rendering& rendering) {
+        if (scale > 0) rendering.setRenderScale(static_cast<float>(scale) / 100.0f);
+        else rendering.setAutoRenderScale(true);
+        content::registerScenes(world.sceneRegistry());
+        world.loadScene("cruise-forest");
+      },
+      width, height);
+}
+BENCHMARK(BM_RenderCruiseForest)
+    ->ArgNames({"w", "h", "scale"})
+    ->Args({540, 960, 100})
+    ->Args({540, 960, 75})
+    ->Args({540, 960, 0})
+    ->Args({1280, 720, 100})
+    ->Args({1280, 720, 75})
+    ->Args({1280, 720, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(6.0);
+
+/// The road test scene's frame with the null back end (headless): the walk, the road's
 /// work, physics (the front end builds no views for it), and the scenery's share of
 /// it, laying and removing pieces with their props included.
 void BM_RoadTestSceneFrameNull(benchmark::State& state) {

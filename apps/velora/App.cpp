@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <ostream>
 
 namespace app {
@@ -154,7 +155,8 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     }
     sound = std::move(recorder);
   } else if (!headless) {
-    sound = engine::openSoundDevice();
+    // Opened beside the first frame, not before it: the game is silent for a moment.
+    world.module<engine::Audio>().setBackendWhenReady(std::async(std::launch::async, [] { return engine::openSoundDevice(); }));
   }
   if (sound) world.module<engine::Audio>().setBackend(std::move(sound));
   // Headless input is scripted: nothing comes in unless a script or the autopilot lays it down.

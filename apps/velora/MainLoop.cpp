@@ -32,7 +32,7 @@ struct FrameTimeReport {
       : frame(frames), busy(frames), update(frames), frontEnd(frames), submit(frames), present(frames), gpu(frames),
         scale(frames) {}
   engine::FrameTimeStats frame, busy, update, frontEnd, submit, present, gpu, scale;
-  double draws = 0, casters = 0, particles = 0, trailVertices = 0; // summed over the frames
+  double draws = 0, casters = 0, triangles = 0, shadowTriangles = 0, particles = 0, trailVertices = 0; // summed
 
   void print(std::ostream& out, const engine::World& world, int width, int height, bool automatic) const {
     const engine::Scene* scene = world.activeScene();
@@ -60,8 +60,10 @@ struct FrameTimeReport {
     row("present", present, "buffer swap: the driver finishing and showing the picture");
     if (!gpu.empty()) row("GPU", gpu, "the device's own drawing time (timer queries, a frame or two late)");
     double n = static_cast<double>(std::max<std::size_t>(1, scale.count()));
-    std::snprintf(line, sizeof line, "  a frame draws %.0f meshes, %.0f shadow casters, %.0f particles, %.0f trail vertices\n",
-                  draws / n, casters / n, particles / n, trailVertices / n);
+    std::snprintf(line, sizeof line,
+                  "  a frame draws %.0f meshes (%.0f triangles), %.0f shadow casters (%.0f triangles), %.0f particles, "
+                  "%.0f trail vertices\n",
+                  draws / n, triangles / n, casters / n, shadowTriangles / n, particles / n, trailVertices / n);
     out << line;
   }
 };
@@ -114,6 +116,8 @@ int runWindowed(engine::World& world, engine::Window& window, const Options& o, 
     auto shown = Clock::now();
     frameSeconds = secondsBetween(start, drawn);
     presentSeconds = secondsBetween(drawn, shown);
+    // Said at once, so whoever started the program can time its first picture.
+    if (report && frame == 0) out << "frame times: first frame shown" << std::endl;
   };
 
   auto timeUp = [&] { return o.seconds && world.time().time() >= *o.seconds - 1e-9; };
@@ -159,6 +163,8 @@ int runWindowed(engine::World& world, engine::Window& window, const Options& o, 
       const engine::RenderStats& st = rendering.lastFrameStats();
       report->draws += st.meshDraws;
       report->casters += st.shadowCasters;
+      report->triangles += st.triangles;
+      report->shadowTriangles += st.shadowTriangles;
       report->particles += st.particles;
       report->trailVertices += st.trailVertices;
     }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 namespace content::synth {
@@ -208,11 +209,42 @@ float firingHz(const EngineCharacter& e) {
   return e.rpm / 120.0f * static_cast<float>(std::max<std::size_t>(1, e.firingDegrees.size()));
 }
 
-SoundBuffer renderEngine(const EngineCharacter& e, int rate) {
+std::size_t engineLoopFrames(const EngineCharacter& e, int rate) {
   // Whole engine cycles (two crank turns) in the loop, each at an exact frame count.
   const double cycleHz = std::max(1.0f, e.rpm) / 120.0;
   const double cycles = std::max(1.0, std::round(cycleHz * e.seconds));
-  const auto frames = static_cast<std::size_t>(std::llround(cycles / cycleHz * rate));
+  return static_cast<std::size_t>(std::llround(cycles / cycleHz * rate));
+}
+
+std::string engineRecipe(const EngineCharacter& e, int rate) {
+  std::string r = "engine loop v1, " + std::to_string(rate) + " Hz: " + e.family;
+  auto add = [&r](double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, " %.9g", v);
+    r += text;
+  };
+  for (double v : {double(e.rpm), double(e.imbalance), double(e.jitterLevel), double(e.jitterTiming), double(e.pulseMs),
+                   double(e.bankDetune), double(e.body), double(e.bodyHz), double(e.roar), double(e.roarHz),
+                   double(e.roarQ), double(e.whistleHz), double(e.whistleLevel), double(e.drive),
+                   double(e.brightnessHz), double(e.maxPitch), e.seconds, double(e.seed)})
+    add(v);
+  r += " firings";
+  for (float d : e.firingDegrees) add(d);
+  r += " banks";
+  for (int b : e.banks) add(b);
+  r += " exhaust";
+  for (const auto& x : e.exhaust) {
+    add(x.hz);
+    add(x.q);
+    add(x.level);
+  }
+  return r;
+}
+
+SoundBuffer renderEngine(const EngineCharacter& e, int rate) {
+  const double cycleHz = std::max(1.0f, e.rpm) / 120.0;
+  const double cycles = std::max(1.0, std::round(cycleHz * e.seconds));
+  const std::size_t frames = engineLoopFrames(e, rate);
   const double cycleFrames = static_cast<double>(frames) / cycles;
   const std::size_t firings = e.firingDegrees.size();
   SoundBuffer out(frames, 1, rate);

@@ -62,6 +62,11 @@ const std::vector<std::string>& engineFamilies();
 EngineCharacter engineCharacter(std::string_view family);
 /// The loop, mono, peaking at 0.9.
 SoundBuffer renderEngine(const EngineCharacter& engine, int sampleRate = SoundBuffer::kDefaultRate);
+/// The loop's length in frames (whole engine cycles), known without making it.
+std::size_t engineLoopFrames(const EngineCharacter& engine, int sampleRate = SoundBuffer::kDefaultRate);
+/// Everything the loop is made from, in words: a changed character or synthesis
+/// reads differently (bump the version in it when the synthesis changes).
+std::string engineRecipe(const EngineCharacter& engine, int sampleRate = SoundBuffer::kDefaultRate);
 /// Firings per second of an engine at pitch 1.
 float firingHz(const EngineCharacter& engine);
 

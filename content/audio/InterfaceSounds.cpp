@@ -91,7 +91,7 @@ SoundBuffer make(UISound sound, int rate) {
 SoundBuffer interfaceSound(UISound sound, int rate) {
   SoundBuffer s = make(sound, rate);
   // Bells ring on for seconds; an interface sound is over in well under two.
-  constexpr double kLongest = 1.4;
+  constexpr double kLongest = kInterfaceSoundSeconds;
   if (s.seconds() > kLongest) {
     SoundBuffer cut = SoundBuffer::ofSeconds(kLongest, 1, rate);
     std::copy_n(s.samples().begin(), cut.samples().size(), cut.samples().begin());

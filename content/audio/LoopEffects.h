@@ -6,6 +6,7 @@
 // then give exactly the sound of the loop playing forever.
 #include "content/audio/Filter.h"
 #include "content/audio/SoundBuffer.h"
+#include "content/audio/StreamEffects.h"
 
 #include <algorithm>
 
@@ -31,23 +32,9 @@ void loopFilter(SoundBuffer& s, FilterMode mode, float hz, float q = 0.70710678f
 /// lose before it is played faster than its own rate.
 void loopLowpass(SoundBuffer& s, float hz, int stages);
 
-struct ReverbSettings {
-  float room = 0.8f;     /// [0, 1]: how long the tail rings
-  float damping = 0.4f;  /// [0, 1]: how fast the highs die in it
-  float wet = 0.25f;     /// level of the tail added to the dry sound
-  float width = 1.0f;    /// [0, 1]: 0 is a mono tail
-  double preDelay = 0.012; /// s before the tail starts
-};
 /// A stereo room (parallel combs into all-passes); a mono sound becomes stereo.
 void loopReverb(SoundBuffer& s, const ReverbSettings& r);
 
-struct DelaySettings {
-  double seconds = 0.375; /// between echoes
-  float feedback = 0.35f; /// [0, 0.9]
-  float wet = 0.25f;
-  float toneHz = 3500.0f; /// each echo is a little darker than the last
-  bool pingPong = true;   /// echoes alternate left and right
-};
 /// Echoes; a mono sound becomes stereo.
 void loopDelay(SoundBuffer& s, const DelaySettings& d);
 

@@ -28,6 +28,17 @@ Song::Song(float bpm, int bars, int beatsPerBar, int stepsPerBeat)
 
 double Song::seconds() const { return steps() * 60.0 / bpm_ / stepsPerBeat_; }
 
+void Song::setIntroBars(int bars) { introBars_ = std::clamp(bars, 0, bars_ - 1); }
+
+void Song::setLevels(float mixPeak, float peak) {
+  if (mixPeak > 0.0f && std::isfinite(mixPeak)) mixPeak_ = mixPeak;
+  if (peak > 0.0f && std::isfinite(peak)) peak_ = std::min(peak, 1.0f);
+}
+
+std::size_t Song::frames() const { return StepSequencer(bpm_, steps(), stepsPerBeat_).loopFrames(); }
+
+std::size_t Song::introFrames() const { return StepSequencer(bpm_, steps(), stepsPerBeat_).stepFrame(introSteps()); }
+
 int Song::addBus(std::string name, BusEffects effects) {
   buses_.push_back({std::move(name), effects, StepSequencer(bpm_, steps(), stepsPerBeat_)});
   buses_.back().seq.setSwing(swing_);
@@ -164,66 +175,6 @@ void Song::melody(int track, const Progression& p, const Scale& scale, std::stri
     note(track, s, static_cast<float>(n), length, velocity * accent);
     previous = n;
   }
-}
-
-SoundBuffer Song::render(float peak) const {
-  const std::size_t frames = buses_.empty() ? 0 : buses_.front().seq.loopFrames();
-  SoundBuffer master(frames, 2, SoundBuffer::kDefaultRate);
-  if (frames == 0) return master;
-  // The ducking envelope: down at every kick, back up over most of a beat.
-  std::vector<float> duck(frames, 0.0f);
-  const StepSequencer& grid = buses_.front().seq;
-  const double beatFrames = 60.0 / bpm_ * SoundBuffer::kDefaultRate;
-  for (int step : duckAt_) {
-    const std::size_t at = grid.noteFrame(step);
-    const auto length = static_cast<std::size_t>(0.9 * beatFrames);
-    for (std::size_t k = 0; k < length; ++k) {
-      float u = static_cast<float>(k) / static_cast<float>(length);
-      float attack = std::min(1.0f, static_cast<float>(k) / 200.0f);
-      float depth = attack * (1.0f - u) * (1.0f - u);
-      float& d = duck[(at + k) % frames];
-      d = std::max(d, depth);
-    }
-  }
-  for (const Bus& bus : buses_) {
-    SoundBuffer s = bus.seq.render();
-    const BusEffects& fx = bus.fx;
-    if (fx.highpassHz > 0.0f) loopFilter(s, FilterMode::highpass, fx.highpassHz);
-    if (fx.lowpassHz > 0.0f) loopFilter(s, FilterMode::lowpass, fx.lowpassHz);
-    if (fx.drive > 0.0f) {
-      float p = s.peak();
-      if (p > 0.0f) {
-        s.scale(1.0f / p);
-        softClip(s, fx.drive);
-        s.scale(p);
-      }
-    }
-    if (fx.duck > 0.0f)
-      for (std::size_t i = 0; i < frames; ++i) {
-        const float g = 1.0f - fx.duck * duck[i];
-        s.at(i, 0) *= g;
-        s.at(i, 1) *= g;
-      }
-    if (fx.delay > 0.0f) {
-      DelaySettings d;
-      d.seconds = fx.delaySteps * grid.stepSeconds();
-      d.feedback = fx.delayFeedback;
-      d.wet = fx.delay;
-      loopDelay(s, d);
-    }
-    if (fx.reverb > 0.0f) {
-      ReverbSettings r = fx.room;
-      r.wet = fx.reverb;
-      loopReverb(s, r);
-    }
-    master.mix(s, 0, fx.gain);
-  }
-  // Master: no rumble, the peaks rounded off a little, then to the level asked for.
-  loopFilter(master, FilterMode::highpass, 28.0f);
-  master.normalize(1.0f);
-  softClip(master, 1.3f);
-  master.normalize(peak);
-  return master;
 }
 
 } // namespace content::synth

@@ -1,9 +1,10 @@
 #pragma once
-// A piece of music as a loop: buses (each a step sequencer with its own effects:
-// room, echo, drive, tone, ducking under the kick) mixed and mastered into one
-// stereo loop that repeats without a seam, with helpers that write the usual
-// parts (drum patterns, held chords, bass lines, arpeggios, a melody) over a
-// range of bars.
+// A piece of music: buses (each a step sequencer with its own effects: room, echo,
+// drive, tone, ducking under the kick) mixed and mastered into stereo, with
+// helpers that write the usual parts (drum patterns, held chords, bass lines,
+// arpeggios, a melody) over a range of bars. Its first bars may be an intro,
+// heard once; the bars after it loop. A song is a recipe: SongStream plays it,
+// made as it is heard.
 #include "content/audio/Harmony.h"
 #include "content/audio/LoopEffects.h"
 #include "content/audio/StepSequencer.h"
@@ -31,6 +32,9 @@ struct BusEffects {
   float highpassHz = 0.0f;
   /// [0, 1]: how far the bus dips on each kick (the pumping of dance music).
   float duck = 0.0f;
+  /// The bus's loudest sample before its drive (as measured: the music test says), so the
+  /// drive bends it the same however much of the song has been made.
+  float drivePeak = 1.0f;
 };
 
 class Song {
@@ -44,9 +48,24 @@ public:
   /// Steps of this track's notes dip the ducking buses (usually the kick).
   void duckOn(int track);
 
+  /// The first bars, heard once before the rest loops (0: the whole song loops).
+  void setIntroBars(int bars);
+  /// The mix's loudest sample before mastering (as measured: the music test says), and the
+  /// loudest the mastered song should be; the master scales one to the other.
+  void setLevels(float mixPeak, float peak = 0.89f);
+
   int stepsPerBar() const { return beatsPerBar_ * stepsPerBeat_; }
   int steps() const { return bars_ * stepsPerBar(); }
+  int introSteps() const { return introBars_ * stepsPerBar(); }
   double seconds() const;
+  int sampleRate() const { return SoundBuffer::kDefaultRate; }
+  /// The whole song's frames, and the intro's (where the loop starts).
+  std::size_t frames() const;
+  std::size_t introFrames() const;
+  float mixPeak() const { return mixPeak_; }
+  float peak() const { return peak_; }
+  std::size_t busCount() const { return buses_.size(); }
+  const BusEffects& bus(std::size_t b) const { return buses_[b].fx; }
 
   /// A note of MIDI pitch held `length` steps.
   void note(int track, int step, float midi, float length = 1.0f, float velocity = 1.0f);
@@ -74,10 +93,8 @@ public:
   void melody(int track, const Progression& p, const Scale& s, std::string_view rhythm, int low, int high, int from,
               int to, std::uint64_t seed, std::string_view form = "AABA", int phraseBars = 2, float velocity = 0.8f);
 
-  /// The mixed, mastered loop, stereo, with its loudest sample at `peak`.
-  SoundBuffer render(float peak = 0.89f) const;
-
 private:
+  friend class SongStream;
   struct Bus {
     std::string name;
     BusEffects fx;
@@ -93,6 +110,8 @@ private:
   std::vector<int> duckSteps_; // tracks whose notes duck
   std::vector<int> duckAt_;    // the steps they play on
   float swing_ = 0.0f;
+  int introBars_ = 0;
+  float mixPeak_ = 1.0f, peak_ = 0.89f;
 };
 
 } // namespace content::synth

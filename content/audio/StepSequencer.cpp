@@ -46,6 +46,10 @@ void StepSequencer::setSwing(float swing) {
 
 std::size_t StepSequencer::loopFrames() const { return stepFrame(steps_); }
 
+NoteEvent StepSequencer::noteEvent(const Event& e) const {
+  return {midiToHz(e.note), e.velocity, e.length * stepSeconds(), rate_};
+}
+
 SoundBuffer StepSequencer::render() const {
   SoundBuffer loop(loopFrames(), 2, rate_);
   struct Rendered {
@@ -61,8 +65,7 @@ SoundBuffer StepSequencer::render() const {
         return r.note == e.note && r.length == e.length && r.velocity == e.velocity;
       });
       if (same == done.end()) {
-        NoteEvent n{midiToHz(e.note), e.velocity, e.length * stepSeconds(), rate_};
-        done.push_back({e.note, e.length, e.velocity, t.instrument(n)});
+        done.push_back({e.note, e.length, e.velocity, t.instrument(noteEvent(e))});
         same = done.end() - 1;
       }
       loop.mix(same->sound, noteFrame(e.step), t.gain, t.pan, true);

@@ -47,15 +47,25 @@ public:
   /// Frame at which a note on a step sounds (swing included).
   std::size_t noteFrame(int step) const;
   int steps() const { return steps_; }
+  int sampleRate() const { return rate_; }
   /// The loop, stereo. Notes alike (same track, pitch, length and velocity) are
   /// rendered once.
   SoundBuffer render() const;
 
-private:
+  /// What a track's notes are: a note of MIDI pitch `note` on `step`, held `length` steps.
   struct Event {
     int step;
     float note, length, velocity;
   };
+  int trackCount() const { return static_cast<int>(tracks_.size()); }
+  const Instrument& instrument(int track) const { return tracks_[static_cast<std::size_t>(track)].instrument; }
+  float gain(int track) const { return tracks_[static_cast<std::size_t>(track)].gain; }
+  float pan(int track) const { return tracks_[static_cast<std::size_t>(track)].pan; }
+  const std::vector<Event>& events(int track) const { return tracks_[static_cast<std::size_t>(track)].events; }
+  /// The note as its instrument is asked for it.
+  NoteEvent noteEvent(const Event& e) const;
+
+private:
   struct Track {
     std::string name;
     Instrument instrument;

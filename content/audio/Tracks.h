@@ -1,34 +1,34 @@
 #pragma once
-// The game's music, one looping track per kind of scene: each its own tempo, key,
-// instruments and groove. Each renders in a fraction of a second; the music
-// library renders them on first use.
-#include "content/audio/SoundBuffer.h"
+// The game's music, one song per kind of scene: each its own tempo, key,
+// instruments and groove, its first bars an intro heard once before the rest
+// loops. Each is a recipe, played as it is made (SongStream).
+#include "content/audio/Song.h"
 
 namespace content::synth::tracks {
 
 /// Warm house in E flat: electric piano, a walking bass, soft four to the floor.
-SoundBuffer menu();
+Song menu();
 /// A slow, wistful A minor with piano and strings.
-SoundBuffer gameOver();
+Song gameOver();
 /// Light and friendly C major: mallets, a plucked bass, a skipping beat.
-SoundBuffer tutorial();
+Song tutorial();
 /// Folk in D dorian: picked guitar, flute, hand percussion.
-SoundBuffer forest();
+Song forest();
 /// Night-highway eurobeat in F sharp minor: octave bass, supersaw, brass.
-SoundBuffer wangan();
+Song wangan();
 /// Rally breakbeat in E minor: driven chords, a busy kit, a square lead.
-SoundBuffer rally();
+Song rally();
 /// Industrial techno in C minor: acid bass, hard kick, metal.
-SoundBuffer industrial();
+Song industrial();
 /// Harbour dub in G minor: echoing chord stabs over a deep sub bass.
-SoundBuffer dock();
+Song dock();
 /// Slowed-down eighties soul in B flat: electric piano, gated snare, slap bass.
-SoundBuffer vaporwave();
+Song vaporwave();
 /// A desert western in E: twanging guitar over a tom shuffle.
-SoundBuffer canyon();
+Song canyon();
 /// Drum and bass in F minor: rolling breaks, a reese bass, bells.
-SoundBuffer tokyo();
+Song tokyo();
 /// Circuit trance in A minor: rolling bass, supersaw arpeggios, a big room.
-SoundBuffer raceway();
+Song raceway();
 
 } // namespace content::synth::tracks

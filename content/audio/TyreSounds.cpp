@@ -12,7 +12,7 @@
 namespace content::synth {
 namespace {
 
-constexpr double kLoopSeconds = 3.0;
+constexpr double kLoopSeconds = kTyreLoopSeconds;
 
 /// Keeps a surface sound inside what small speakers play well.
 void speakerBand(SoundBuffer& s, float lowHz, float highHz) {
@@ -28,30 +28,31 @@ SoundBuffer tyreSqueal(int rate) {
   const std::size_t n = s.frames();
   Noise noise(404, NoiseColor::white);
   for (float& x : s.samples()) x = noise.next();
-  // The squeal: narrow resonances on a fundamental near 1 kHz and its next two
-  // harmonics, all wavering together as the rubber sticks and slips.
+  // The squeal: narrow resonances near 1.8 kHz, where the ear is keen and neither
+  // the engine nor the music sits, and two partials beside it, all wavering
+  // together as the rubber sticks and slips.
   const LoopModulation waver(1.3f, n, rate, 5), chatter(9.0f, n, rate, 6), swell(0.5f, n, rate, 7);
   struct Band {
-    float harmonic, q, level;
+    float ratio, q, level;
   };
-  const Band bands[] = {{1.0f, 18.0f, 1.0f}, {2.02f, 14.0f, 0.4f}, {2.97f, 10.0f, 0.12f}};
+  const Band bands[] = {{1.0f, 18.0f, 1.0f}, {1.57f, 14.0f, 0.45f}, {0.66f, 10.0f, 0.3f}};
   Filter filters[3] = {Filter(FilterMode::bandpass, rate), Filter(FilterMode::bandpass, rate),
                        Filter(FilterMode::bandpass, rate)};
   for (int b = 0; b < 3; ++b) filters[b].setResonance(bands[b].q);
   Filter hiss(FilterMode::bandpass, rate);
-  hiss.setCutoff(1800.0f);
+  hiss.setCutoff(2400.0f);
   hiss.setResonance(0.7f);
   processAroundLoop(s, [&](float x, int, std::size_t i) {
-    const float f0 = 980.0f * (1.0f + 0.06f * waver.at(i) + 0.012f * chatter.at(i));
+    const float f0 = 1800.0f * (1.0f + 0.05f * waver.at(i) + 0.012f * chatter.at(i));
     float y = 0.0f;
     for (int b = 0; b < 3; ++b) {
-      filters[b].setCutoff(f0 * bands[b].harmonic);
+      filters[b].setCutoff(f0 * bands[b].ratio);
       y += filters[b].process(x) * bands[b].level / bands[b].q;
     }
     const float level = 0.75f + 0.2f * swell.at(i) + 0.12f * chatter.at(i);
-    return y * level + 0.12f * hiss.process(x);
+    return y * level + 0.1f * hiss.process(x);
   });
-  speakerBand(s, 300.0f, 3800.0f);
+  speakerBand(s, 500.0f, 4200.0f);
   s.normalize(0.8f);
   return s;
 }

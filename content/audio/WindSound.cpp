@@ -8,7 +8,7 @@
 namespace content::synth {
 
 SoundBuffer windRush(int rate) {
-  SoundBuffer s = SoundBuffer::ofSeconds(6.0, 1, rate);
+  SoundBuffer s = SoundBuffer::ofSeconds(kWindLoopSeconds, 1, rate);
   const std::size_t n = s.frames();
   Noise noise(31, NoiseColor::pink);
   for (float& x : s.samples()) x = noise.next();

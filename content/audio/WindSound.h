@@ -5,6 +5,10 @@
 
 namespace content::synth {
 
+inline constexpr double kWindLoopSeconds = 6.0;
+/// What the loop is made from, in words; a new version whenever its synthesis changes.
+inline constexpr const char* kWindRushRecipe = "wind rush v1, 6 s";
+
 /// Buffeting air with slow gusts; 6 s, mono, looping.
 SoundBuffer windRush(int sampleRate = SoundBuffer::kDefaultRate);
 

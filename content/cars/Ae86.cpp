@@ -62,7 +62,7 @@ CarConfiguration& ae86(engine::World& world) {
   c->WheelDiameter = 0.6f;
   c->CarRearOffset = 2.1f;
 
-  setEngineSound(*c, "ae86");
+  setEngineSound(world, *c, "ae86");
   c->Colors = {kWhite, kBlack, kTrim};
   applyCarLook(world, *c, "ae86");
   return world.resources().add("Cars", "ae86", std::move(c));

@@ -28,6 +28,7 @@ public:
   void cylinderX(float radius, float halfWidth, int segments, const engine::Vec4& tread, const engine::Vec4& face);
 
   engine::MeshPtr build(std::string name) const;
+  bool empty() const { return indices_.empty(); }
 
 private:
   std::vector<engine::Vec3> vertices_;

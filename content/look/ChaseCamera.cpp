@@ -1,5 +1,6 @@
 #include "content/look/ChaseCamera.h"
 
+#include "content/look/ChaseFraming.h"
 #include "content/look/RearBarrierGuard.h"
 #include "content/look/SpeedLineStreaks.h"
 
@@ -68,8 +69,21 @@ ChaseCameraRig addChaseCamera(World& world, GameObject& car) {
   positions.normalCameraSetting.standardPositionOffset = {0.0f, 3.4f, -9.5f};
   positions.farCameraSetting.standardPositionOffset = {0.0f, 5.5f, -14.0f};
   positions.chaseCameraSetting.standardPositionOffset = {0.0f, 2.1f, -6.2f};
-  follower.standardPositionOffset = positions.normalCameraSetting.standardPositionOffset;
   r.positions = &positions;
+
+  // A tall screen looks from a little higher at a point raised above the road
+  // ahead: the car sits low in the picture with the road it is heading for above
+  // it. The point stays as near the car as on a wide screen, so a slide does not
+  // swing the car out of the narrower picture.
+  auto& framing = rig.addComponent<ChaseFraming>();
+  framing.landscape = {positions.normalCameraSetting.standardPositionOffset,
+                       positions.farCameraSetting.standardPositionOffset,
+                       positions.chaseCameraSetting.standardPositionOffset, follower.standardLookatOffset};
+  framing.portrait = {{0.0f, 4.2f, -9.5f}, {0.0f, 6.0f, -14.0f}, {0.0f, 2.4f, -6.2f}, {0.0f, 2.5f, 3.0f}};
+  framing.follower = follower;
+  framing.positions = positions;
+  framing.Refresh();
+  follower.standardPositionOffset = positions.normalCameraSetting.standardPositionOffset;
 
   GameObject& shakeObject = world.createObject("Camera Shake", &rig.transform());
   auto& shake = shakeObject.addComponent<velora::CameraShake>();

@@ -6,6 +6,7 @@
 #include "engine/core/Mesh.h"
 #include "engine/core/World.h"
 #include "engine/render/Color.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshBuilder.h"
 
@@ -41,7 +42,7 @@ GameObject& addGround(World& world, GameObject& target, const StageLook& look) {
   GameObject& ground = world.createObject("Ground");
   ground.setLayer(kLayerGround);
   ground.addComponent<MeshFilter>().mesh = b.build("ground");
-  addLitRenderer(ground, false);
+  addLitRenderer(ground, false).background = true;
   ground.addComponent<MeshCollider>(); // a static triangle mesh: it follows the field
   ground.addComponent<GroundFollow>().target = target;
   ground.transform().setPosition(Vec3(0.0f, kGroundHeight, 0.0f));

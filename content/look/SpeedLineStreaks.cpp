@@ -30,9 +30,14 @@ void SpeedLineStreaks::lateUpdate() {
   for (const Particle& p : system->particles()) {
     // The particles fly along +z of this object towards the camera; the streak
     // trails behind each one.
+    // The particle's angle round the axis, squeezed into the arc on its side.
     const float phi = std::atan2(p.position.y, p.position.x);
-    const Vec3 radial(std::cos(phi), std::sin(phi), 0.0f);
-    const Vec3 head = radial * radius + Vec3(0.0f, 0.0f, p.position.z);
+    const float squeeze = arc / 90.0f;
+    const bool right = std::cos(phi) >= 0.0f;
+    const float onArc = right ? phi * squeeze
+                              : math::kPi + std::remainder(phi - math::kPi, 2.0f * math::kPi) * squeeze;
+    const Vec3 radial(std::cos(onArc), std::sin(onArc), 0.0f);
+    const Vec3 head = radial * radius + Vec3(0.0f, -drop * radius, p.position.z);
     const Vec3 tail = head - Vec3(0.0f, 0.0f, length);
     const Vec3 side = Vec3(-radial.y, radial.x, 0.0f) * (width * 0.5f);
     const float t = p.lifetime > 0.0f ? p.age / p.lifetime : 1.0f;

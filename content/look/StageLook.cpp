@@ -1,5 +1,7 @@
 #include "content/look/StageLook.h"
 
+#include "content/look/MoonLight.h"
+
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
 #include "engine/render/Rendering.h"
@@ -48,6 +50,7 @@ GameObject& applyStageLook(World& world, const StageLook& look) {
   light.color = look.sunColor;
   light.intensity = look.sunIntensity;
   light.shadowStrength = look.shadowStrength;
+  if (look.night) sun.addComponent<MoonLight>().pitch = look.sunEuler.x;
   return sun;
 }
 

@@ -27,6 +27,9 @@ struct StageLook {
   engine::Vec3 sunEuler{50.0f, 35.0f, 0.0f}; ///< degrees
   /// The ground field's checker colours.
   engine::Color groundA, groundB;
+  /// After dark: lamps throw pools of light on the road and cars light the road
+  /// ahead of them.
+  bool night = false;
 };
 
 /// A clear day over green fields: the forest's look and the demos'.

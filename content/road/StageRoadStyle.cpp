@@ -83,6 +83,7 @@ StageRoadStyle Wangan() {
   s.look.sunSize = 1.5f;
   s.look.sunGlow = 0.3f;
   s.look.ambientIntensity = 0.9f;
+  s.look.night = true;
   s.pieces = {
       Piece("Straight", RoadPath().Straight(60.0f)),
       Piece("Long Straight", RoadPath().Straight(100.0f), 0, 0.6f),
@@ -149,8 +150,13 @@ StageRoadStyle Dock() {
   s.crossSection.roadHalfWidth = 5.5f;
   s.vergeSurface = SurfaceType::tarmac;
   s.colors = Colors(0x303236, 0x5A4B38, 0xF0F0F0, 0x6E6A62, 0x2F5D8C, 0xF2F2F2, 0xE85D1A, 0xF2F2F2);
-  s.look = Look(0x4C7FB8, 0xD7E3EA, 0xA5B8C4, 0x7F93AB, 0x4F5A60, 0xC6D6E0, 50.0f, 230.0f, 0xFFF1D6, 0.9f,
-                {35.0f, -40.0f, 0.0f}, 0x2E5E7E, 0x2A5875);
+  // Quays after dark under a cold moon; sodium lamps light the road.
+  s.look = Look(0x050A18, 0x1E2C48, 0x0A1020, 0x3C4A70, 0x1C2028, 0x141C30, 35.0f, 210.0f, 0xB8C8F0, 0.5f,
+                {38.0f, -40.0f, 0.0f}, 0x0B1D30, 0x0A1A2C);
+  s.look.sunSize = 1.2f;
+  s.look.sunGlow = 0.25f;
+  s.look.shadowStrength = 0.5f;
+  s.look.night = true;
   s.pieces = {
       Piece("Quay", RoadPath().Straight(40.0f)),
       Piece("Long Quay", RoadPath().Straight(70.0f), 0, 0.7f),
@@ -225,6 +231,7 @@ StageRoadStyle Tokyo() {
                 {40.0f, 150.0f, 0.0f}, 0x202026, 0x1B1B21);
   s.look.sunSize = 0.0f;
   s.look.ambientIntensity = 0.9f;
+  s.look.night = true;
   s.propAnchorSpacing = 8.0f;
   s.pieces = {
       Piece("City Block", RoadPath().Straight(25.0f)),
@@ -247,8 +254,13 @@ StageRoadStyle Raceway() {
   s.crossSection.vergeWidth = 2.0f;
   s.vergeSurface = SurfaceType::tarmac; // kerbs
   s.colors = Colors(0x2C2C2E, 0x6B5436, 0xFFFFFF, 0xD22B2B, 0xC8CCD0, 0x2D5FD1, 0x2D5FD1, 0xFFFFFF);
-  s.look = Look(0x2F6FD0, 0xD8E8F4, 0xB0C4D2, 0x7D93B0, 0x5A6048, 0xD8E8F4, 80.0f, 320.0f, 0xFFF6E4, 1.0f,
-                {55.0f, 20.0f, 0.0f}, 0x5FAE45, 0x56A23E);
+  // A race afternoon: a deep clear sky going golden at the horizon, a low warm sun
+  // and mown grass in light and dark stripes.
+  s.look = Look(0x1D4FB0, 0xF2DDB8, 0xC9B898, 0x8090B0, 0x5A5A40, 0xEAD9BC, 90.0f, 340.0f, 0xFFD9A8, 1.05f,
+                {28.0f, 60.0f, 0.0f}, 0x4E9A3A, 0x3F8A30);
+  s.look.skyExponent = 0.4f;
+  s.look.sunSize = 3.5f;
+  s.look.sunGlow = 0.6f;
   s.pieces = {
       Piece("Straight", RoadPath().Straight(40.0f)),
       Piece("Main Straight", RoadPath().Straight(80.0f), 0, 0.6f),
@@ -270,7 +282,11 @@ StageRoadStyle Tutorial() {
   s.crossSection.roadHalfWidth = 6.0f;
   s.crossSection.wallHeight = 1.0f;
   s.colors = Colors(0x242427, 0x6B4521, 0xF2F2F2, 0x59472E, 0xDADADA, 0x2FA84F, 0x2FA84F, 0xF2F2F2);
-  s.look = daylightLook();
+  // A soft morning on an old airfield: pale sky blushing at the horizon, dry grass.
+  s.look = Look(0x6FA6E0, 0xF7E3D2, 0xD8CFC0, 0x9AA6BC, 0x6A6450, 0xF3E4D6, 70.0f, 300.0f, 0xFFE8CC, 0.9f,
+                {24.0f, 110.0f, 0.0f}, 0xA7B66A, 0x9CAC60);
+  s.look.skyExponent = 0.7f;
+  s.look.sunGlow = 0.7f;
   s.pieces = {
       Piece("Straight", RoadPath().Straight(30.0f)),
       Piece("Long Straight", RoadPath().Straight(50.0f), 0, 0.6f),

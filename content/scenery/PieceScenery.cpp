@@ -60,6 +60,12 @@ void PieceScenery::PlaceAt(Transform& anchor, float side, const SceneryKit& k, v
       Vec3 p = prop.transform().position();
       p.y = kGroundHeight;
       prop.transform().setPosition(p);
+      // A lamp's light falls on the road, which is not the field's height on crests.
+      if (Transform* pool = prop.transform().find(kLightPoolName)) {
+        Vec3 q = pool->position();
+        q.y = anchor.position().y + 0.03f;
+        pool->setPosition(q);
+      }
       prop.setActive(true);
     }
   }

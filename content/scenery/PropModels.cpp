@@ -2,7 +2,9 @@
 
 #include "engine/render/MeshBuilder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace content::props {
 
@@ -252,6 +254,71 @@ PropMesh pyramid(const Color& body, const Color& edge) {
   b.cone({0, kFoot, 0}, 14.0f, 16.0f, 4, body);
   b.cone({0, kFoot, 0}, 14.6f, 0.5f, 4, edge);
   return lit(b, "pyramid");
+}
+
+PropMesh floodlightMast(const Color& frame, const Color& light) {
+  MeshBuilder b;
+  const float height = 14.0f;
+  for (float x : {-0.35f, 0.35f})
+    for (float z : {-0.35f, 0.35f}) b.box({x, (height + kFoot) * 0.5f, z}, {0.12f, height - kFoot, 0.12f}, frame);
+  for (float y = 2.0f; y < height; y += 2.5f) b.box({0, y, 0}, {0.82f, 0.08f, 0.82f}, shade(frame, 0.8f));
+  b.box({0.2f, height + 0.6f, 0}, {0.3f, 1.6f, 3.2f}, shade(frame, 0.7f));
+  PropMesh m = lit(b, "floodlight mast");
+  for (float y : {height + 0.2f, height + 1.0f})
+    for (float z : {-1.05f, 0.0f, 1.05f}) b.box({0.37f, y, z}, {0.04f, 0.6f, 0.9f}, light);
+  m.glow = b.build("floodlights");
+  return m;
+}
+
+PropMesh flag(const Color& pole, const Color& cloth) {
+  MeshBuilder b;
+  cylinderY(b, {0, kFoot, 0}, 0.06f, 7.0f - kFoot, 5, pole, pole);
+  // Two panels at an angle: a flag caught by the wind.
+  b.quad({0, 6.9f, 0.05f}, {0, 5.7f, 0.05f}, {0.35f, 5.8f, 1.1f}, {0.35f, 6.95f, 1.1f}, cloth);
+  b.quad({0, 6.95f, 0.05f}, {0.35f, 6.95f, 1.1f}, {0.35f, 5.8f, 1.1f}, {0, 5.7f, 0.05f}, cloth);
+  b.quad({0.35f, 6.95f, 1.1f}, {0.35f, 5.8f, 1.1f}, {0.1f, 5.9f, 2.1f}, {0.1f, 7.0f, 2.1f}, shade(cloth, 0.85f));
+  b.quad({0.35f, 6.95f, 1.1f}, {0.1f, 7.0f, 2.1f}, {0.1f, 5.9f, 2.1f}, {0.35f, 5.8f, 1.1f}, shade(cloth, 0.85f));
+  return lit(b, "flag");
+}
+
+PropMesh windsock(const Color& pole, const Color& sock, const Color& band) {
+  MeshBuilder b;
+  cylinderY(b, {0, kFoot, 0}, 0.08f, 5.0f - kFoot, 5, pole, pole);
+  // Rings of a tapering sock along +z, drooping a little.
+  for (int i = 0; i < 4; ++i) {
+    const float z = 0.3f + 0.55f * static_cast<float>(i), r = 0.42f - 0.07f * static_cast<float>(i);
+    b.box({0, 4.9f - 0.06f * static_cast<float>(i), z}, {r * 2.0f, r * 2.0f, 0.52f}, i % 2 ? band : sock);
+  }
+  return lit(b, "windsock");
+}
+
+engine::MeshPtr lightPool(const Color& light, float centerX, float from, float radius) {
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->name = "light pool";
+  // Rings of falling brightness round the centre; a ring's colour is the light
+  // times its brightness, which added to the road is the lamp's light on it.
+  const float rings[] = {0.0f, 0.3f, 0.65f, 1.0f};
+  const float brightness[] = {1.0f, 0.7f, 0.25f, 0.0f};
+  const int segments = 16;
+  for (int r = 0; r < 4; ++r)
+    for (int k = 0; k < (r == 0 ? 1 : segments); ++k) {
+      const float a = 2.0f * math::kPi * static_cast<float>(k) / static_cast<float>(segments);
+      Vec3 v(centerX + std::cos(a) * radius * rings[r], 0.0f, std::sin(a) * radius * rings[r]);
+      v.x = std::max(v.x, from);
+      mesh->vertices.push_back(v);
+      mesh->colors.emplace_back(light.x * brightness[r], light.y * brightness[r], light.z * brightness[r], 1.0f);
+    }
+  auto at = [segments](int ring, int k) {
+    return static_cast<std::uint32_t>(ring == 0 ? 0 : 1 + (ring - 1) * segments + (k % segments));
+  };
+  for (int k = 0; k < segments; ++k) mesh->indices.insert(mesh->indices.end(), {at(0, 0), at(1, k + 1), at(1, k)});
+  for (int r = 1; r < 3; ++r)
+    for (int k = 0; k < segments; ++k)
+      mesh->indices.insert(mesh->indices.end(),
+                           {at(r, k), at(r, k + 1), at(r + 1, k + 1), at(r, k), at(r + 1, k + 1), at(r + 1, k)});
+  mesh->normals.assign(mesh->vertices.size(), math::kUp);
+  mesh->recalculateBounds();
+  return mesh;
 }
 
 } // namespace content::props

@@ -46,6 +46,18 @@ PropMesh billboard(const Color& board, const Color& stripe, const Color& legs);
 PropMesh neonGem(const Color& pillar, const Color& gem);
 PropMesh pyramid(const Color& body, const Color& edge);
 
+/// A floodlight mast: a lattice pole with a bank of lamps facing the road (+x).
+PropMesh floodlightMast(const Color& frame, const Color& light);
+/// A flag on a pole, the cloth streaming along +z.
+PropMesh flag(const Color& pole, const Color& cloth);
+/// A windsock on a mast, striped in two colours.
+PropMesh windsock(const Color& pole, const Color& sock, const Color& band);
+
+/// A lamp's pool of light on the road, for an additive material: brightest at
+/// (centerX, 0, 0), fading to nothing at `radius`, and kept to x >= `from` (the
+/// road's side of the wall beside the lamp). Lies flat; draw it without culling.
+engine::MeshPtr lightPool(const Color& light, float centerX, float from, float radius);
+
 /// Shapes MeshBuilder lacks, for the models above.
 void cylinderY(engine::MeshBuilder& b, const engine::Vec3& base, float radius, float height, int sides,
                const Color& side, const Color& cap);

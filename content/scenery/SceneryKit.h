@@ -10,6 +10,9 @@
 
 namespace content {
 
+/// The child of a lamp prop that lights the road after dark.
+inline constexpr const char* kLightPoolName = "Light Pool";
+
 struct SceneryKitSettings {
   struct Slot {
     engine::Handle<engine::GameObject> prop; ///< an inactive template

@@ -42,6 +42,8 @@ struct PropSpec {
   Vec3 box{0.0f};
   float mass = 0.0f;
   bool castShadows = true;
+  /// A lamp's light on the road, after dark; null for none.
+  MeshPtr pool;
 };
 
 struct Materials {
@@ -49,7 +51,9 @@ struct Materials {
   std::vector<MaterialPtr> tints;
   std::vector<float> tintWeights{2.0f, 1.0f, 1.0f};
   MaterialPtr glow = makeMaterial(Shader::unlit);
+  MaterialPtr pool = makeMaterial(Shader::additive);
   Materials() {
+    pool->cull = CullMode::off;
     for (const Color& c : {Color(1.0f), Color(0.86f, 1.0f, 0.86f, 1.0f), Color(1.1f, 1.04f, 0.88f, 1.0f)})
       tints.push_back(makeMaterial(Shader::lit, c));
   }
@@ -77,6 +81,15 @@ GameObject& BuildProp(World& world, Transform& parent, const PropSpec& prop, con
     light.setMaterial(m.glow);
     light.castShadows = false;
     if (prop.mesh.glowSpin != Vec3(0.0f)) glow.addComponent<velora::ConstantRotation>().speed = prop.mesh.glowSpin;
+  }
+  if (prop.pool) {
+    // PieceScenery lifts it from the field to the road's height.
+    GameObject& pool = world.createObject(kLightPoolName, &root.transform());
+    pool.addComponent<MeshFilter>().mesh = prop.pool;
+    auto& light = pool.addComponent<MeshRenderer>();
+    light.setMaterial(m.pool);
+    light.castShadows = false;
+    light.receiveShadows = false;
   }
   if (prop.hittable) {
     root.setLayer(kLayerProps);
@@ -150,8 +163,14 @@ PropSpec Cone(const StageRoadStyle& s) {
 PropSpec Post(const StageRoadStyle& s) {
   return Hittable("Marker Post", p::markerPost(color::hex(0xF2F2F2), s.colors.barrier), {0.14f, 0.95f, 0.14f}, 3.0f);
 }
-PropSpec Lamp(const Color& pole, const Color& light) {
-  return Hittable("Lamp", p::lampPost(pole, light), {0.3f, 6.6f, 0.3f}, 80.0f);
+PropSpec Lamp(const StageRoadStyle& s, const Color& pole, const Color& light) {
+  PropSpec lamp = Hittable("Lamp", p::lampPost(pole, light), {0.3f, 6.6f, 0.3f}, 80.0f);
+  if (s.look.night) {
+    // The pole stands at its anchor, the road begins past the wall.
+    const float road = RoadCrossSection::kPropAnchorClearance + s.crossSection.wallThickness + 0.05f;
+    lamp.pool = p::lightPool(tone(light, 0.75f), road + 2.0f, road, 8.0f);
+  }
+  return lamp;
 }
 PropSpec Crate(const Color& wood) {
   return Hittable("Crate", p::crate(wood, tone(wood, 0.6f)), {1.1f, 1.1f, 1.1f}, 25.0f);
@@ -170,8 +189,17 @@ Recipe ForestRecipe(const StageRoadStyle& s) {
   return r;
 }
 
+/// An old airfield: hangars, a windsock, flags and dry grass with the odd bush.
 Recipe TutorialRecipe(const StageRoadStyle& s) {
-  Recipe r = ForestRecipe(s);
+  Recipe r;
+  const Color grass = color::hex(0x8E9A4E);
+  r.outside = {{Fixed("Hangar", p::building(color::hex(0xB9BDB6), color::hex(0x6F7A6A), color::hex(0x4A5560), false, 20.0f, 16.0f, 8.0f)),
+                1.0f, 12.0f, 24.0f},
+               {Fixed("Windsock", p::windsock(color::hex(0xDADADA), color::hex(0xF26A1B), color::hex(0xF2F2F2))), 0.6f, 2.0f, 8.0f},
+               {Fixed("Flag", p::flag(color::hex(0xDADADA), s.colors.wallTop)), 1.2f, 1.0f, 4.0f},
+               {Natural("Bush", p::bush(grass), 0.1f), 1.5f, 0.0f, 6.0f},
+               {Natural("Tree", p::roundTree(color::hex(0x7FA24A), kTrunk)), 0.8f, 10.0f, 24.0f}};
+  r.emptyWeight = 2.0f;
   r.verge = {{Cone(s)}};
   r.vergeChance = 0.12f;
   return r;
@@ -180,7 +208,7 @@ Recipe TutorialRecipe(const StageRoadStyle& s) {
 Recipe WanganRecipe(const StageRoadStyle& s) {
   Recipe r;
   const Color light = color::hex(0xFFD89A);
-  r.outside = {{Lamp(color::hex(0x9AA0A8), light), 3.0f, 0.0f, 0.0f},
+  r.outside = {{Lamp(s, color::hex(0x9AA0A8), light), 3.0f, 0.0f, 0.0f},
                {Fixed("Tower", p::building(color::hex(0x2C3040), color::hex(0x1C1E28), light, true, 14.0f, 14.0f, 34.0f), 0.3f),
                 1.0f, 18.0f, 40.0f},
                {Fixed("Block", p::building(color::hex(0x3A3A48), color::hex(0x24242E), color::hex(0xBFD8FF), true, 18.0f, 12.0f, 16.0f), 0.3f),
@@ -222,12 +250,14 @@ Recipe IndustrialRecipe(const StageRoadStyle& s) {
 
 Recipe DockRecipe(const StageRoadStyle& s) {
   Recipe r;
+  // Sodium lamps along the quays and night shifts behind the warehouse windows.
+  const Color sodium = color::hex(0xFFB45A);
   r.outside = {{Fixed("Blue Container", p::container(color::hex(0x2F5D8C))), 1.5f, 0.0f, 6.0f},
                {Fixed("Orange Container", p::container(color::hex(0xE0702A))), 1.5f, 0.0f, 6.0f},
                {Fixed("Green Container", p::container(color::hex(0x3E8A5A))), 1.0f, 0.0f, 6.0f},
-               {Fixed("Warehouse", p::building(color::hex(0xB8B4A8), color::hex(0x7A7A74), color::hex(0x4A5A6A), false, 18.0f, 24.0f, 9.0f)),
+               {Fixed("Warehouse", p::building(color::hex(0x8A8A86), color::hex(0x5A5A58), color::hex(0xFFD9A0), true, 18.0f, 24.0f, 9.0f)),
                 1.0f, 10.0f, 18.0f},
-               {Lamp(color::hex(0xD8D8D8), color::hex(0xFFF2C8)), 1.0f, 0.0f, 0.0f},
+               {Lamp(s, color::hex(0xA8A8A8), sodium), 1.0f, 0.0f, 0.0f},
                {Crate(kWood), 0.8f, 0.0f, 2.0f}};
   r.emptyWeight = 1.0f;
   r.verge = {{Crate(kWood), 1.0f}, {Cone(s), 1.0f}};
@@ -268,7 +298,7 @@ Recipe TokyoRecipe(const StageRoadStyle& s) {
                 2.0f, 4.0f, 8.0f},
                {Fixed("Tower", p::building(color::hex(0x2C2E3A), color::hex(0x1E1E26), pink, true, 12.0f, 12.0f, 33.0f)),
                 1.0f, 6.0f, 10.0f},
-               {Lamp(color::hex(0x6A6E78), color::hex(0xE8F0FF)), 2.0f, 0.0f, 0.0f}};
+               {Lamp(s, color::hex(0x6A6E78), color::hex(0xE8F0FF)), 2.0f, 0.0f, 0.0f}};
   r.emptyWeight = 0.5f;
   r.verge = {{Cone(s)}};
   r.vergeChance = 0.07f;
@@ -277,11 +307,17 @@ Recipe TokyoRecipe(const StageRoadStyle& s) {
 
 Recipe RacewayRecipe(const StageRoadStyle& s) {
   Recipe r;
+  // A circuit's furniture: sponsor boards, grandstands, pit garages, floodlight
+  // masts and flags, with the trees kept far back.
   r.outside = {{Fixed("Billboard", p::billboard(s.colors.wallTop, color::hex(0xF2F2F2), color::hex(0x5A5E66))), 1.5f, 0.5f, 3.0f},
-               {Natural("Pine", p::pine(kPineLeaf, kTrunk, 6.0f)), 2.0f, 6.0f, 16.0f},
-               {Natural("Tree", p::roundTree(kLeaf, kTrunk)), 1.5f, 6.0f, 16.0f},
+               {Fixed("Yellow Board", p::billboard(color::hex(0xF2C12E), color::hex(0x1A1A1A), color::hex(0x5A5E66))), 1.0f, 0.5f, 3.0f},
                {Fixed("Grandstand", p::building(color::hex(0xC8CCD0), s.colors.wallTop, color::hex(0x2D3A55), false, 8.0f, 30.0f, 7.0f), 0.5f),
-                0.6f, 8.0f, 12.0f}};
+                1.2f, 6.0f, 10.0f},
+               {Fixed("Pit Garage", p::building(color::hex(0xE6E6E2), color::hex(0xD22B2B), color::hex(0x2A2E36), false, 10.0f, 26.0f, 5.0f), 0.5f),
+                0.6f, 6.0f, 12.0f},
+               {Fixed("Floodlight", p::floodlightMast(color::hex(0x9AA0A8), color::hex(0xFFF6DA))), 0.8f, 3.0f, 6.0f},
+               {Fixed("Flag", p::flag(color::hex(0xD0D0D0), color::hex(0xF2C12E))), 0.8f, 1.0f, 3.0f},
+               {Natural("Tree", p::roundTree(kLeaf, kTrunk)), 0.8f, 20.0f, 30.0f}};
   r.emptyWeight = 2.0f;
   r.verge = {{Hittable("Tyre Stack", p::tyreStack(color::hex(0x202022), color::hex(0xF2F2F2)), {0.72f, 1.04f, 0.72f}, 40.0f), 2.0f},
              {Cone(s), 1.0f}};

@@ -15,6 +15,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -42,6 +44,29 @@ CarConfiguration& showcaseRecord(World& world, std::string_view family, bool bla
   else applyCarLook(world, *c, family);
   return world.resources().add("Showcase", name, std::move(c));
 }
+
+/// Backs the camera away from the line, along its view, until the whole line fits
+/// the picture's width, whatever the window's shape.
+struct LineupFramingSettings {
+  Vec3 at{0.0f};
+  Vec3 fromAt{0.0f, 0.0f, -1.0f}; ///< unit, from the point looked at towards the eye
+  float nearest = 10.0f;  ///< m, the least distance from the point looked at
+  float halfWidth = 1.0f; ///< m, half the line's width, a car's length included
+  float rowAhead = 0.0f;  ///< m the front row stands nearer the eye than `at`
+};
+
+class LineupFraming : public WithSettings<Component, LineupFramingSettings> {
+public:
+  void lateUpdate() override {
+    auto* camera = getComponent<Camera>();
+    if (!camera) return;
+    const float slope = std::tan(camera->fieldOfView * 0.5f * math::kDeg2Rad) * camera->aspect();
+    // The front row's ends are nearest: they decide; a little room is left at the sides.
+    const float fit = halfWidth / std::max(slope * 0.9f, 1e-3f) + rowAhead;
+    const float d = std::max(nearest, fit);
+    transform().setPositionAndRotation(at + fromAt * d, math::lookRotation(-fromAt));
+  }
+};
 
 void build(World& world) {
   nameGameLayers(world.module<PhysicsWorld>().layers());
@@ -76,6 +101,12 @@ void build(World& world) {
   camera.farClipPlane = 300.0f;
   const Vec3 eye(-1.0f, 5.0f, -13.0f), at(0.0f, 0.2f, 2.5f);
   cameraObject.transform().setPositionAndRotation(eye, math::lookRotation(at - eye));
+  auto& framing = cameraObject.addComponent<LineupFraming>();
+  framing.at = at;
+  framing.fromAt = math::normalize(eye - at);
+  framing.nearest = math::distance(eye, at);
+  framing.halfWidth = 0.5f * static_cast<float>(families.size() - 1) * kSpacing + 2.4f;
+  framing.rowAhead = at.z;
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "content/cars/CarTemplate.h"
 #include "content/cars/PlayerDriver.h"
 #include "content/cars/ScriptedDriving.h"
+#include "content/cars/models/CarModelFit.h"
 #include "content/common/GameLayers.h"
+#include "content/look/CarNightLights.h"
 #include "content/look/ChaseCamera.h"
 #include "content/look/Ground.h"
 #include "content/look/StageLook.h"
@@ -37,9 +39,11 @@ void build(World& world, const StageRoadStyle& style, Driver driverKind) {
   generator.piecesToPlaceFirst = {{false, 0}};
   addStageScenery(world, generator, style);
 
-  GameObject& carTemplate = makeCarTemplate(world, ae86(world), driverKind == Driver::player);
+  velora::CarConfiguration& carRecord = ae86(world);
+  GameObject& carTemplate = makeCarTemplate(world, carRecord, driverKind == Driver::player);
   GameObject& car = spawnCar(world, carTemplate, Vec3(0.0f, 0.0f, kStartDistance));
   world.destroy(carTemplate);
+  if (style.look.night) addCarNightLights(world, car, CarModelFit::of(carRecord).groundY);
   auto& tracker = car.addComponent<velora::CarTracker>();
 
   if (driverKind == Driver::autopilot) {

@@ -4,11 +4,14 @@
 #include "car/CarController.h"
 #include "car/CarInputController.h"
 #include "car/TouchInput.h"
+#include "content/audio/GameSounds.h"
 #include "content/cars/Ae86.h"
 #include "content/cars/Autopilot.h"
 #include "content/cars/CarTemplate.h"
+#include "content/cars/models/CarModelFit.h"
 #include "content/common/GameLayers.h"
 #include "content/common/LaunchOptions.h"
+#include "content/look/CarNightLights.h"
 #include "content/look/ChaseCamera.h"
 #include "content/look/Ground.h"
 #include "content/look/StageLook.h"
@@ -153,12 +156,14 @@ void buildStageScene(World& world, std::string_view apiName) {
   GameObject& carTemplate = makeCarTemplate(world, carRecord, /*playersCar*/ !replay);
   GameObject& car = spawnCar(world, carTemplate, Vec3(0.0f, 0.0f, kStartDistance));
   world.destroy(carTemplate);
+  if (style.look.night) addCarNightLights(world, car, CarModelFit::of(carRecord).groundY);
   auto& tracker = car.addComponent<velora::CarTracker>();
   car.addComponent<velora::CarGameStateManager>();
   auto& crash = car.addComponent<velora::CarCollisionCheck>();
   crash._collidableLayer = LayerMask::of(kLayerWalls);
   // m/s of speed lost to the wall: a brush of paint still counts, a resting touch does not.
   crash._minImpulse = 0.3f;
+  addCarImpactSounds(car, crash._collidableLayer, crash._minImpulse);
 
   GameObject& inputObject = world.createObject("InputController");
   inputObject.setTag(kTagInputController);

@@ -47,10 +47,14 @@ public:
   void update() override {
     const InputState& in = world().input();
     bool landscape = in.screenWidth > in.screenHeight;
+    // In portrait the columns stand apart a little, and the world-space sign shrinks
+    // into the gap between them, where it shows whole.
+    const float gap = 0.045f;
     if (controls && displays) {
-      controls->setAnchors(landscape ? Vec2(0, 0) : Vec2(0, 0.5f), landscape ? Vec2(0.5f, 1) : Vec2(1, 1));
-      displays->setAnchors(Vec2(landscape ? 0.5f : 0.0f, 0), landscape ? Vec2(1, 1) : Vec2(1, 0.5f));
+      controls->setAnchors(landscape ? Vec2(0, 0) : Vec2(0, 0.5f + gap), landscape ? Vec2(0.5f, 1) : Vec2(1, 1));
+      displays->setAnchors(Vec2(landscape ? 0.5f : 0.0f, 0), landscape ? Vec2(1, 1) : Vec2(1, 0.5f - gap));
     }
+    if (GameObject* s = sign.get()) s->transform().setLocalScale(Vec3(landscape ? 0.01f : 0.0055f));
     float t = static_cast<float>(std::fmod(time().unscaledTime() * 0.2, 1.0));
     if (ring) ring->setFillAmount(0.25f + 0.7f * t);
     if (ringLabel && ring) ringLabel->setText(std::to_string(static_cast<int>(ring->fillAmount() * 100.0f)) + "%");

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace engine {
@@ -31,6 +32,19 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
   backend_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
   // The new back end has seen none of the voices: each starts afresh where it is.
   for (Voice& v : voices_) ++v.serial;
+  std::erase_if(wanted_, [](const std::weak_ptr<const AudioClip>& c) { return c.expired(); });
+  for (const auto& c : wanted_)
+    if (AudioClipPtr clip = c.lock()) backend_->prepare(clip);
+}
+
+void Audio::setBackendWhenReady(std::future<std::unique_ptr<AudioBackend>> backend) { opening_ = std::move(backend); }
+
+void Audio::prepare(const AudioClipPtr& clip) {
+  if (!clip || clip->ready() || clip->isStreamed()) return;
+  for (const auto& c : wanted_)
+    if (c.lock() == clip) return;
+  wanted_.push_back(clip);
+  backend_->prepare(clip);
 }
 
 void Audio::setMasterVolume(float volume) {
@@ -129,8 +143,6 @@ void Audio::placeVoices(float seconds) {
     if (!s.oneShot) v.loop = src.loop;
     if (s.mixedSerial != v.serial) {
       // Just (re)started: nothing to ramp from.
-      v.lastGain = v.gain;
-      v.lastPan = v.pan;
       v.lastPitch = v.pitch;
       s.mixedSerial = v.serial;
     }
@@ -144,15 +156,14 @@ void Audio::moveVoicesOn() {
   for (std::size_t i = 0; i < voices_.size(); ++i) {
     Voice& v = voices_[i];
     if (!v.inUse) continue;
-    v.lastGain = v.gain;
-    v.lastPan = v.pan;
     v.lastPitch = v.pitch;
     if (v.state != VoiceState::playing || !v.clip) continue;
     const double length = static_cast<double>(v.clip->frames());
     v.position += v.advance;
     if (v.position < length) continue;
     if (v.loop) {
-      v.position = std::fmod(v.position, length);
+      const double start = static_cast<double>(v.clip->loopStart());
+      v.position = start + std::fmod(v.position - start, length - start);
     } else if (slots_[i].oneShot) {
       releaseVoice(static_cast<int>(i));
     } else {
@@ -163,6 +174,9 @@ void Audio::moveVoicesOn() {
 }
 
 void Audio::render() {
+  if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    if (auto opened = opening_.get()) setBackend(std::move(opened));
+  }
   if (backend_->deviceLost()) {
     log::warning(std::string("Audio: the sound device (") + backend_->name() + ") is gone; playing silently");
     setBackend(nullptr);

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/WorldModule.h"
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
 
   /// Null: the null back end. Voices carry on from where they are.
   void setBackend(std::unique_ptr<AudioBackend> backend);
+  /// A back end still being opened elsewhere (a sound device takes a while): the
+  /// game plays on silently, its voices keeping time, and the back end takes over
+  /// in the first frame after it is ready.
+  void setBackendWhenReady(std::future<std::unique_ptr<AudioBackend>> backend);
   AudioBackend& backend() const { return *backend_; }
 
   /// [0, 1]; scales everything heard.
@@ -43,6 +48,9 @@ public:
   AudioListener* listener() const { return listeners_.empty() ? nullptr : listeners_.front(); }
   /// Voices playing now (sources' own clips and their one-shots).
   int playingVoiceCount() const;
+  /// A clip that must sound the moment it is played (a one-shot): the back end may
+  /// make it ahead (see AudioBackend::prepare); remembered for a back end set later.
+  void prepare(const AudioClipPtr& clip);
 
   void render() override;
 
@@ -77,6 +85,8 @@ private:
   std::vector<Slot> slots_;
   std::vector<int> free_;
   std::vector<AudioListener*> listeners_;
+  std::vector<std::weak_ptr<const AudioClip>> wanted_;
+  std::future<std::unique_ptr<AudioBackend>> opening_;
 };
 
 } // namespace engine

@@ -1,12 +1,13 @@
 #pragma once
 // The back end without a device (headless runs, tests, a machine with no sound):
-// silent by default; asked to, it mixes every frame into a WAV file and/or memory
-// (44.1 kHz stereo), so a headless run can be listened to and measured.
-//
-// The mix: 4-point cubic interpolation through each clip, gain, pan and pitch
-// ramped across the frame (a pitch or volume jump does not click), mono clips
-// panned at constant power (centre: 0.707 on each side), stereo clips as they are.
+// silent by default, and then it makes no sound at all (clips made when first
+// needed are never made, streams never opened), the voices only keeping their
+// time. Asked to, it mixes every frame into a WAV file and/or memory (44.1 kHz
+// stereo), so a headless run can be listened to and measured: the Mixer's mix,
+// exactly one frame's worth each frame, with every clip made at once so a
+// recording is the same every run.
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/Mixer.h"
 #include "engine/audio/WavFile.h"
 
 #include <filesystem>
@@ -35,26 +36,24 @@ public:
   void keepMix(bool keep) { keep_ = keep; }
   const std::vector<float>& keptMix() const { return kept_; }
 
-  int sampleRate() const { return rate_; }
+  int sampleRate() const { return mixer_.sampleRate(); }
   /// Stereo frames mixed so far.
   std::uint64_t framesMixed() const { return frames_; }
-  /// Largest |sample| of the mix so far (above 1 means the WAV clipped).
+  /// Largest |sample| of the mix so far (the limiter keeps it below 1).
   float peak() const { return peak_; }
 
 private:
   bool mixing() const { return keep_ || wav_.isOpen(); }
-  void mixVoice(const Voice& v, std::size_t frames);
 
-  int rate_;
+  Mixer mixer_;
   bool keep_ = false;
   WavWriter wav_;
   std::vector<float> kept_;
   std::vector<float> block_;
   std::uint64_t frames_ = 0;
   double seconds_ = 0.0;
-  float lastMaster_ = -1.0f;
-  float master_ = 1.0f;
   float peak_ = 0.0f;
+  bool mixedLastFrame_ = false;
 };
 
 } // namespace engine

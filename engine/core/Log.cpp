@@ -1,9 +1,12 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
+// Sounds are made on worker threads, which may log: one line at a time.
+std::mutex gMutex;
 LogCapture* gCapture = nullptr;
 LogLevel gEchoLevel = LogLevel::info;
 bool gEcho = true;
@@ -19,6 +22,7 @@ const char* prefix(LogLevel level) {
 
 namespace log {
 void write(LogLevel level, std::string_view text) {
+  std::lock_guard lock(gMutex);
   for (LogCapture* c = gCapture; c; c = c->outer_) c->lines_.push_back({level, std::string(text)});
   if (gEcho && level >= gEchoLevel) {
     std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
@@ -27,12 +31,23 @@ void write(LogLevel level, std::string_view text) {
 void info(std::string_view text) { write(LogLevel::info, text); }
 void warning(std::string_view text) { write(LogLevel::warning, text); }
 void error(std::string_view text) { write(LogLevel::error, text); }
-void setEchoLevel(LogLevel level) { gEchoLevel = level; }
-void setEcho(bool on) { gEcho = on; }
+void setEchoLevel(LogLevel level) {
+  std::lock_guard lock(gMutex);
+  gEchoLevel = level;
+}
+void setEcho(bool on) {
+  std::lock_guard lock(gMutex);
+  gEcho = on;
+}
 } // namespace log
 
-LogCapture::LogCapture() : outer_(gCapture) { gCapture = this; }
+LogCapture::LogCapture() {
+  std::lock_guard lock(gMutex);
+  outer_ = gCapture;
+  gCapture = this;
+}
 LogCapture::~LogCapture() {
+  std::lock_guard lock(gMutex);
   // Captures end in reverse order of creation.
   gCapture = outer_;
 }

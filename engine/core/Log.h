@@ -1,5 +1,6 @@
 #pragma once
 // The log: info, warning and error lines, echoed to stderr and readable by tests.
+// Any thread may write to it (sounds are made on workers).
 #include <string>
 #include <string_view>
 #include <vector>

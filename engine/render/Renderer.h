@@ -18,6 +18,9 @@ struct RendererSettings {
   std::vector<MaterialPtr> materials;
   bool castShadows = true;
   bool receiveShadows = true;
+  /// Lies behind everything else (a ground field under the world): drawn after the
+  /// other opaque draws, so that the depth test spares the pixels they cover.
+  bool background = false;
 };
 
 class Renderer : public WithSettings<Component, RendererSettings> {

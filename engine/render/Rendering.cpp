@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -59,6 +60,12 @@ bool inside(const Planes& planes, const Bounds& b) {
     if (glm::dot(n, b.center) + p.w + reach < 0.0f) return false;
   }
   return true;
+}
+
+/// Squared distance from p to the nearest point of the box (0 inside it).
+float nearestDistance2(const Bounds& b, const Vec3& p) {
+  const Vec3 d = glm::max(glm::abs(p - b.center) - b.extents, Vec3(0.0f));
+  return glm::dot(d, d);
 }
 
 bool layerVisible(std::uint32_t mask, int layer) { return ((mask >> (layer & 31)) & 1u) != 0; }
@@ -342,7 +349,7 @@ void Rendering::buildView(const Camera& camera, ViewPacket& v) {
 
   Planes lp{};
   if (light && quality().shadows && light->shadows != LightShadows::none && light->shadowStrength > 0.0f &&
-      fitShadow(camera, *light, v.shadow)) {
+      fitShadow(camera, *light, v.renderScale, v.shadow)) {
     lp = frustumPlanes(v.shadow.viewProjection);
     for (MeshRenderer* r : meshes_) {
       if (!r->castShadows) continue;
@@ -356,16 +363,22 @@ void Rendering::buildView(const Camera& camera, ViewPacket& v) {
       d.model = model;
       d.mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
       v.shadow.casters.push_back(d);
+      stats_.shadowTriangles += static_cast<int>((*mesh)->triangleCount());
     }
     stats_.shadowCasters += static_cast<int>(v.shadow.casters.size());
   }
 
+  // Past the end of a linear fog everything is the fog's colour, as the sky behind
+  // it is at the horizon: what lies wholly beyond need not be drawn.
+  const RenderSettings& env = v.environment;
+  const bool fogCulls = env.fog && env.fogMode == FogMode::linear && env.fogEndDistance > 0.0f;
+  const float fogEnd2 = env.fogEndDistance * env.fogEndDistance;
   for (MeshRenderer* r : meshes_) {
     if (!layerVisible(camera.cullingMask, r->gameObject().layer())) continue;
     const MeshPtr* mesh = r->mesh();
     if (!mesh || (*mesh)->indices.empty()) continue;
     Bounds b = r->bounds();
-    if (!inside(planes, b)) {
+    if (!inside(planes, b) || (fogCulls && nearestDistance2(b, v.cameraPosition) > fogEnd2)) {
       ++stats_.culled;
       continue;
     }
@@ -373,7 +386,8 @@ void Rendering::buildView(const Camera& camera, ViewPacket& v) {
     const Mat4& model = r->transform().localToWorldMatrix();
     glm::mat3 m3(model);
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(m3));
-    float dist = glm::dot(b.center - v.cameraPosition, v.cameraForward);
+    float dist = r->background ? std::numeric_limits<float>::max()
+                               : glm::dot(b.center - v.cameraPosition, v.cameraForward);
     bool mirrored = glm::determinant(m3) < 0.0f;
     // Wholly outside the shadow map, nothing can shade it: the back end then skips the lookups.
     bool receives = r->receiveShadows && v.shadow.enabled && inside(lp, b);
@@ -384,6 +398,7 @@ void Rendering::buildView(const Camera& camera, ViewPacket& v) {
       MeshDraw d{mesh, m, model, normalMatrix, mirrored, receives, dist,
                  static_cast<std::uint32_t>(list.size())};
       list.push_back(d);
+      stats_.triangles += static_cast<int>((*mesh)->triangleCount());
     }
   }
   // Front to back lets the depth test skip hidden pixels; blending needs back to front.
@@ -423,12 +438,22 @@ void Rendering::addParticles(const ParticleSystem& system, ViewPacket& v) {
   const Mat4& toWorld = system.transform().localToWorldMatrix();
   instanceScratch_.clear();
   depthOrder_.clear();
+  // Of the view's height, a particle's size per metre of depth (perspective only).
+  const float spread = v.orthographic ? 0.0f : 0.5f * v.projection[1][1];
   for (const Particle& p : ps) {
     Vec3 pos = local ? Vec3(toWorld * Vec4(p.position, 1.0f)) : p.position;
     float size = system.currentSize(p);
     Color c = system.currentColor(p);
     if (size <= 0.0f || c.w <= 0.0f) continue;
     float depth = glm::dot(pos - v.cameraPosition, v.cameraForward);
+    // A puff about to fill the view costs every pixel it covers and shows only as a
+    // haze: past most of the view's height it fades out, and is left out at all of it.
+    if (spread > 0.0f) {
+      const float cover = depth > 1e-3f ? size * spread / depth : kParticleCoverLimit;
+      if (cover >= kParticleCoverLimit) continue;
+      if (cover > kParticleCoverFade)
+        c.w *= (kParticleCoverLimit - cover) / (kParticleCoverLimit - kParticleCoverFade);
+    }
     depthOrder_.push_back({depth, static_cast<std::uint32_t>(instanceScratch_.size())});
     instanceScratch_.push_back({pos, size, color::pack(c), p.rotation * math::kDeg2Rad});
   }
@@ -517,7 +542,7 @@ bool Rendering::postProcessingFor(const Camera& camera, PostProcessProfile& out)
 
 // ---------------------------------------------------------------- shadows
 
-bool Rendering::fitShadow(const Camera& camera, const Light& light, ShadowView& out) const {
+bool Rendering::fitShadow(const Camera& camera, const Light& light, float scale, ShadowView& out) const {
   const QualityLevel& q = quality();
   float n = std::max(camera.nearClipPlane, 1e-3f);
   float f = std::min(camera.farClipPlane, std::max(n + 1.0f, q.shadowDistance));
@@ -553,7 +578,12 @@ bool Rendering::fitShadow(const Camera& camera, const Light& light, ShadowView& 
   Vec3 up = std::abs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
   Mat4 lightView = glm::inverse(math::trs(Vec3(0.0f), math::lookRotation(dir, up), Vec3(1.0f)));
   Vec3 lc = Vec3(lightView * Vec4(centre, 1.0f));
+  // A view drawn smaller needs fewer shadow texels for the same look: the map's
+  // texels shrink in number with the view's pixels, in steps so that it is not
+  // made anew at every change of scale, and not below 512 a side.
   int res = std::clamp(q.shadowResolution, 64, 8192);
+  if (scale < 1.0f)
+    res = std::max(std::min(res, 512), static_cast<int>(std::lround(res * scale * scale / 128.0f)) * 128);
   float texel = 2.0f * radius / static_cast<float>(res);
   // Whole texels only, so edges do not crawl as the camera moves.
   lc.x = std::floor(lc.x / texel) * texel;
@@ -562,7 +592,9 @@ bool Rendering::fitShadow(const Camera& camera, const Light& light, ShadowView& 
   Mat4 proj = glm::orthoLH_NO(lc.x - radius, lc.x + radius, lc.y - radius, lc.y + radius, lc.z - radius - casterReach,
                               lc.z + radius);
   out.enabled = true;
-  out.soft = light.shadows == LightShadows::soft;
+  // Below about full size the picture is stretched, which softens it anyway: hard
+  // shadows, one lookup of the map instead of four filtered ones.
+  out.soft = light.shadows == LightShadows::soft && scale >= kSoftShadowScale;
   out.viewProjection = proj * lightView;
   out.direction = dir;
   out.resolution = res;

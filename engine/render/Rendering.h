@@ -46,6 +46,8 @@ struct RenderStats {
   int meshDraws = 0;
   int culled = 0; // mesh renderers outside every view
   int shadowCasters = 0;
+  int triangles = 0;       // of the mesh draws
+  int shadowTriangles = 0; // of the shadow casters
   int particles = 0;
   int trailVertices = 0;
   int interfaceVertices = 0; // world-space canvases
@@ -86,6 +88,12 @@ public:
   /// Screen cameras draw the 3D view at this fraction of each side of the screen,
   /// stretched to fill it; the overlay stays at full size. [kMinRenderScale, 1].
   static constexpr float kMinRenderScale = 0.5f;
+  /// Particles covering more than this fraction of the view's height fade, and
+  /// those covering the limit are left out.
+  static constexpr float kParticleCoverFade = 0.6f;
+  static constexpr float kParticleCoverLimit = 1.0f;
+  /// Views drawn below this scale take hard (single-lookup) shadows.
+  static constexpr float kSoftShadowScale = 0.9f;
   float renderScale() const { return autoScale_ ? scaleController_.scale() : renderScale_; }
   /// A fixed scale (clamped); turns the automatic scale off.
   void setRenderScale(float scale);
@@ -125,7 +133,9 @@ public:
   void renderCamera(Camera& camera);
 
   /// The sun's shadow projection for a camera view; false when there is none.
-  bool fitShadow(const Camera& camera, const Light& light, ShadowView& out) const;
+  /// `scale`: the fraction of each side the view is drawn at; a smaller view
+  /// takes a smaller map, and below kSoftShadowScale hard shadows.
+  bool fitShadow(const Camera& camera, const Light& light, float scale, ShadowView& out) const;
 
   // Registration by the components while they are enabled.
   void add(Camera& c) { cameras_.push_back(&c); }

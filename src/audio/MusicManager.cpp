@@ -104,8 +104,6 @@ void MusicManager::OnSceneChange(const std::string& oldSceneName, const std::str
 void MusicManager::update() {
   const float step = time().deltaTime() / std::max(1e-4f, fadeTime);
   if (isFadingOut) {
-    // The next track may be rendering already, to be ready when the fade ends.
-    if (nextTrack) nextTrack->Prepare();
     fadeVolumeMultiplier = std::clamp(fadeVolumeMultiplier - step, 0.0f, 1.0f);
     if (fadeVolumeMultiplier <= 0.0f) {
       isFadingOut = false;

@@ -1,6 +1,7 @@
 #include "audio/SoundManager.h"
 
 #include "audio/MasterVolumeManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
@@ -15,6 +16,8 @@ engine::AudioSource& SoundManager::GetSource(engine::AudioClipPtr clip, engine::
   source.playOnAwake = false;
   const MasterVolumeManager* volumes = MasterVolumeManager::Instance(world());
   source.setVolume(volumes ? volumes->EffectVolume() : 1.0f);
+  // The car's sounds start with it: a device may make them ahead.
+  world().module<engine::Audio>().prepare(clip);
   source.setClip(std::move(clip));
   _sources.emplace_back(source);
   return source;

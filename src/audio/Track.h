@@ -1,7 +1,6 @@
 #pragma once
-// One music track: its clip and loudness. A clip may be made on demand (music
-// rendered when first needed): `make` gives it, and `prepare` may start making it
-// ahead of time so it is ready when asked for.
+// One music track: its clip and loudness. A clip may be made on demand (a song
+// written out when first wanted): `make` gives it.
 #include "engine/audio/AudioClip.h"
 
 #include <functional>
@@ -14,14 +13,9 @@ public:
   /// [0, ...).
   float volume = 1.0f;
   std::function<engine::AudioClipPtr()> make;
-  std::function<void()> prepare;
 
   /// The clip, made now when it is made on demand.
   engine::AudioClipPtr Clip() const { return clip ? clip : (make ? make() : nullptr); }
-  /// Lets a clip made on demand start being made.
-  void Prepare() const {
-    if (!clip && prepare) prepare();
-  }
 };
 
 } // namespace velora

@@ -3,6 +3,7 @@
 #include "app/MySceneManager.h"
 #include "audio/MasterVolumeManager.h"
 #include "inventory/GameSettings.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -26,6 +27,8 @@ void UISounds::ResetSoundMap() {
       engine::log::warning(soundProfile->name + " contains more than one definition for " +
                            std::string(ToString(info.uiSound)) + " sound.");
     soundMap[info.uiSound] = info;
+    // A click is heard the moment it is played: a device may make it ahead.
+    if (auto* audio = world().findModule<engine::Audio>()) audio->prepare(info.clip);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Mesh.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,39 @@ TEST(CarModels, LooksAreKeptTemplatesAndUnknownFamiliesFallBack) {
   GameObject& fallback = content::buildCarBody(world, "hovercraft", {});
   EXPECT_EQ(fallback.name(), "ae86 Body");
   EXPECT_TRUE(log.contains("CarModels: no model for car family \"hovercraft\"", engine::LogLevel::warning));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CarModels, HeadAndTailLampsShineUnlitAtBothEndsAndTheBlankedLookHasNone) {
+  testing_support::TestWorld world;
+  for (std::string_view family : content::carModelFamilies()) {
+    const GameObject& body = content::buildCarBody(world, family, {});
+    const engine::Transform* lights = body.transform().find("Lights");
+    ASSERT_NE(lights, nullptr) << family;
+    const auto* renderer = lights->gameObject().getComponent<engine::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr) << family;
+    EXPECT_EQ(renderer->material()->shader, engine::Shader::unlit) << family << ": lit from within";
+    EXPECT_FALSE(renderer->castShadows) << family;
+    const engine::Mesh& lamps = meshOf(lights->gameObject());
+    float front = -1e9f, rear = 1e9f;
+    bool glowingRed = false;
+    for (std::size_t i = 0; i < lamps.vertices.size(); ++i) {
+      front = std::max(front, lamps.vertices[i].z);
+      rear = std::min(rear, lamps.vertices[i].z);
+      const Color& c = lamps.colors[i];
+      glowingRed = glowingRed || (c.x > 0.95f && c.y < 0.3f && c.z < 0.3f);
+    }
+    const engine::Bounds& b = meshOf(body).bounds;
+    EXPECT_GT(front, b.max().z - 0.4f) << family << ": headlamps at the nose";
+    EXPECT_LT(rear, b.min().z + 0.4f) << family << ": tail lamps at the tail";
+    EXPECT_TRUE(glowingRed) << family << ": the tail lamps' red is lifted to a glow";
+
+    const GameObject& blanked = content::buildBlankedCarBody(world, family);
+    EXPECT_EQ(blanked.transform().find("Lights"), nullptr) << family;
+  }
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "app/SystemsFixture.h"
 
 #include "content/Content.h"
+#include "content/cars/Autopilot.h"
 #include "content/common/LaunchOptions.h"
+#include "content/look/ChaseFraming.h"
 
 #include "car/CarController.h"
 #include "inventory/GameSettings.h"
@@ -83,6 +85,41 @@ TEST(DriftShots, TheCarIsMidDriftAndInThePicture) {
     EXPECT_GT(seen.z, 3.0f) << shot.scene;
     EXPECT_NEAR(seen.x, 0.5f, 0.3f) << shot.scene;
     EXPECT_NEAR(seen.y, 0.45f, 0.3f) << shot.scene;
+  }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChaseFraming, ATallScreenShowsTheCarLowerAndTheCameraNeverChangesTheRun) {
+  // The autopilot on the forest, seen on a phone held upright and on a wide screen,
+  // and upright once more with the wide screen's framing.
+  struct Seen {
+    Vec3 inView, position, velocity;
+  };
+  auto drive = [](int width, int height, bool wideFraming) {
+    DriveWorld d(5);
+    d.world.findModule<content::LaunchOptions>()->autopilot = content::AutopilotSkill::skilled();
+    d.world.input().screenWidth = width;
+    d.world.input().screenHeight = height;
+    EXPECT_TRUE(d.world.loadScene("forest"));
+    d.run(1);
+    auto* framing = d.world.findObjectOfType<content::ChaseFraming>();
+    EXPECT_NE(framing, nullptr);
+    if (framing && wideFraming) framing->portrait = framing->landscape;
+    d.run(240); // on the first straight, under way
+    return Seen{d.carInView(), d.car().transform().position(), d.car().GetVelocity()};
+  };
+  const Seen tall = drive(540, 960, false), wide = drive(1280, 720, false), tallFramedWide = drive(540, 960, true);
+  EXPECT_LT(tall.inView.y, wide.inView.y - 0.05f) << "lower in the tall picture, with more road above it";
+  EXPECT_LT(tall.inView.y, tallFramedWide.inView.y - 0.05f);
+  EXPECT_GT(tall.inView.y, 0.15f) << "and still well inside it";
+  EXPECT_NEAR(tall.inView.x, 0.5f, 0.2f);
+  // The camera only watches: framed either way, the car is where it would be.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(tall.position[i], tallFramedWide.position[i]);
+    EXPECT_EQ(tall.velocity[i], tallFramedWide.velocity[i]);
   }
 }
 

@@ -20,6 +20,7 @@ struct BoxFigures {
   double brightness = 0;   // mean, [0, 1]
   double white = 0;        // share of near-white pixels
   double colourful = 0;    // share of strongly coloured pixels
+  double lampRed = 0;      // share of glowing red pixels (tail lamps)
 };
 
 BoxFigures measure(const testing_support::Screenshot& s, const Box& b) {
@@ -32,11 +33,13 @@ BoxFigures measure(const testing_support::Screenshot& s, const Box& b) {
       f.brightness += (p[0] + p[1] + p[2]) / 765.0;
       f.white += lo > 200;
       f.colourful += hi - lo > 90;
+      f.lampRed += p[0] > 190 && p[1] < 90 && p[2] < 90;
     }
   if (n > 0) {
     f.brightness /= n;
     f.white /= n;
     f.colourful /= n;
+    f.lampRed /= n;
   }
   return f;
 }
@@ -75,8 +78,32 @@ TEST_P(DriftScreenshot, ShowsTheCarFromBehindMidDrift) {
   const BoxFigures middle = measure(s, {0.25, 0.3, 0.75, 0.8});
   EXPECT_GT(middle.colourful, 0.02) << "the car in the middle of the picture";
   const BoxFigures top = measure(s, {0.0, 0.0, 1.0, 0.15}), bottom = measure(s, {0.0, 0.85, 1.0, 1.0});
-  EXPECT_GT(std::abs(top.brightness - bottom.brightness), 0.03) << "sky above, road below";
+  // Sky or lit windows above, road below: they differ in light or in colour.
+  EXPECT_TRUE(std::abs(top.brightness - bottom.brightness) > 0.03 || std::abs(top.colourful - bottom.colourful) > 0.05)
+      << "sky above, road below: brightness " << top.brightness << " and " << bottom.brightness << ", colour "
+      << top.colourful << " and " << bottom.colourful;
 }
+
+class NightScreenshot : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(NightScreenshot, TheCarStandsOutWithItsLampsLitAndItsLightOnTheRoad) {
+  // Frame 300: the car drives on, straight, in the middle of the picture.
+  testing_support::Screenshot s = shoot(GetParam(), 300);
+  if (!s.skipReason.empty()) GTEST_SKIP() << s.skipReason;
+  ASSERT_TRUE(s.taken) << s.log;
+  // The car and the road round it were about 0.075 bright (a dark car on a dark
+  // road, by day the middle is about 0.2), with no lamp lit.
+  const BoxFigures middle = measure(s, {0.3, 0.45, 0.7, 0.8});
+  EXPECT_GT(middle.brightness, 0.13);
+  EXPECT_GT(middle.lampRed, 0.002) << "tail lamps glow";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, NightScreenshot, ::testing::Values("cruise-wangan", "cruise-tokyo2"),
+                         [](const ::testing::TestParamInfo<const char*>& p) {
+                           std::string name = p.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 // The same frames and seed as the drift test in the scene tests.
 INSTANTIATE_TEST_SUITE_P(Stages, DriftScreenshot,

@@ -1,6 +1,7 @@
 // Each stage's scenery on its road: props stand at the laid pieces' anchors and go
-// with their piece, the same seed dresses the road the same way, and the props a
-// car can hit are invisible to the wheel and tracker rays.
+// with their piece, the same seed dresses the road the same way, the props a car
+// can hit are invisible to the wheel and tracker rays, and lamps light the road
+// after dark.
 #include "content/Content.h"
 #include "content/common/GameLayers.h"
 #include "content/common/LaunchOptions.h"
@@ -12,6 +13,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/MeshRenderer.h"
 
 #include "support/TestWorld.h"
 
@@ -113,6 +115,33 @@ TEST(StageScenery, PropsACarCanHitAreOutOfEveryRaysWay) {
     ++tried;
   }
   EXPECT_GT(tried, 0);
+}
+
+TEST(StageScenery, AfterDarkEveryLampPoolsItsLightOnTheRoad) {
+  for (const char* stage : {"wangan", "dock", "tokyo2"}) {
+    RoadWithScenery r("road-test-" + std::string(stage), 3);
+    r.run(240);
+    int lamps = 0;
+    for (const auto& h : r.generator().currentPieces) {
+      Transform* anchors = h.get() ? h->transform().find("Prop Anchors") : nullptr;
+      if (!anchors) continue;
+      for (Transform* anchor : anchors->children())
+        for (Transform* prop : anchor->children()) {
+          if (prop->gameObject().name() != "Lamp" || !prop->gameObject().activeSelf()) continue;
+          ++lamps;
+          Transform* pool = prop->find(content::kLightPoolName);
+          ASSERT_NE(pool, nullptr) << stage;
+          // On the road beside the wall, a hair above it: the field lies lower on crests.
+          EXPECT_NEAR(pool->position().y, anchor->position().y + 0.03f, 1e-3f) << stage;
+          const auto* light = pool->gameObject().getComponent<MeshRenderer>();
+          ASSERT_NE(light, nullptr);
+          EXPECT_EQ(light->material()->shader, Shader::additive) << stage;
+          const Bounds b = light->bounds();
+          EXPECT_GT(b.extents.x + b.extents.z, 4.0f) << stage << ": a pool, not a spot";
+        }
+    }
+    EXPECT_GT(lamps, 0) << stage;
+  }
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 namespace content::synth::tracks {
 
-SoundBuffer canyon() {
+Song canyon() {
   // A desert western at 104 BPM, shuffled, 16 bars in E phrygian dominant:
   // E - F - E - Dm, then Am - G - F - E.
   Song song(104.0f, 16);
@@ -40,7 +40,10 @@ SoundBuffer canyon() {
   song.chords(organ, p, 52, 8, 16, 0.35f);
   song.bassLine(bass, p, "R.....5.R...5...", 40, 0, 16);
   song.melody(lead, p, phrygianDominantScale(52), "x--.x.x.x-----..x.x.x-x.x-------", 59, 76, 4, 16, 104, "AABA");
-  return song.render();
+  song.setIntroBars(4);
+  // The mix at its loudest, as measured (MusicTest, ItsLevelsAreTheOnesMeasured).
+  song.setLevels(0.736f);
+  return song;
 }
 
 } // namespace content::synth::tracks

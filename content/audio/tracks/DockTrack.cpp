@@ -5,7 +5,7 @@
 
 namespace content::synth::tracks {
 
-SoundBuffer dock() {
+Song dock() {
   // Harbour dub at 118 BPM, 16 bars in G minor: Gm7 - Gm7 - Ebmaj7 - Dm7.
   Song song(118.0f, 16);
   BusEffects kit;
@@ -40,7 +40,10 @@ SoundBuffer dock() {
   song.stabs(chordStab, p, "....x.......x...", 55, 0, 16, 0.7f);
   song.stabs(horn, p, "..............x.", 62, 8, 16, 0.6f);
   song.bassLine(bass, p, "R-----.rR---5-.b", 31, 0, 16);
-  return song.render();
+  song.setIntroBars(4);
+  // The mix at its loudest, as measured (MusicTest, ItsLevelsAreTheOnesMeasured).
+  song.setLevels(1.36f);
+  return song;
 }
 
 } // namespace content::synth::tracks

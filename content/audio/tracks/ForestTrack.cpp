@@ -5,7 +5,7 @@
 
 namespace content::synth::tracks {
 
-SoundBuffer forest() {
+Song forest() {
   // 92 BPM, 16 bars in D dorian: Dm7 - G - Am7 - C, picked guitar and a flute.
   Song song(92.0f, 16);
   song.setSwing(0.1f);
@@ -34,7 +34,10 @@ SoundBuffer forest() {
   song.hits(shaker, "xoxxxoxxxoxxxoxo", 2, 16, 0.55f);
   song.hits(rim, "....x.......x...", 8, 16, 0.5f);
   song.melody(flute, p, dorianScale(50), "x--.x.x.x---..x.x--.x.x.x-------", 62, 79, 4, 16, 21, "AABA");
-  return song.render();
+  song.setIntroBars(4);
+  // The mix at its loudest, as measured (MusicTest, ItsLevelsAreTheOnesMeasured).
+  song.setLevels(0.483f);
+  return song;
 }
 
 } // namespace content::synth::tracks

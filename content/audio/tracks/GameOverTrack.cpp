@@ -5,7 +5,7 @@
 
 namespace content::synth::tracks {
 
-SoundBuffer gameOver() {
+Song gameOver() {
   // 76 BPM, 8 bars: Am - F - Dm - Esus4/E, slow and roomy.
   Song song(76.0f, 8);
   BusEffects roomy;
@@ -30,7 +30,10 @@ SoundBuffer gameOver() {
   song.hits(rim, "....x.......x...", 2, 8, 0.6f);
   song.bassLine(bass, p, "R-------R---5---", 33, 0, 8);
   song.melody(bell, p, minorScale(57), "x.......x...x...x...............", 69, 81, 2, 8, 5, "AB");
-  return song.render(0.8f);
+  song.setIntroBars(2);
+  // The mix at its loudest, as measured (MusicTest, ItsLevelsAreTheOnesMeasured).
+  song.setLevels(0.654f, 0.8f);
+  return song;
 }
 
 } // namespace content::synth::tracks

@@ -5,11 +5,12 @@
 
 namespace content::synth::tracks {
 
-SoundBuffer industrial() {
+Song industrial() {
   // Industrial techno at 128 BPM, 16 bars in C minor: Cm for six bars, Ab, Bb.
   Song song(128.0f, 16);
   BusEffects kit;
   kit.drive = 0.8f;
+  kit.drivePeak = 0.504f;
   kit.reverb = 0.1f;
   kit.room.room = 0.6f;
   BusEffects metal;
@@ -19,6 +20,7 @@ SoundBuffer industrial() {
   metal.duck = 0.4f;
   BusEffects acidFx;
   acidFx.drive = 0.6f;
+  acidFx.drivePeak = 0.199f;
   acidFx.delay = 0.12f;
   acidFx.delaySteps = 2.0f;
   acidFx.duck = 0.3f;
@@ -43,7 +45,10 @@ SoundBuffer industrial() {
   song.chords(pad, p, 60, 8, 16, 0.5f);
   // Accents open the filter: the squelch.
   song.bassLine(bass, p, "RrOrr5RrROr7rRor", 36, 0, 16);
-  return song.render();
+  song.setIntroBars(4);
+  // The mix at its loudest, as measured (MusicTest, ItsLevelsAreTheOnesMeasured).
+  song.setLevels(0.608f);
+  return song;
 }
 
 } // namespace content::synth::tracks

@@ -5,7 +5,7 @@
 
 namespace content::synth::tracks {
 
-SoundBuffer menu() {
+Song menu() {
   // 112 BPM, 16 bars: Abmaj7 - Gm7 - Fm7 - Bb7 in E flat, a bar each.
   Song song(112.0f, 16);
   song.setSwing(0.08f);
@@ -40,7 +40,10 @@ SoundBuffer menu() {
   song.chords(pad, p, 63, 4, 16, 0.5f);
   song.bassLine(bass, p, "R..r..5.R..o.3..", 36, 2, 16);
   song.melody(bell, p, majorScale(63), "x.....x...x.....x...x...x..x....", 70, 84, 8, 16, 11, "ABAC");
-  return song.render();
+  song.setIntroBars(4);
+  // The mix at its loudest, as measured (MusicTest, ItsLevelsAreTheOnesMeasured).
+  song.setLevels(0.7f);
+  return song;
 }
 
 } // namespace content::synth::tracks

@@ -5,7 +5,7 @@
 
 namespace content::synth::tracks {
 
-SoundBuffer raceway() {
+Song raceway() {
   // Trance at 136 BPM, 24 bars in A minor: Am - F - C - G.
   Song song(136.0f, 24);
   BusEffects kit;
@@ -42,7 +42,10 @@ SoundBuffer raceway() {
   song.arpeggio(arp, p, "0123201230124321", 57, 0, 24, 0.7f);
   song.chords(pad, p, 60, 4, 24, 0.45f);
   song.melody(saw, p, minorScale(57), "x--.x--.x-x-x---x--.x--.x-x-x---", 69, 84, 8, 24, 136, "AABA", 2, 0.75f);
-  return song.render();
+  song.setIntroBars(4);
+  // The mix at its loudest, as measured (MusicTest, ItsLevelsAreTheOnesMeasured).
+  song.setLevels(0.775f);
+  return song;
 }
 
 } // namespace content::synth::tracks

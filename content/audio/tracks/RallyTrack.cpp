@@ -5,14 +5,16 @@
 
 namespace content::synth::tracks {
 
-SoundBuffer rally() {
+Song rally() {
   // Breakbeat at 142 BPM, 20 bars on E5 - C5 - D5 - B5: chugging chords, a busy kit.
   Song song(142.0f, 20);
   BusEffects kit;
   kit.reverb = 0.12f;
   kit.drive = 0.8f;
+  kit.drivePeak = 0.919f;
   BusEffects chug;
   chug.drive = 2.5f;
+  chug.drivePeak = 0.294f;
   chug.lowpassHz = 4500.0f;
   chug.reverb = 0.1f;
   BusEffects leadFx;
@@ -39,7 +41,10 @@ SoundBuffer rally() {
   song.stabs(power, p, "x-.x-.x-x-.x-.x.", 40, 4, 20, 0.8f);
   song.bassLine(bass, p, "R.rR.rR.R.rR.r5.", 40, 0, 20);
   song.melody(lead, p, minorPentatonic(52), "x-x-x.x.x---x.x.x-x-x.x.x-------", 64, 83, 8, 20, 42, "ABAB");
-  return song.render();
+  song.setIntroBars(4);
+  // The mix at its loudest, as measured (MusicTest, ItsLevelsAreTheOnesMeasured).
+  song.setLevels(1.08f);
+  return song;
 }
 
 } // namespace content::synth::tracks

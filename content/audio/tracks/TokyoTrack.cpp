@@ -5,12 +5,13 @@
 
 namespace content::synth::tracks {
 
-SoundBuffer tokyo() {
+Song tokyo() {
   // Drum and bass at 172 BPM, 32 bars in F minor: Fm9 - Dbmaj7 - Bbm7 - C7, two bars each.
   Song song(172.0f, 32);
   BusEffects kit;
   kit.reverb = 0.1f;
   kit.drive = 0.6f;
+  kit.drivePeak = 0.605f;
   BusEffects air;
   air.reverb = 0.45f;
   air.room.room = 0.88f;
@@ -37,7 +38,10 @@ SoundBuffer tokyo() {
   song.chords(pad, p, 60, 0, 32, 0.45f);
   song.arpeggio(bell, p, "0...2...4..3..1.", 65, 0, 32, 0.55f, 2.0f);
   song.bassLine(bass, p, "R-----.r..R---5-R-------..o---7-", 29, 4, 32);
-  return song.render();
+  song.setIntroBars(8);
+  // The mix at its loudest, as measured (MusicTest, ItsLevelsAreTheOnesMeasured).
+  song.setLevels(0.902f);
+  return song;
 }
 
 } // namespace content::synth::tracks

@@ -5,7 +5,7 @@
 
 namespace content::synth::tracks {
 
-SoundBuffer tutorial() {
+Song tutorial() {
   // 100 BPM, 16 bars: C - G - Am - F, skipping along.
   Song song(100.0f, 16);
   song.setSwing(0.14f);
@@ -31,7 +31,10 @@ SoundBuffer tutorial() {
   song.arpeggio(mallet, p, "0.1.2.1.3.2.1.2.", 60, 0, 16, 0.6f);
   song.chords(pad, p, 55, 8, 16, 0.4f);
   song.melody(flute, p, majorScale(60), "x-..x.x-x-..x...x-x-x-..x.......", 67, 81, 4, 16, 3, "AABA");
-  return song.render();
+  song.setIntroBars(4);
+  // The mix at its loudest, as measured (MusicTest, ItsLevelsAreTheOnesMeasured).
+  song.setLevels(0.656f);
+  return song;
 }
 
 } // namespace content::synth::tracks

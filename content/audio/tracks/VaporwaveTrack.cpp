@@ -5,7 +5,7 @@
 
 namespace content::synth::tracks {
 
-SoundBuffer vaporwave() {
+Song vaporwave() {
   // 84 BPM, 16 bars in B flat: Ebmaj9 - Dm7 - Cm9 - F7, soft and smeared, as if slowed down.
   Song song(84.0f, 16);
   song.setSwing(0.12f);
@@ -37,7 +37,10 @@ SoundBuffer vaporwave() {
   song.hits(hat, "x.x.x.x.x.x.x.x.", 4, 16, 0.5f);
   song.bassLine(bass, p, "R..r..O.R.3.5..7", 34, 2, 16);
   song.melody(sax, p, majorScale(58), "x---x-x-....x---x-x-x-......x---", 65, 77, 8, 16, 84, "AB");
-  return song.render();
+  song.setIntroBars(4);
+  // The mix at its loudest, as measured (MusicTest, ItsLevelsAreTheOnesMeasured).
+  song.setLevels(0.81f);
+  return song;
 }
 
 } // namespace content::synth::tracks

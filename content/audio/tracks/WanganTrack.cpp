@@ -5,7 +5,7 @@
 
 namespace content::synth::tracks {
 
-SoundBuffer wangan() {
+Song wangan() {
   // Eurobeat at 156 BPM, 24 bars in F sharp minor: F#m - D - E - C#m, then Bm - D - E - F#m.
   Song song(156.0f, 24);
   BusEffects drumFx;
@@ -44,7 +44,10 @@ SoundBuffer wangan() {
   song.stabs(stab, p, "x..x..x.....x.x.", 58, 16, 24);
   song.chords(pad, p, 61, 8, 24, 0.4f);
   song.melody(lead, p, minorScale(54), "x.x.xx.xx.x.x-x.x.x.xx.xx-x-x-..", 66, 83, 8, 24, 156, "AABA");
-  return song.render();
+  song.setIntroBars(4);
+  // The mix at its loudest, as measured (MusicTest, ItsLevelsAreTheOnesMeasured).
+  song.setLevels(1.07f);
+  return song;
 }
 
 } // namespace content::synth::tracks

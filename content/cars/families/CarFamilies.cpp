@@ -135,7 +135,7 @@ std::vector<CarFamily*> carFamilies(engine::World& world) {
 
     CarConfiguration tuned = base;
     row.tune(tuned);
-    setEngineSound(tuned, row.apiName);
+    setEngineSound(world, tuned, row.apiName);
     for (std::size_t i = 0; i < row.variants.size(); ++i) {
       const Variant& v = row.variants[i];
       CarConfiguration* record = nullptr;

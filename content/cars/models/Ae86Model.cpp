@@ -15,7 +15,7 @@ void draw(CarShape& s) {
   s.lowerBody({{2.02f, 0.20f}, {2.14f, 0.40f}, {2.10f, 0.58f}, {1.60f, 0.70f}, {0.70f, 0.80f}, {-1.80f, 0.84f},
                {-2.06f, 0.80f}, {-2.12f, 0.56f}, {-2.08f, 0.22f}},
               0.80f, 0.20f,
-              {p.trim, p.paint, p.paint, p.paint, p.paint, p.paint, p.paint, p.trim});
+              {p.trim, p.paint, p.paint, p.paint, p.paint, p.paint, p.paint, p.paint});
   s.band(0.20f, 0.46f, p.accent); // the lower tone
   s.band(0.46f, 0.48f, p.trim);
 
@@ -33,9 +33,9 @@ void draw(CarShape& s) {
   s.detail({0.0f, 0.50f, 2.125f}, {0.9f, 0.05f, 0.03f}, p.dark); // slot in the nose
   s.detailPair({0.60f, 0.36f, 2.175f}, {0.16f, 0.05f, 0.02f}, p.indicator);
   s.box({0.0f, 0.30f, 2.10f}, {1.62f, 0.18f, 0.14f}, p.trim);
-  s.box({0.0f, 0.32f, -2.10f}, {1.62f, 0.18f, 0.14f}, p.trim);
+  s.box({0.0f, 0.32f, -2.10f}, {1.44f, 0.18f, 0.14f}, p.trim);
   // The full-width tail lamp band.
-  s.detail({0.0f, 0.62f, -2.115f}, {1.44f, 0.14f, 0.02f}, p.tail);
+  s.detail({0.0f, 0.62f, -2.115f}, {1.24f, 0.14f, 0.02f}, p.tail);
   s.detail({0.0f, 0.62f, -2.135f}, {0.44f, 0.10f, 0.01f}, p.dark);
   s.boxPair({0.82f, 0.93f, 0.52f}, {0.10f, 0.08f, 0.14f}, p.trim); // mirrors
   s.detail({-0.45f, 0.22f, -2.14f}, {0.08f, 0.08f, 0.12f}, p.dark); // exhaust

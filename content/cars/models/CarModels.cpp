@@ -40,7 +40,16 @@ GameObject& body(engine::World& world, const FamilyModel& m, const CarPalette& p
   CarShape shape(palette, m.fit, fitTo ? CarModelFit::of(*fitTo) : m.fit);
   m.drawBody(shape);
   const std::string name = std::string(m.name) + kind + " Body";
-  return modelTemplate(world, name, shape.build(name), palette.details ? 0.35f : 0.0f);
+  GameObject& o = modelTemplate(world, name, shape.build(name), palette.details ? 0.35f : 0.0f);
+  if (engine::MeshPtr lamps = shape.buildLights(name + " Lights")) {
+    // Lit from within: the lamps keep their colour on the darkest stage.
+    GameObject& lights = world.createObject("Lights", &o.transform());
+    lights.addComponent<engine::MeshFilter>().mesh = std::move(lamps);
+    auto& renderer = lights.addComponent<engine::MeshRenderer>();
+    renderer.setMaterial(engine::makeMaterial(engine::Shader::unlit));
+    renderer.castShadows = false;
+  }
+  return o;
 }
 
 GameObject& wheel(engine::World& world, const FamilyModel& m, const CarPalette& palette, const char* kind) {

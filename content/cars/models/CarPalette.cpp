@@ -12,7 +12,7 @@ CarPalette CarPalette::with(std::span<const engine::Color> swatches) const {
 CarPalette CarPalette::blanked() {
   const engine::Color grey = engine::color::hex(0x2E3034);
   CarPalette p;
-  p.paint = p.accent = p.trim = p.glass = p.lamp = p.tail = p.indicator = p.dark = p.rubber = p.rim = grey;
+  p.paint = p.accent = p.trim = p.glass = p.lamp = p.tail = p.indicator = p.dark = p.rubber = p.valance = p.rim = grey;
   p.details = false;
   return p;
 }

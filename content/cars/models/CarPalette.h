@@ -18,7 +18,9 @@ struct CarPalette {
   engine::Color indicator = engine::color::hex(0xF29A2E);
   /// Grilles, intakes, wheel wells, the underside.
   engine::Color dark = engine::color::hex(0x0E0F11);
-  engine::Color rubber = engine::color::hex(0x1A1A1C);
+  engine::Color rubber = engine::color::hex(0x2A2B2F);
+  /// The panel under the rear bumper, between the tyres.
+  engine::Color valance = engine::color::hex(0x5A5D63);
   engine::Color rim = engine::color::hex(0xA9ADB3);
   /// Lights, stripes, grilles and other small parts; off for the blanked look.
   bool details = true;

@@ -1,4 +1,5 @@
 #include "content/cars/models/CarShape.h"
+#include "content/cars/models/WheelModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -163,6 +164,14 @@ void CarShape::extrude(const std::vector<Vec2>& given, const std::vector<float>&
   }
 }
 
+float CarShape::rearTaper(float z) const {
+  // Behind the rear arches the body draws in, so that from the chase camera the
+  // rear tyres show past its corners.
+  const float from = -design_.rearAxle - archRadius();
+  if (z >= from || rearEndZ_ >= from) return 0.0f;
+  return kRearTaper * math::clamp01((from - z) / (from - rearEndZ_));
+}
+
 float CarShape::archRadius() const { return wheelRadius() + 0.07f; } // room for the suspension to work
 
 void CarShape::arc(std::vector<Vec2>& out, float axleZ, float radius, float from, float to) const {
@@ -197,15 +206,29 @@ void CarShape::lowerBody(const std::vector<Vec2>& over, float halfWidth, float s
   for (std::size_t i = 0; i < edges.size() && i < overColors.size(); ++i) edges[i] = overColors[i];
   for (const auto* wheel : {&rear, &front}) outline.insert(outline.end(), wheel->begin(), wheel->end());
   edges.resize(outline.size(), palette_.dark); // the underside and the arches
-  extrude(outline, std::vector<float>(outline.size(), 0.0f), std::vector<float>(outline.size(), halfWidth), true,
-          palette_.paint, edges, &lowerCaps_);
+  rearEndZ_ = over.back().x;
+  std::vector<float> widths;
+  for (const Vec2& p : outline) widths.push_back(halfWidth - rearTaper(p.x));
+  extrude(outline, std::vector<float>(outline.size(), 0.0f), widths, true, palette_.paint, edges, &lowerCaps_);
 
   // Wheel wells: nothing shows through the arches but the wheels.
-  const float tyre = design_.wheelDiameter * 0.18f;
+  const float tyre = design_.wheelDiameter * WheelStyle{}.halfWidth;
   const float well = std::min(halfWidth - 0.02f, design_.track() * 0.5f - tyre - 0.03f);
   for (const auto* wheel : {&rear, &front}) {
     face(toSide(*wheel, well), palette_.dark, Vec3(1, 0, 0));
     face(mirrored(toSide(*wheel, well)), palette_.dark, Vec3(-1, 0, 0));
+  }
+
+  // A grey valance between the rear tyres: from the chase camera the tyres stand out
+  // against it instead of melting into the dark underside and its shadow. Part of
+  // the silhouette, so the blanked look has it too.
+  {
+    const float inner = design_.rearTrack * 0.5f - design_.wheelDiameter * WheelStyle{}.halfWidth - 0.01f;
+    // Its foot stays clear of the ground as the body's does.
+    const float foot = 0.13f, top = sillY + 0.04f;
+    const float rearZ = over.back().x;
+    if (inner > 0.1f && top - foot > 0.02f)
+      mesh_.box({0.0f, (foot + top) * 0.5f, rearZ + 0.1f}, {inner * 2.0f, top - foot, 0.2f}, palette_.valance);
   }
 }
 
@@ -244,7 +267,7 @@ void CarShape::cabin(const Cabin& c) {
   const float height = std::max(yMax - yMin, 1e-3f);
   auto widthAt = [&](float y) { return c.beltHalfWidth + (c.roofHalfWidth - c.beltHalfWidth) * (y - yMin) / height; };
   std::vector<float> widths;
-  for (const Vec2& p : outline) widths.push_back(widthAt(p.y));
+  for (const Vec2& p : outline) widths.push_back(widthAt(p.y) - rearTaper(p.x));
   extrude(outline, std::vector<float>(outline.size(), 0.0f), widths, true, palette_.paint, edges, nullptr);
 
   // Side glass, inside a frame, cut by the pillars.
@@ -294,11 +317,19 @@ void CarShape::boxPair(const Vec3& center, const Vec3& size, const Color& color)
 }
 
 void CarShape::detail(const Vec3& center, const Vec3& size, const Color& color) {
-  if (details()) box(center, size, color);
+  if (!details()) return;
+  (isLamp(color) ? lights_ : mesh_).box(center, size, color);
 }
 
 void CarShape::detailPair(const Vec3& center, const Vec3& size, const Color& color) {
-  if (details()) boxPair(center, size, color);
+  if (!details()) return;
+  LowPolyMesh& mesh = isLamp(color) ? lights_ : mesh_;
+  mesh.box(center, size, color);
+  mesh.box(Vec3(-center.x, center.y, center.z), size, color);
+}
+
+bool CarShape::isLamp(const Color& color) const {
+  return details() && (color == palette_.lamp || color == palette_.tail);
 }
 
 void CarShape::stripe(const Vec2& a, const Vec2& b, float x0, float x1, const Color& color) {
@@ -317,13 +348,26 @@ void CarShape::sidePanel(const std::vector<Vec2>& polygon, float x, const Color&
   face(mirrored(toSide(polygon, x)), color, Vec3(-1, 0, 0));
 }
 
-engine::MeshPtr CarShape::build(std::string name) const {
-  LowPolyMesh all = mesh_;
-  paintFlanks(all);
-  engine::MeshPtr mesh = all.build(std::move(name));
+engine::MeshPtr CarShape::fitted(const LowPolyMesh& source, std::string name) const {
+  engine::MeshPtr mesh = source.build(std::move(name));
   for (Vec3& v : mesh->vertices) v = target_.fromDesign(design_, v);
   mesh->recalculateNormals();
   mesh->recalculateBounds();
+  return mesh;
+}
+
+engine::MeshPtr CarShape::build(std::string name) const {
+  LowPolyMesh all = mesh_;
+  paintFlanks(all);
+  return fitted(all, std::move(name));
+}
+
+engine::MeshPtr CarShape::buildLights(std::string name) const {
+  if (lights_.empty()) return nullptr;
+  engine::MeshPtr mesh = fitted(lights_, std::move(name));
+  // Unlit, a lamp shows its own colour: lift the tail lamps' deep red to a glowing one.
+  for (Color& c : mesh->colors)
+    if (c.x > c.y * 2.0f) c = Color(1.0f, std::min(1.0f, c.y * 1.6f + 0.04f), std::min(1.0f, c.z * 1.6f + 0.04f), c.w);
   return mesh;
 }
 

@@ -74,6 +74,9 @@ public:
 
   /// The mesh, moved onto the target's wheels.
   engine::MeshPtr build(std::string name) const;
+  /// The head and tail lamps drawn as details, brightened, for an unlit material
+  /// so that they shine at night; null when there are none.
+  engine::MeshPtr buildLights(std::string name) const;
 
 private:
   using Triangle = std::array<engine::Vec3, 3>;
@@ -82,8 +85,11 @@ private:
     engine::Color color;
   };
   void face(const std::vector<engine::Vec3>& convex, const engine::Color& color, const engine::Vec3& outward) {
-    face(mesh_, convex, color, outward);
+    face(isLamp(color) ? lights_ : mesh_, convex, color, outward);
   }
+  /// Head and tail lamp colours go to the lights' mesh.
+  bool isLamp(const engine::Color& color) const;
+  engine::MeshPtr fitted(const LowPolyMesh& mesh, std::string name) const;
   static void face(LowPolyMesh& mesh, const std::vector<engine::Vec3>& convex, const engine::Color& color,
                    const engine::Vec3& outward);
   /// The lower body's flanks, cut into the bands' colours.
@@ -92,6 +98,9 @@ private:
                const std::vector<float>& outerX, bool throughMiddle, const engine::Color& side,
                const std::vector<engine::Color>& edgeColors, std::vector<Triangle>* caps);
   float archRadius() const;
+  /// m the body's half width draws in at design z, behind the rear arches.
+  float rearTaper(float z) const;
+  static constexpr float kRearTaper = 0.16f;
   /// Points round the wheel's centre at rest from angle `from` to `to` (rad).
   void arc(std::vector<engine::Vec2>& out, float axleZ, float radius, float from, float to) const;
   std::vector<engine::Vec2> arch(float axleZ, float sillY) const;
@@ -100,6 +109,8 @@ private:
   CarModelFit design_;
   CarModelFit target_;
   LowPolyMesh mesh_;
+  LowPolyMesh lights_;
+  float rearEndZ_ = 0.0f; // the lower body's rearmost point, set by lowerBody
   std::vector<Triangle> lowerCaps_; // the lower body's right flank, drawn at build() in its bands
   std::vector<Band> bands_;
 };

@@ -14,8 +14,9 @@ struct WheelStyle {
   /// Of the wheel's radius 0.5: where the tyre's sidewall meets the rim.
   float rimRadius = 0.34f;
   float hubRadius = 0.07f;
-  /// Half the tyre's width, at diameter 1.
-  float halfWidth = 0.18f;
+  /// Half the tyre's width, at diameter 1: wide enough that the tyres stand out
+  /// past the body's flanks, so they read from the chase camera behind the car.
+  float halfWidth = 0.24f;
   /// A flat hubcap of two tones instead of spokes and holes.
   bool hubcap = false;
 };

@@ -1,9 +1,14 @@
-// OpenAL Soft back end: one AL source per voice slot, made when first needed;
-// each frame only what changed is sent. Clips are uploaded once as 16-bit buffers
-// and freed when the clip has gone. Every OpenAL call runs with floating-point
-// traps paused (the device's mixing thread, started here, inherits that).
+// OpenAL Soft back end. The engine mixes the voices itself (the Mixer, the same
+// mix the null back end records, master limiter included) and OpenAL only plays
+// the result: one streaming source, fed 16-bit stereo buffers by a thread of its
+// own. The game's frame hands that thread a copy of the voices once a frame, so a
+// long frame (a scene loading) never starves the device: the thread mixes on with
+// the voices as they were. Every OpenAL call runs with floating-point traps paused
+// (the thread, started here, inherits that).
 #include "engine/audio/OpenALBackend.h"
 
+#include "engine/audio/BackgroundThread.h"
+#include "engine/audio/Mixer.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FloatTraps.h"
@@ -12,28 +17,47 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
-#include <cmath>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace engine {
 namespace {
 
+/// Frames in one buffer, and buffers queued: about 46 ms ahead of the speakers at 44.1 kHz.
+constexpr std::size_t kBlockFrames = 512;
+constexpr std::size_t kBuffers = 4;
+
 class OpenALBackend final : public AudioBackend {
 public:
-  OpenALBackend(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
+  OpenALBackend(ALCdevice* device, ALCcontext* context, ALuint source, const std::array<ALuint, kBuffers>& buffers,
+                int rate)
+      : device_(device), context_(context), source_(source), buffers_(buffers), mixer_(rate, Mixer::Making::background),
+        block_(kBlockFrames * 2), pcm_(kBlockFrames * 2) {
+    mixer_.allowBackgroundWork(false);
     canTellDisconnect_ = alcIsExtensionPresent(device_, "ALC_EXT_disconnect") == ALC_TRUE;
-    alDistanceModel(AL_NONE); // the front end computes distance roll-off itself
-    channels_.reserve(64);
+    published_.reserve(64);
+    voices_.reserve(64);
+    thread_ = std::thread([this] { run(); });
   }
   ~OpenALBackend() override {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+    if (maker_.joinable()) maker_.join();
     FloatTrapsPaused paused;
-    for (Channel& c : channels_)
-      if (c.made) {
-        alSourceStop(c.source);
-        alDeleteSources(1, &c.source);
-      }
-    for (Buffer& b : buffers_) alDeleteBuffers(1, &b.id);
+    alSourceStop(source_);
+    alSourcei(source_, AL_BUFFER, 0);
+    alDeleteSources(1, &source_);
+    alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
@@ -41,11 +65,15 @@ public:
 
   const char* name() const override { return "OpenAL"; }
   bool deviceLost() const override { return lost_; }
+  void prepare(const AudioClipPtr& clip) override {
+    if (framesPublished_ >= 2) clip->prepare();
+    else waiting_.push_back(clip);
+  }
 
   void mix(std::span<const Voice> voices, float masterVolume, float /*seconds*/) override {
-    FloatTrapsPaused paused;
     if (lost_) return;
     if (canTellDisconnect_) {
+      FloatTrapsPaused paused;
       ALCint connected = 1;
       alcGetIntegerv(device_, ALC_CONNECTED, 1, &connected);
       if (!connected) {
@@ -53,134 +81,85 @@ public:
         return;
       }
     }
-    if (masterVolume != master_) {
-      alListenerf(AL_GAIN, masterVolume);
+    {
+      std::lock_guard lock(mutex_);
+      published_.assign(voices.begin(), voices.end());
       master_ = masterVolume;
+      // The game's first frame is drawn before it is shown: the sounds still to be
+      // made wait until it is on screen, so they never hold it up.
+      if (++framesPublished_ == 2) backgroundAllowed_ = true;
     }
-    if (channels_.size() < voices.size()) channels_.resize(voices.size());
-    for (std::size_t i = 0; i < voices.size(); ++i) sync(voices[i], channels_[i]);
+    if (framesPublished_ == 2 && !waiting_.empty()) {
+      // One after another on one thread, below the game's: they are wanted soon, not now.
+      std::vector<AudioClipPtr> clips;
+      for (const auto& c : waiting_)
+        if (AudioClipPtr clip = c.lock()) clips.push_back(std::move(clip));
+      waiting_.clear();
+      maker_ = std::thread([clips = std::move(clips)] {
+        lowerThisThreadsPriority();
+        for (const AudioClipPtr& clip : clips) clip->pcm();
+      });
+    }
   }
 
 private:
-  struct Channel {
-    ALuint source = 0;
-    bool made = false;
-    bool failed = false;
-    bool started = false; // played since its last restart
-    std::uint32_t serial = 0;
-    const AudioClip* clip = nullptr;
-    VoiceState state = VoiceState::stopped;
-    float gain = -1.0f, pitch = -1.0f, pan = 2.0f;
-    int loop = -1;
-  };
-  struct Buffer {
-    std::weak_ptr<const AudioClip> clip;
-    const AudioClip* raw;
-    ALuint id;
-  };
-
-  bool make(Channel& c) {
-    if (c.made) return true;
-    if (c.failed) return false;
-    alGetError();
-    alGenSources(1, &c.source);
-    if (alGetError() != AL_NO_ERROR) {
-      c.failed = true;
-      if (!warnedSources_) log::warning("Audio: the sound device has no more sources; some sounds stay silent");
-      warnedSources_ = true;
-      return false;
-    }
-    c.made = true;
-    alSourcei(c.source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSourcef(c.source, AL_ROLLOFF_FACTOR, 0.0f);
-    alSourcef(c.source, AL_MAX_GAIN, 8.0f);
-    return true;
-  }
-
-  void sync(const Voice& v, Channel& c) {
-    bool audible = v.inUse && v.state != VoiceState::stopped && v.clip;
-    if (!audible) {
-      if (c.made && c.state != VoiceState::stopped) alSourceStop(c.source);
-      c.state = VoiceState::stopped;
-      c.serial = v.serial;
-      return;
-    }
-    if (!make(c)) return;
-    if (c.serial != v.serial || c.clip != v.clip.get()) {
-      ALuint buffer = bufferFor(v.clip);
-      alSourceRewind(c.source);
-      alSourcei(c.source, AL_BUFFER, static_cast<ALint>(buffer));
-      // A refused clip stays refused for this start: the source plays nothing.
-      c.clip = v.clip.get();
-      c.serial = v.serial;
-      c.started = false;
-      c.state = VoiceState::stopped;
-      if (buffer) alSourcei(c.source, AL_SAMPLE_OFFSET, static_cast<ALint>(v.position));
-    }
-    if (v.gain != c.gain) alSourcef(c.source, AL_GAIN, c.gain = v.gain);
-    if (v.pitch != c.pitch) alSourcef(c.source, AL_PITCH, c.pitch = v.pitch);
-    if (v.pan != c.pan) {
-      c.pan = v.pan;
-      // Head-relative, one metre away: the pan is the sideways part of the direction.
-      alSource3f(c.source, AL_POSITION, v.pan, 0.0f, -std::sqrt(std::max(0.0f, 1.0f - v.pan * v.pan)));
-    }
-    if (int loop = v.loop ? 1 : 0; loop != c.loop) alSourcei(c.source, AL_LOOPING, (c.loop = loop) ? AL_TRUE : AL_FALSE);
-    if (v.state != c.state) {
-      if (v.state == VoiceState::playing) {
-        alSourcePlay(c.source);
-        c.started = true;
-      } else if (c.started) {
-        alSourcePause(c.source);
+  void run() {
+    std::array<ALuint, kBuffers> idle = buffers_;
+    std::size_t idleCount = kBuffers;
+    std::unique_lock lock(mutex_);
+    while (!stop_) {
+      lock.unlock();
+      ALint processed = 0;
+      alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
+      while (processed-- > 0 && idleCount < kBuffers) alSourceUnqueueBuffers(source_, 1, &idle[idleCount++]);
+      while (idleCount > 0) {
+        fill(idle[--idleCount]);
+        alSourceQueueBuffers(source_, 1, &idle[idleCount]);
       }
-      c.state = v.state;
+      // Ran dry (the device outran the thread): start again with what is queued.
+      ALint state = AL_PLAYING;
+      alGetSourcei(source_, AL_SOURCE_STATE, &state);
+      if (state != AL_PLAYING) alSourcePlay(source_);
+      lock.lock();
+      wake_.wait_for(lock, std::chrono::milliseconds(4), [this] { return stop_; });
     }
   }
 
-  ALuint bufferFor(const AudioClipPtr& clip) {
-    for (const Buffer& b : buffers_)
-      if (b.raw == clip.get() && !b.clip.expired()) return b.id;
-    dropBuffersOfGoneClips();
-    const std::vector<float>& s = clip->samples();
-    scratch_.resize(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) scratch_[i] = static_cast<ALshort>(std::lrint(s[i] * 32767.0f));
-    alGetError();
-    ALuint id = 0;
-    alGenBuffers(1, &id);
-    alBufferData(id, clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, scratch_.data(),
-                 static_cast<ALsizei>(scratch_.size() * sizeof(ALshort)), clip->sampleRate());
-    if (alGetError() != AL_NO_ERROR) {
-      alDeleteBuffers(1, &id);
-      log::warning("Audio: the sound device refused clip '" + clip->name() + "'; it stays silent");
-      return 0;
+  /// Mixes the next block from the voices as last published, into a buffer.
+  void fill(ALuint buffer) {
+    float master;
+    {
+      std::lock_guard lock(mutex_);
+      voices_.assign(published_.begin(), published_.end());
+      master = master_;
+      mixer_.allowBackgroundWork(backgroundAllowed_);
     }
-    buffers_.push_back({clip, clip.get(), id});
-    return id;
-  }
-
-  void dropBuffersOfGoneClips() {
-    std::erase_if(buffers_, [this](const Buffer& b) {
-      if (!b.clip.expired()) return false;
-      for (Channel& c : channels_)
-        if (c.made && c.clip == b.raw) {
-          alSourceStop(c.source);
-          alSourcei(c.source, AL_BUFFER, 0);
-          c.clip = nullptr;
-          c.state = VoiceState::stopped;
-        }
-      alDeleteBuffers(1, &b.id);
-      return true;
-    });
+    mixer_.mix(voices_, master, block_);
+    for (std::size_t i = 0; i < block_.size(); ++i) pcm_[i] = AudioClip::toPcm(block_[i]);
+    alBufferData(buffer, AL_FORMAT_STEREO16, pcm_.data(), static_cast<ALsizei>(pcm_.size() * sizeof(ALshort)),
+                 mixer_.sampleRate());
   }
 
   ALCdevice* device_;
   ALCcontext* context_;
+  ALuint source_;
+  std::array<ALuint, kBuffers> buffers_;
   bool canTellDisconnect_ = false;
   bool lost_ = false;
-  bool warnedSources_ = false;
-  float master_ = -1.0f;
-  std::vector<Channel> channels_;
-  std::vector<Buffer> buffers_;
-  std::vector<ALshort> scratch_;
+  Mixer mixer_; // the thread's alone
+  std::vector<Voice> voices_;
+  std::vector<float> block_;
+  std::vector<std::int16_t> pcm_;
+  std::mutex mutex_; // guards what the game's frame hands over, and stop_
+  std::condition_variable wake_;
+  std::vector<Voice> published_;
+  std::vector<std::weak_ptr<const AudioClip>> waiting_; // to make once the first frame is shown
+  float master_ = 1.0f;
+  int framesPublished_ = 0;
+  bool backgroundAllowed_ = false;
+  bool stop_ = false;
+  std::thread thread_;
+  std::thread maker_; // makes the clips wanted ahead
 };
 
 } // namespace
@@ -201,7 +180,32 @@ std::unique_ptr<AudioBackend> createOpenALBackend(std::string& error, const std:
     error = "the sound device would not start";
     return nullptr;
   }
-  return std::make_unique<OpenALBackend>(device, context);
+  auto fail = [&](const char* why) -> std::unique_ptr<AudioBackend> {
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
+    error = why;
+    return nullptr;
+  };
+  alGetError();
+  ALuint source = 0;
+  alGenSources(1, &source);
+  if (alGetError() != AL_NO_ERROR) return fail("the sound device has no sources");
+  std::array<ALuint, kBuffers> buffers{};
+  alGenBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
+  if (alGetError() != AL_NO_ERROR) {
+    alDeleteSources(1, &source);
+    return fail("the sound device has no buffers");
+  }
+  // The mix arrives finished: played as it is, neither placed nor attenuated.
+  alDistanceModel(AL_NONE);
+  alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+  alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
+  if (alIsExtensionPresent("AL_SOFT_direct_channels")) alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+  ALCint rate = NullAudioBackend::kSampleRate;
+  alcGetIntegerv(device, ALC_FREQUENCY, 1, &rate);
+  if (rate < AudioClip::kMinSampleRate || rate > AudioClip::kMaxSampleRate) rate = NullAudioBackend::kSampleRate;
+  return std::make_unique<OpenALBackend>(device, context, source, buffers, rate);
 }
 
 std::unique_ptr<AudioBackend> openSoundDevice(const std::string& deviceName) {

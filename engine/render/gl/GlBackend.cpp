@@ -213,6 +213,8 @@ private:
   GpuMesh* mesh(const MeshPtr& m);
   void upload(GpuMesh& g, const Mesh& m);
   GLuint texture(const TexturePtr& t);
+  /// Uploads levels 1 and on of a texture whose level 0 is `pixels` (RGBA8).
+  void uploadHalvedLevels(const std::uint8_t* pixels, int w, int h);
   GpuTexture* renderTexture(const RenderTexturePtr& t);
   SceneTarget& sceneTarget(int w, int h, int samples);
   void sweep();
@@ -241,6 +243,7 @@ private:
   GLuint emptyVao_ = 0, white_ = 0;
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
   int shadowSize_ = 0;
+  bool shadowFiltered_ = true; // the map's texture filter: linear for soft shadows
   GLuint particleVao_ = 0, quadVbo_ = 0, instanceVbo_ = 0;
   GLuint trailVao_ = 0, trailVbo_ = 0;
   GLuint overlayVao_ = 0, overlayVbo_ = 0, overlayIbo_ = 0;
@@ -257,6 +260,7 @@ private:
   std::unordered_map<const Texture*, GpuTexture> textures_;
   std::vector<SceneTarget> scenes_;
   std::unordered_set<const Mesh*> warned_;
+  std::vector<std::uint8_t> mipScratch_[2];
   std::vector<MeshVertex> vertexScratch_;
   std::vector<Vec3> normalScratch_;
   std::vector<std::uint32_t> indexScratch_;
@@ -514,6 +518,32 @@ void Backend::upload(GpuMesh& g, const Mesh& m) {
   glBindVertexArray(0);
 }
 
+void Backend::uploadHalvedLevels(const std::uint8_t* pixels, int w, int h) {
+  // Each level a box filter of the one above (an odd edge folds its last texel in twice).
+  const std::uint8_t* above = pixels;
+  for (int level = 1; w > 1 || h > 1; ++level) {
+    const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+    std::vector<std::uint8_t>& out = mipScratch_[level % 2];
+    out.resize(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh) * 4);
+    for (int y = 0; y < nh; ++y) {
+      const std::size_t r0 = static_cast<std::size_t>(std::min(2 * y, h - 1)) * static_cast<std::size_t>(w);
+      const std::size_t r1 = static_cast<std::size_t>(std::min(2 * y + 1, h - 1)) * static_cast<std::size_t>(w);
+      for (int x = 0; x < nw; ++x) {
+        const std::size_t c0 = static_cast<std::size_t>(std::min(2 * x, w - 1));
+        const std::size_t c1 = static_cast<std::size_t>(std::min(2 * x + 1, w - 1));
+        std::uint8_t* o = &out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(nw) + static_cast<std::size_t>(x)) * 4];
+        for (std::size_t k = 0; k < 4; ++k)
+          o[k] = static_cast<std::uint8_t>((above[(r0 + c0) * 4 + k] + above[(r0 + c1) * 4 + k] + above[(r1 + c0) * 4 + k] +
+                                            above[(r1 + c1) * 4 + k] + 2) / 4);
+      }
+    }
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    above = out.data();
+    w = nw;
+    h = nh;
+  }
+}
+
 GLuint Backend::texture(const TexturePtr& t) {
   if (!t) return white_;
   if (auto rt = std::dynamic_pointer_cast<RenderTexture>(t)) {
@@ -537,7 +567,11 @@ GLuint Backend::texture(const TexturePtr& t) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t2->width(), t2->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  complete ? t2->pixels.data() : nullptr);
     bool nearest = t2->filter == TextureFilter::nearest;
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // A software rasteriser makes mipmaps by drawing each level through its shaders,
+    // a tenth of a second for an interface atlas page (in the first frame, and again
+    // whenever text adds glyphs): halving on the CPU takes a few milliseconds.
+    if (complete && softwareRasterizer_) uploadHalvedLevels(t2->pixels.data(), t2->width(), t2->height());
+    else glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, nearest ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
     GLint wrap = t2->wrap == TextureWrap::repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -700,7 +734,7 @@ bool Backend::buildVariant(Family family, std::uint32_t bits, Program& out, std:
     case Family::mesh: return out.build(name, {kMeshVertex}, {kFog, kMeshFragment}, defines, error);
     case Family::sky: return out.build(name, {kSkyVertex}, {kSkyFragment}, defines, error);
     case Family::composite: return out.build(name, {kFullscreenVertex}, {kCompositeFragment}, defines, error);
-    case Family::particle: return out.build(name, {kParticleVertex}, {kFog, kParticleFragment}, defines, error);
+    case Family::particle: return out.build(name, {kFog, kParticleVertex}, {kParticleFragment}, defines, error);
   }
   return false;
 }
@@ -740,6 +774,7 @@ void Backend::renderShadowMap(const ShadowView& s) {
     shadowSize_ = s.resolution;
     shadowTex_ = makeTexture(shadowSize_, shadowSize_, GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
                              GL_LINEAR);
+    shadowFiltered_ = true;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glGenFramebuffers(1, &shadowFbo_);
@@ -748,6 +783,16 @@ void Backend::renderShadowMap(const ShadowView& s) {
     GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
+  }
+  // Soft shadows blend four filtered lookups; hard ones take one unfiltered (a
+  // software rasteriser pays for every texel a lookup blends).
+  if (shadowFiltered_ != s.soft) {
+    shadowFiltered_ = s.soft;
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    const GLint filter = s.soft ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glBindTexture(GL_TEXTURE_2D, 0);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glViewport(0, 0, shadowSize_, shadowSize_);
@@ -997,8 +1042,11 @@ void Backend::renderView(const ViewPacket& v) {
     h = std::max(1, static_cast<int>(std::lround(static_cast<float>(outH) * s)));
   }
   bool scaled = w != outW || h != outH;
-  bool fxaa = v.antiAliasing > 1 && (softwareRasterizer_ || maxSamples_ < 2);
-  int samples = fxaa ? 1 : std::clamp(v.antiAliasing, 1, maxSamples_);
+  // A scaled view is stretched with filtering, which softens its edges as much as
+  // smoothing would: it takes no anti-aliasing.
+  const int antiAliasing = scaled ? 1 : v.antiAliasing;
+  bool fxaa = antiAliasing > 1 && (softwareRasterizer_ || maxSamples_ < 2);
+  int samples = fxaa ? 1 : std::clamp(antiAliasing, 1, maxSamples_);
   bool offscreen = samples > 1 || v.postProcessing || fxaa || scaled;
   SceneTarget* scene = offscreen ? &sceneTarget(w, h, samples) : nullptr;
 

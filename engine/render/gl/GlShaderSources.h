@@ -17,26 +17,42 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
 uniform vec4 uUvTransform;
+// Only what the fragments read is passed on: a software rasteriser interpolates
+// every output at every pixel.
 out vec3 vWorldPos;
+#if defined(LIT) && !defined(FLAT)
+#define NORMAL
 out vec3 vNormal;
+#endif
 out vec4 vColor;
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
 #ifdef SHADOWS
 uniform mat4 uShadowMatrix;
 uniform vec4 uShadowParams; // strength, texel in uv, normal offset in m, depth bias
+uniform vec3 uLightDir;     // towards the light
 out vec3 vShadowPos;
 #endif
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
+  vec3 normal = uNormalMatrix * aNormal;
   vWorldPos = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
+#ifdef NORMAL
+  vNormal = normal;
+#endif
   vColor = aColor;
+#ifdef TEXTURED
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#endif
 #ifdef SHADOWS
-  float len = length(vNormal);
-  vec3 n = len > 0.0 ? vNormal / len : vec3(0.0);
-  // Looking the shadow up a little off the surface keeps it from shadowing itself.
-  vShadowPos = (uShadowMatrix * vec4(world.xyz + n * uShadowParams.z, 1.0)).xyz;
+  float len = length(normal);
+  vec3 n = len > 0.0 ? normal / len : vec3(0.0);
+  // Looking the shadow up a little off the surface keeps it from shadowing itself;
+  // a face the light grazes (a wall along the sun) spans many depths in one texel,
+  // so it steps further off.
+  float graze = 1.0 - abs(dot(n, uLightDir));
+  vShadowPos = (uShadowMatrix * vec4(world.xyz + n * (uShadowParams.z * (0.5 + 3.0 * graze)), 1.0)).xyz;
 #endif
   gl_Position = uViewProj * world;
 }
@@ -68,9 +84,13 @@ float fogFactor(float d) {
 
 inline constexpr const char* kMeshFragment = R"(
 in vec3 vWorldPos;
+#if defined(LIT) && !defined(FLAT)
 in vec3 vNormal;
+#endif
 in vec4 vColor;
+#ifdef TEXTURED
 in vec2 vUv;
+#endif
 out vec4 fragColor;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
@@ -138,6 +158,7 @@ void main() {
 #else
   vec3 color = base.rgb + uEmission;
 #endif
+  // Per pixel: a face can be far larger than the fog's reach (a test pad).
   color = mix(uFogColor, color, fogFactor(length(vWorldPos - uCameraPos)));
   fragColor = vec4(color, base.a);
 }
@@ -235,14 +256,14 @@ uniform vec3 uCamUp;
 uniform vec3 uCameraPos;
 out vec2 vUv;
 out vec4 vColor;
-out vec3 vWorldPos;
+out float vFog;
 void main() {
   float c = cos(aRotation), s = sin(aRotation);
   vec2 k = vec2(c * aCorner.x - s * aCorner.y, s * aCorner.x + c * aCorner.y) * (0.5 * aCenterSize.w);
   vec3 world = aCenterSize.xyz + uCamRight * k.x + uCamUp * k.y;
   vUv = aCorner * 0.5 + 0.5;
   vColor = aColor;
-  vWorldPos = world;
+  vFog = fogFactor(length(world - uCameraPos));
   gl_Position = uViewProj * vec4(world, 1.0);
   // A puff resting on the road would be cut by it in a hard line: test its depth as
   // if it stood one size nearer (never past half way to the eye), where it is drawn.
@@ -258,12 +279,12 @@ void main() {
 inline constexpr const char* kParticleFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in vec3 vWorldPos;
+in float vFog;
 out vec4 fragColor;
+uniform vec3 uFogColor;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform float uSoftness;
-uniform vec3 uCameraPos;
 void main() {
   float d = length(vUv * 2.0 - 1.0);
   float a = 1.0 - smoothstep(1.0 - max(uSoftness, 0.02), 1.0, d);
@@ -272,7 +293,7 @@ void main() {
 #else
   vec4 c = vColor * uColor;
 #endif
-  vec3 rgb = mix(uFogColor, c.rgb, fogFactor(length(vWorldPos - uCameraPos)));
+  vec3 rgb = mix(uFogColor, c.rgb, vFog);
   fragColor = vec4(rgb, c.a * a);
 }
 )";

@@ -2,15 +2,10 @@
 // game's sources carry on as if heard.
 #include "AudioFixture.h"
 
-#include "engine/audio/OpenALBackend.h"
 #include "engine/core/Log.h"
 
-#include "engine/audio/WavFile.h"
-#include "support/TempFolder.h"
-
-#include <chrono>
 #include <cstring>
-#include <thread>
+#include <future>
 
 namespace {
 using namespace engine;
@@ -55,35 +50,42 @@ TEST_F(AudioWorld, ADeviceThatGoesAwayLeavesTheGamePlayingSilently) {
   EXPECT_NEAR(source->time(), 2.0, 1e-4);
 }
 
+TEST_F(AudioWorld, ADeviceStillOpeningTakesOverOnceReadyAndTheVoicesKeepTheirTime) {
+  std::promise<std::unique_ptr<AudioBackend>> opening;
+  audio->setBackendWhenReady(opening.get_future());
+  source->setClip(sineClip(4.0, 100.0));
+  source->loop = true;
+  source->play();
+  run(0.5);
+  EXPECT_STREQ(audio->backend().name(), "null") << "still the one it had";
+  bool unplugged = false;
+  opening.set_value(std::make_unique<UnpluggableBackend>(unplugged));
+  run(kFrame);
+  EXPECT_STREQ(audio->backend().name(), "test device");
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_NEAR(source->time(), 0.5 + kFrame, 1e-4);
+}
+
 // OpenAL Soft's own file-writing device stands in for speakers: the clip must come
 // out at its pitch while playing and fall silent when paused. The device mixes in
 // real time, so the frames are paced by the clock.
 TEST_F(AudioWorld, OpenALPlaysTheVoicesOnTheDevice) {
-  testing_support::TempFolder dir;
-  auto out = dir / "device.wav";
-  testing_support::writeBytes(dir / "alsoft.conf", "[general]\ndrivers = wave\n[wave]\nfile = " + out.string() + "\n");
-  testing_support::ScopedEnv conf("ALSOFT_CONF", (dir / "alsoft.conf").string());
+  WaveDevice speakers;
   std::string why;
-  auto device = createOpenALBackend(why);
+  auto device = speakers.open(why);
   if (!device) GTEST_SKIP() << "OpenAL's wave device is not available: " << why;
   audio->setBackend(std::move(device));
   source->setClip(sineClip(0.5, 440.0, 0.5f));
   source->loop = true;
   source->setPitch(1.5f);
   source->play();
-  auto pace = [this](int frames) {
-    for (int i = 0; i < frames; ++i) {
-      run(kFrame);
-      std::this_thread::sleep_for(std::chrono::microseconds(16667));
-    }
-  };
-  pace(20);
+  runPaced(20);
   source->pause();
-  pace(20);
+  runPaced(20);
   audio->setBackend(nullptr); // closes the device, which completes the file
 
   WavData wav;
-  if (!readWav(out, wav, why) || wav.frames() == 0) GTEST_SKIP() << "OpenAL read its settings earlier: " << why;
+  if (!speakers.played(wav, why)) GTEST_SKIP() << why;
   ASSERT_EQ(wav.channels, 2);
   // The loud part: from the first sample above a tenth to the last one.
   std::size_t first = wav.frames(), last = 0;

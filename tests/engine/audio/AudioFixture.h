@@ -4,13 +4,18 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/OpenALBackend.h"
+#include "engine/audio/WavFile.h"
+#include "support/TempFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <numbers>
+#include <thread>
 #include <vector>
 
 namespace audio_test {
@@ -62,6 +67,36 @@ struct AudioWorld : ::testing::Test {
     for (long i = 0; i < frames; ++i) world.frame(kFrame);
   }
   const std::vector<float>& mix() const { return backend->keptMix(); }
+  /// Frames paced by the clock, for a device that plays in real time.
+  void runPaced(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      run(kFrame);
+      std::this_thread::sleep_for(std::chrono::microseconds(16667));
+    }
+  }
+};
+
+/// OpenAL Soft's own file-writing device, standing in for speakers: `open` gives
+/// its back end (null, with the reason, where OpenAL cannot make it), and what
+/// it played is read back once the back end has gone.
+class WaveDevice {
+public:
+  WaveDevice() : out_(dir_ / "device.wav"), conf_("ALSOFT_CONF", (dir_ / "alsoft.conf").string()) {
+    testing_support::writeBytes(dir_ / "alsoft.conf", "[general]\ndrivers = wave\n[wave]\nfile = " + out_.string() + "\n");
+  }
+  std::unique_ptr<engine::AudioBackend> open(std::string& why) { return engine::createOpenALBackend(why); }
+  /// False with the reason when the file holds nothing (OpenAL read its settings before this test).
+  bool played(engine::WavData& wav, std::string& why) const {
+    if (!engine::readWav(out_, wav, why)) return false;
+    if (wav.frames() > 0) return true;
+    why = "OpenAL read its settings earlier";
+    return false;
+  }
+
+private:
+  testing_support::TempFolder dir_;
+  std::filesystem::path out_;
+  testing_support::ScopedEnv conf_;
 };
 
 } // namespace audio_test

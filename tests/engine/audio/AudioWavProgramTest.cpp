@@ -1,5 +1,6 @@
 // The program writes a headless run's sound with --audio-wav, and refuses a file
-// it cannot write before running.
+// it cannot write before running; a headless run that nobody hears makes no
+// sound at all.
 #include "engine/audio/WavFile.h"
 #include "support/TempFolder.h"
 
@@ -37,6 +38,22 @@ TEST(AudioWavOption, AHeadlessRunWritesItsSound) {
                    dir / "err.txt");
   EXPECT_EQ(code, 2);
   EXPECT_NE(testing_support::readBytes(dir / "err.txt").find("velora: --audio-wav: cannot write"), std::string::npos);
+}
+
+TEST(AudioWavOption, OnlyARunThatIsHeardMakesItsSounds) {
+  testing_support::TempFolder dir;
+  const std::string data = "--data-dir '" + dir.path().string() + "'";
+  int code = runVelora("--headless --stage forest --autopilot --seconds 3 --seed 1 " + data, dir / "err.txt");
+  ASSERT_EQ(code, 0) << testing_support::readBytes(dir / "err.txt");
+  EXPECT_FALSE(std::filesystem::exists(dir / "sounds")) << "sounds made for nobody";
+
+  code = runVelora("--headless --stage forest --autopilot --seconds 3 --seed 1 " + data + " --audio-wav '" +
+                       (dir / "run.wav").string() + "'",
+                   dir / "err.txt");
+  ASSERT_EQ(code, 0) << testing_support::readBytes(dir / "err.txt");
+  std::size_t kept = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir / "sounds")) kept += e.path().extension() == ".sound";
+  EXPECT_GE(kept, 3u) << "the engine, the tyres and the wind, kept for the next start";
 }
 
 } // namespace

@@ -74,7 +74,7 @@ TEST_F(CameraFixture, ShadowMapCoversTheNearViewAndKeepsItsSizeAsTheCameraTurns)
   Light& light = sun.addComponent<Light>();
   Rendering& rendering = world.module<Rendering>();
   ShadowView a, b;
-  ASSERT_TRUE(rendering.fitShadow(*camera, light, a));
+  ASSERT_TRUE(rendering.fitShadow(*camera, light, 1.0f, a));
   float reach = rendering.quality().shadowDistance;
   for (float d : {camera->nearClipPlane, reach * 0.5f, reach})
     for (Vec2 s : {Vec2(0, 0), Vec2(540, 0), Vec2(0, 960), Vec2(540, 960)}) {
@@ -85,7 +85,7 @@ TEST_F(CameraFixture, ShadowMapCoversTheNearViewAndKeepsItsSizeAsTheCameraTurns)
       EXPECT_LE(std::abs(c.z / c.w), 1.0001f);
     }
   camera->transform().setEulerAngles({35, 120, 0});
-  ASSERT_TRUE(rendering.fitShadow(*camera, light, b));
+  ASSERT_TRUE(rendering.fitShadow(*camera, light, 1.0f, b));
   EXPECT_FLOAT_EQ(a.texelSize, b.texelSize) << "a map that changes size swims";
 }
 

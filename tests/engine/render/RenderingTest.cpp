@@ -326,6 +326,74 @@ TEST_F(RenderFixture, OpaqueFrontToBackTransparentBackToFrontMirrorsFlagged) {
   EXPECT_TRUE(v.transparent[1].mirrored);
 }
 
+TEST_F(RenderFixture, TheBackgroundDrawsLastAndWhatLiesPastTheFogIsLeftOut) {
+  box("near", {0, 0, 2});
+  box("ground", {0, -1, 0}).getComponent<MeshRenderer>()->background = true;
+  box("middle", {0, 0, 20});
+  box("past the fog", {0, 0, 80});
+  RenderSettings& env = rendering.settings();
+  env.fog = true;
+  env.fogMode = FogMode::linear;
+  env.fogEndDistance = 60.0f;
+  frames(1);
+  auto names = [this] {
+    std::vector<std::string> out;
+    for (const MeshDraw& d : backend->views[0].opaque) out.emplace_back((*d.mesh)->name);
+    return out;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"near", "middle", "ground"}));
+  env.fogMode = FogMode::exponential; // never quite the fog's colour
+  frames(1);
+  EXPECT_EQ(names(), (std::vector<std::string>{"near", "middle", "past the fog", "ground"}));
+}
+
+TEST_F(RenderFixture, ASmallerViewTakesASmallerMapWithHardShadows) {
+  world.createObject("sun").addComponent<Light>().shadows = LightShadows::soft;
+  box("a", {0, 0, 0});
+  struct Case {
+    float scale;
+    int resolution;
+    bool soft;
+  };
+  for (const Case& c : {Case{1.0f, 1024, true},   // full size: the level's map, four lookups
+                        Case{0.9f, 768, true},    // near full size still soft
+                        Case{0.75f, 640, false},  // texels follow the pixels, in steps of 128
+                        Case{0.5f, 512, false}}) { // never below 512
+    rendering.setRenderScale(c.scale);
+    frames(1);
+    const ShadowView& s = backend->views[0].shadow;
+    ASSERT_TRUE(s.enabled);
+    EXPECT_EQ(s.resolution, c.resolution) << c.scale;
+    EXPECT_EQ(s.soft, c.soft) << c.scale;
+  }
+}
+
+TEST_F(RenderFixture, SmokeNearlyFillingTheViewFadesAndIsLeftOut) {
+  // The default camera's 60 degrees show 1.15 m of height a metre away: a 1 m puff
+  // covers all of the view at 0.87 m, 60 % of it at 1.44 m.
+  struct Case {
+    float depth;
+    float alpha; // negative: not drawn
+  };
+  for (const Case& c : {Case{6.0f, 1.0f}, Case{1.2f, 0.7f}, Case{0.8f, -1.0f}}) {
+    ParticleSystem& p = particles(0, 10);
+    p.transform().setPosition(camera->transform().position() + Vec3(0, 0, c.depth));
+    p.startSize = 1.0f;
+    p.shape.type = EmitShape::point;
+    p.emit(1);
+    frames(1);
+    const ViewPacket& v = backend->views[0];
+    if (c.alpha < 0.0f) {
+      EXPECT_TRUE(v.particleInstances.empty()) << c.depth;
+    } else {
+      ASSERT_EQ(v.particleInstances.size(), 1u) << c.depth;
+      EXPECT_NEAR(static_cast<float>(v.particleInstances[0].color >> 24) / 255.0f, c.alpha, 0.1f) << c.depth;
+    }
+    world.destroy(p.gameObject());
+    frames(1);
+  }
+}
+
 TEST_F(RenderFixture, CameraRendersIntoItsTextureOnDemandAndEveryFrame) {
   GameObject& thumbCam = world.createObject("thumbnail camera");
   Camera& thumb = thumbCam.addComponent<Camera>();
