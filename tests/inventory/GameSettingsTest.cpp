@@ -33,7 +33,8 @@ TEST(GameSettings, FirstStartDefaults) {
   EXPECT_EQ(w.world().module<engine::Rendering>().qualityLevel(), 1);
   EXPECT_EQ(s.PostProcessingQualityIndex, 1);
   EXPECT_EQ(s.InputMode(), CarInputMode::CenteredSlider);
-  EXPECT_EQ(log.count("GameSettings: Could not get "), 11); // one per setting
+  EXPECT_TRUE(s.ghostsOn);
+  EXPECT_EQ(log.count("GameSettings: Could not get "), 12); // one per setting
 }
 
 TEST(GameSettings, LegacyMutedKeysAreReadUntilVolumesAreStored) {
