@@ -40,9 +40,9 @@ struct RunRecorderSettings {
   RecordedPilot pilot = RecordedPilot::none;
   int dailyDay = -1;
   /// Bytes kept ready for the finger and the poses, so a steady frame allocates
-  /// nothing: about ten minutes of a busy run.
-  std::size_t reservedFingerBytes = 40'000;
-  std::size_t reservedPoseBytes = 64'000;
+  /// nothing: an hour of a busy run (a longer one grows them now and then).
+  std::size_t reservedFingerBytes = 320'000;
+  std::size_t reservedPoseBytes = 360'000;
 };
 
 class RunRecorder : public engine::WithSettings<engine::Component, RunRecorderSettings> {
