@@ -33,7 +33,7 @@ void MakeSeeThrough(GameObject& root) {
       if (!m) continue;
       auto ghost = std::make_shared<engine::Material>(*m);
       ghost->shader = engine::Shader::transparent;
-      const engine::Vec3 pale = engine::Vec3(ghost->color) * 0.5f + engine::Vec3(0.55f, 0.7f, 0.95f) * 0.5f;
+      const engine::Vec3 pale = engine::Vec3(ghost->color) * 0.35f + engine::Vec3(0.6f, 0.75f, 1.0f) * 0.65f;
       ghost->color = engine::Vec4(pale, kGhostOpacity);
       ghost->emission += engine::Vec3(0.05f, 0.08f, 0.12f);
       m = ghost;

@@ -25,7 +25,7 @@ void addGhostGapDisplay(engine::World& world, velora::GhostCar* ghost, std::opti
   Build column = screen.box("Gap").size(360, 120).place(Place::top, {0.0f, -150.0f}).column(2.0f);
   if (ghost) {
     display.ghost = *ghost;
-    column.text("vs your best", TextRole::caption).height(20);
+    column.text("vs your best", TextRole::hud).height(26);
     display.gapText = column.text("+0", TextRole::hud).height(52).get();
   }
   if (targetScore) display.targetText = column.text("", TextRole::label).height(28).get();
