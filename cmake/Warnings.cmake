@@ -1,6 +1,12 @@
 # Shared compile flags for every Velora target.
+include(CheckCXXCompilerFlag)
 add_library(velora_flags INTERFACE)
-target_compile_options(velora_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+target_compile_options(velora_flags INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor)
+# GCC's; clang (the fuzz build) warns about it on every file instead.
+check_cxx_compiler_flag(-Wshadow=local VELORA_HAS_WSHADOW_LOCAL)
+if(VELORA_HAS_WSHADOW_LOCAL)
+  target_compile_options(velora_flags INTERFACE -Wshadow=local)
+endif()
 # GCC 12 at -O3 reports overlaps inside std::string that cannot happen (its
 # known false positive when short literals are assigned); the warning says nothing
 # about our code there.

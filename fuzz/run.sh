@@ -18,6 +18,7 @@ CC=clang CXX=clang++ cmake -S "$VELORA_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TY
 cmake --build "$dir" --parallel "$VELORA_JOBS" --target "${targets[@]/#/fuzz_}"
 for t in "${targets[@]}"; do
   mkdir -p "$dir/corpus/$t"
+  # Inputs that crash land in the build folder, not wherever this was started.
   "$dir/bin/fuzz_$t" -dict="$VELORA_ROOT/fuzz/json.dict" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
-    -print_final_stats=1 "$dir/corpus/$t"
+    -artifact_prefix="$dir/" -print_final_stats=1 "$dir/corpus/$t"
 done

@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/TextEncoding.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Rendering.h"
 #include "records/ChallengeLink.h"
@@ -23,9 +24,11 @@
 #include "replay/RunArchive.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <ostream>
 
@@ -59,6 +62,7 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     out << usage();
     return 0;
   }
+  if (o.verbose) engine::log::setEchoLevel(engine::LogLevel::debug);
   engine::World world;
   content::registerScenes(world.sceneRegistry());
 
@@ -138,7 +142,7 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     const std::string wanted = o.stage.empty() ? "forest" : o.stage;
     const std::string* stage = findStage(wanted);
     if (!stage) {
-      err << "velora: no stage named '" << wanted << "'; the stages:";
+      err << "velora: no stage named '" << engine::printable(wanted) << "'; the stages:";
       for (const std::string& s : stages) err << " " << s;
       err << "\n";
       return 2;
@@ -146,15 +150,21 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     scene = *stage;
   }
   bool isStage = findStage(scene) != nullptr;
+  if (o.drive && (isStage || o.daily)) {
+    err << "velora: --drive scripts the drive, test-track and car-drift scenes; the stage '" << scene
+        << "' is driven by the player or --autopilot\n";
+    return 2;
+  }
   if (o.autopilot && !isStage && !o.daily) {
-    err << "velora: --autopilot plays a stage, and '" << scene << "' is not one (see --stage)\n";
+    err << "velora: --autopilot plays a stage, and '" << engine::printable(scene) << "' is not one (see --stage)\n";
     return 2;
   }
   if (o.autopilot) launch.autopilot = o.novice ? content::AutopilotSkill::novice() : content::AutopilotSkill::skilled();
   if (const auto* entry = world.sceneRegistry().find(scene)) {
     scene = entry->name;
   } else {
-    err << "velora: no scene named '" << scene << "'; --list-scenes shows them\n";
+    // Names from the command line are echoed with their control characters escaped.
+    err << "velora: no scene named '" << engine::printable(scene) << "'; --list-scenes shows them\n";
     return 2;
   }
   // Saves live in the data folder. A folder named on the command line must work;
@@ -229,7 +239,7 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     std::string why;
     if (!recorder->recordToWav(o.audioWav, why)) {
       err << "velora: --audio-wav: " << why << "\n";
-      return 2;
+      return 1;
     }
     sound = std::move(recorder);
   } else if (!headless) {
@@ -247,9 +257,12 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
   }
   world.loadScene(scene);
   // A stage run printed as one JSON line: the summary, once the stage is left.
+  // A record that could not be stored fails the run: its coin total was never kept.
   auto report = [&](int status) {
-    if (isStage && (headless || o.autopilot)) content::leaveStageAndReport(world, out);
-    return status;
+    if (!isStage || !(headless || o.autopilot)) return status;
+    if (content::leaveStageAndReport(world, out) != content::RunReportResult::saveFailed) return status;
+    err << "velora: the run's coins and high score could not be saved\n";
+    return status ? status : 1;
   };
 
   // Both are bounded by the parser, so the product fits; any --seconds runs a frame.
@@ -265,19 +278,28 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
 
   for (long frame = 0; frame < maxFrames && !world.quitRequested(); ++frame) world.frame(kFrameTime);
   const long framesRun = world.time().frameCount(); // not the frame that leaves a stage
-  report(0);
+  const int status = report(0);
   world.quitting.invoke();
   engine::log::info("velora: ran " + std::to_string(framesRun) + " frames of scene '" + scene + "' headless");
-  return finishSoundFile(world, o, 0, err);
+  return finishSoundFile(world, o, status, err);
 }
 
 int main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   ParseResult r = parseCommandLine(args);
   if (!r.error.empty()) {
-    err << "velora: " << r.error << "\n\n" << usage();
+    err << "velora: " << engine::printable(r.error) << "\n\n" << usage();
     return 2;
   }
-  return run(r.options, out, err);
+  const int status = run(r.options, out, err);
+  // A script reading the output must learn that it did not get all of it (a full disk, a closed pipe).
+  errno = 0;
+  if (!out.flush()) {
+    const int why = errno;
+    err << "velora: could not write to standard output" << (why ? std::string(": ") + std::strerror(why) : "")
+        << "\n";
+    return status ? status : 1;
+  }
+  return status;
 }
 
 } // namespace app

@@ -77,7 +77,8 @@ Options:
   --daily             play today's challenge (its stage and seed are the same
                       for every player on one UTC day)
   --list-scenes       print every registered scene name, one a line, and exit
-  --seed N            seed the random sources, for reproducible runs
+  --seed N            seed the random sources (0 to 4294967295), for
+                      reproducible runs
   --data-dir DIR      keep saves in DIR instead of the user's data folder
   --drive PATTERN     drive the car with a scripted pattern (see below)
   --screenshot FILE   write a PNG of the last frame to FILE (needs a window,
@@ -94,6 +95,8 @@ Options:
   --safe-area L,T,R,B keep the interface clear of L, T, R and B pixels at the
                       left, top, right and bottom edges, as a phone's notch and
                       rounded corners would (each 0 to 4096)
+  --verbose           also print the log's debug lines (timings, render scale
+                      steps) on standard error
 
 Drive patterns: a built-in name, or segments "DURATION:STEER:THROTTLE[:h]"
 joined by commas, each held for DURATION seconds; STEER in [-1, 1] (negative
@@ -169,8 +172,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--seed") {
       std::uint64_t s = 0;
       if (!value(v)) return r;
-      if (!parseU64(v, s)) {
-        r.error = "--seed needs a whole number of at least 0, not '" + v + "'";
+      // The seeded sources hold 32 bits: a larger seed would play the run of its low bits.
+      if (!parseU64(v, s) || s > kMaxSeed) {
+        r.error = "--seed needs a whole number from 0 to " + std::to_string(kMaxSeed) + ", not '" + v + "'";
         return r;
       }
       o.seed = s;
@@ -258,6 +262,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         return r;
       }
       o.safeArea = insets;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else {
       r.error = "unknown option '" + a + "'";
       return r;

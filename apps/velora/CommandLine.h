@@ -14,6 +14,8 @@ namespace app {
 /// time at 60 frames a second, far beyond any test or benchmark.
 inline constexpr long kMaxFrames = 60'000'000;
 inline constexpr double kMaxSeconds = 1'000'000.0;
+/// The largest --seed: the game's seeded sources hold 32 bits.
+inline constexpr std::uint64_t kMaxSeed = 0xFFFF'FFFFull;
 
 struct Options {
   bool help = false;
@@ -36,6 +38,7 @@ struct Options {
   /// (full size for screenshots, whose pictures must not depend on the machine).
   std::optional<float> renderScale;
   bool frameTimes = false; // report the real frame times when the run ends
+  bool verbose = false;    // echo the log's debug lines too
   /// Pixels the interface keeps clear of along each edge (left, top, right,
   /// bottom), as a phone's notch and rounded corners would ask; unset: none.
   std::optional<std::array<float, 4>> safeArea;

@@ -1,5 +1,7 @@
 #include "content/cars/CarTemplate.h"
 
+#include "content/cars/CarFloor.h"
+
 #include "car/CarBodyTilt.h"
 #include "car/CarBodyView.h"
 #include "car/CarConfiguration.h"
@@ -116,6 +118,7 @@ GameObject& spawnCar(engine::World& world, const GameObject& carTemplate, const 
   // Placed before it wakes, so the body joins the physics world where it belongs.
   if (auto* controller = car.getComponent<velora::CarController>()) controller->SetPositionOver(groundPoint);
   car.setActive(true);
+  if (auto* controller = car.getComponent<velora::CarController>()) CarFloor::Of(world).Watch(*controller);
   return car;
 }
 

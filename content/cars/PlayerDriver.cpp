@@ -1,11 +1,11 @@
 #include "content/cars/PlayerDriver.h"
 
+#include "content/cars/CarPlacement.h"
+
 #include "car/CarController.h"
 #include "road/CarTracker.h"
-#include "road/VeloraRoadSection.h"
 
 #include "engine/core/World.h"
-#include "engine/physics/RigidBody.h"
 
 namespace content {
 
@@ -37,16 +37,6 @@ void PlayerDriver::update() {
   if (in.getKeyDown(Key::r)) putBackOnRoad();
 }
 
-void PlayerDriver::putBackOnRoad() {
-  velora::CarTracker* t = tracker.get();
-  auto* section = t ? dynamic_cast<velora::VeloraRoadSection*>(t->CurrentSection()) : nullptr;
-  if (!section || !section->safeStartPosition) return;
-  const Transform& safe = section->safeStartPosition->transform();
-  velora::CarController& c = *car;
-  c.transform().setRotation(math::lookRotation(safe.forward()));
-  c.SetPositionOver(safe.position());
-  c.SetVelocity(Vec3(0.0f));
-  if (auto* body = c.getComponent<RigidBody>()) body->setAngularVelocity(Vec3(0.0f));
-}
+void PlayerDriver::putBackOnRoad() { putCarBackOnRoad(*car, tracker.get()); }
 
 } // namespace content

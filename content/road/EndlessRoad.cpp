@@ -7,6 +7,8 @@
 
 #include "engine/core/World.h"
 
+#include <cmath>
+
 namespace content {
 
 using namespace engine;
@@ -21,6 +23,14 @@ velora::RoadGenerator& buildEndlessRoad(World& world, const StageRoadStyle& styl
   auto& generator = generatorObject.addComponent<velora::RoadGenerator>();
   for (auto* p : pieces) generator._roadSectionChoices.emplace_back(p);
   generator._roadSectionContainer = container;
+  // The open road ahead is measured in the stage's first straight.
+  for (std::size_t i = 0; i < style.pieces.size(); ++i) {
+    const RoadPath& path = style.pieces[i].path;
+    if (path.Turns() || path.Length() <= 0.0f) continue;
+    generator._openRoadAheadTemplate = static_cast<int>(i);
+    generator._openRoadAheadPieces = static_cast<int>(std::ceil(style.openRoadAhead / path.Length()));
+    break;
+  }
   for (int behind : style.rearBarrierSectionsBehindCar)
     generator._rearBarriers.push_back({behind, BuildRearBarrier(world, nullptr, style)});
 

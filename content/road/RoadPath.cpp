@@ -31,6 +31,12 @@ RoadPath& RoadPath::Hump(float from, float to, float height) {
   return *this;
 }
 
+bool RoadPath::Turns() const {
+  for (const Segment& s : _segments)
+    if (s.radius != 0.0f) return true;
+  return false;
+}
+
 float RoadPath::Length() const {
   float total = 0.0f;
   for (const Segment& s : _segments) total += s.length;

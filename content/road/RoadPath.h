@@ -26,6 +26,8 @@ public:
   RoadPath& Hump(float from, float to, float height);
 
   float Length() const;
+  /// Whether any part of the line is an arc.
+  bool Turns() const;
   /// Samples no further apart than `maxStep` m (arcs also no more than `maxDegrees`
   /// apart), always including the ends and every distance in `breaks`.
   std::vector<PathSample> Sample(float maxStep, float maxDegrees = 5.0f, const std::vector<float>& breaks = {}) const;

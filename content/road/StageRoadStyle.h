@@ -70,6 +70,11 @@ struct StageRoadStyle {
   std::vector<int> rearBarrierSectionsBehindCar{3};
   /// m between the anchors along each verge where scenery props may stand.
   float propAnchorSpacing = 12.0f;
+  /// m of straight road the search keeps room for beyond the pieces it looks
+  /// ahead: a few pieces of look-ahead alone let the road wind into pockets of
+  /// itself, where it waits ("No Choice Found!") until the car catches up. Wide
+  /// roads with long curves need the most.
+  float openRoadAhead = 320.0f;
 
   /// The colour a stretch of this surface is drawn in.
   engine::Color SurfaceColor(velora::SurfaceType surface) const;

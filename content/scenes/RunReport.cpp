@@ -6,6 +6,7 @@
 #include "inventory/PlayerInventory.h"
 
 #include "engine/core/World.h"
+#include "engine/platform/Preferences.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,9 +35,9 @@ double Rounded(double v, int places) {
 }
 } // namespace
 
-bool leaveStageAndReport(engine::World& world, std::ostream& out) {
+RunReportResult leaveStageAndReport(engine::World& world, std::ostream& out) {
   const auto* game = world.findObjectOfType<velora::GameController>();
-  if (!game) return false;
+  if (!game) return RunReportResult::noRun;
   const std::string end = EndName(*game);
   std::optional<double> drift;
   if (const auto* pilot = world.findObjectOfType<Autopilot>()) drift = pilot->figures().MeanCurveDriftDegrees();
@@ -55,7 +56,15 @@ bool leaveStageAndReport(engine::World& world, std::ostream& out) {
   world.frame(0.0f);
 
   velora::PlayerInventory* inventory = velora::PlayerInventory::Instance(world);
-  if (!inventory && !replayed) return false;
+  if (!inventory && !replayed) return RunReportResult::noRun;
+  // Leaving saved the record; saving once more tells whether it reached the disk
+  // (an unchanged record is not written again, and a failure is logged only once).
+  // A replay keeps nothing there, so it has nothing to fail.
+  RunReportResult result = RunReportResult::saved;
+  if (!replayed && !inventory->Save()) {
+    const auto* preferences = world.findModule<engine::Preferences>();
+    result = preferences && preferences->canSave() ? RunReportResult::saveFailed : RunReportResult::notSaved;
+  }
   const velora::RunSummary& s = replayed ? *replayed : inventory->LastRunSummary;
   nlohmann::json line = {
       {"stage", s.StageApiName},
@@ -68,8 +77,9 @@ bool leaveStageAndReport(engine::World& world, std::ostream& out) {
       {"end", end},
   };
   if (drift) line["curve_drift_deg"] = Rounded(*drift, 1);
+  if (result != RunReportResult::saved) line["saved"] = false; // coin_total and high_score were not kept
   out << line.dump() << "\n";
-  return true;
+  return result;
 }
 
 } // namespace content

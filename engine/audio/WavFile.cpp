@@ -42,42 +42,28 @@ void header(unsigned char* h, int sampleRate, int channels, std::uint64_t frames
 
 } // namespace
 
-WavWriter::~WavWriter() {
-  if (file_) {
-    std::fclose(file_);
-    std::error_code ec;
-    std::filesystem::remove(partPath_, ec);
-  }
-}
+WavWriter::~WavWriter() = default; // an unfinished file is dropped
 
 bool WavWriter::open(const std::filesystem::path& path, int sampleRate, int channels, std::string& error) {
-  if (file_) {
+  if (file_.isOpen()) {
     error = "a WAV file is already being written";
     return false;
   }
-  path_ = path;
-  partPath_ = path;
-  partPath_ += ".part";
-  file_ = std::fopen(partPath_.c_str(), "wb");
-  if (!file_) {
-    error = "cannot write " + partPath_.string() + ": " + std::strerror(errno);
-    return false;
-  }
+  failure_.clear();
+  if (!file_.open(path, error)) return false;
   channels_ = channels;
+  sampleRate_ = sampleRate;
   frames_ = clipped_ = 0;
   peak_ = 0.0f;
-  failed_ = false;
+  scratch_.reserve(4096);
+  // The sizes are filled in by finish().
   unsigned char h[kHeaderSize];
   header(h, sampleRate, channels, 0);
-  if (std::fwrite(h, 1, sizeof h, file_) != sizeof h) failed_ = true;
-  // The rate is kept in the header written at the start; finish() rewrites it.
-  scratch_.reserve(4096);
-  sampleRate_ = sampleRate;
-  return !failed_;
+  return file_.write(h, sizeof h, error);
 }
 
 bool WavWriter::write(const float* samples, std::size_t frames) {
-  if (!file_ || failed_) return false;
+  if (!file_.isOpen()) return false;
   std::size_t n = frames * static_cast<std::size_t>(channels_);
   scratch_.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
@@ -92,38 +78,19 @@ bool WavWriter::write(const float* samples, std::size_t frames) {
     scratch_[i] = static_cast<std::int16_t>(std::lrint(s * 32767.0f));
   }
   // Little-endian on every machine the game runs on; the header is written byte by byte.
-  if (std::fwrite(scratch_.data(), sizeof(std::int16_t), n, file_) != n) {
-    failed_ = true;
-    return false;
-  }
+  if (!file_.write(scratch_.data(), n * sizeof(std::int16_t), failure_)) return false;
   frames_ += frames;
   return true;
 }
 
 bool WavWriter::finish(std::string& error) {
-  if (!file_) {
-    error = "no WAV file is being written";
+  if (!file_.isOpen()) {
+    error = failure_.empty() ? "no WAV file is being written" : failure_;
     return false;
   }
   unsigned char h[kHeaderSize];
   header(h, sampleRate_, channels_, frames_);
-  bool ok = !failed_ && std::fseek(file_, 0, SEEK_SET) == 0 && std::fwrite(h, 1, sizeof h, file_) == sizeof h &&
-            std::fflush(file_) == 0;
-  if (std::fclose(file_) != 0) ok = false;
-  file_ = nullptr;
-  std::error_code ec;
-  if (!ok) {
-    error = "writing " + partPath_.string() + " failed (disk full?)";
-    std::filesystem::remove(partPath_, ec);
-    return false;
-  }
-  std::filesystem::rename(partPath_, path_, ec);
-  if (ec) {
-    error = "cannot rename " + partPath_.string() + " to " + path_.string() + ": " + ec.message();
-    std::filesystem::remove(partPath_, ec);
-    return false;
-  }
-  return true;
+  return file_.writeAt(0, h, sizeof h, error) && file_.commit(error);
 }
 
 bool readWav(const std::filesystem::path& path, WavData& out, std::string& error) {

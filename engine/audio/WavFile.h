@@ -1,8 +1,9 @@
 #pragma once
 // WAV files: a streaming writer of 16-bit PCM (a whole run's mix does not have to
 // fit in memory) and a reader of 16-bit PCM and 32-bit float files.
+#include "engine/platform/AtomicFileWriter.h"
+
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,13 +17,15 @@ public:
   WavWriter(const WavWriter&) = delete;
   WavWriter& operator=(const WavWriter&) = delete;
 
-  /// Starts "<path>.part"; finish() renames it to `path`, so a run that dies
-  /// leaves no half file under the real name. False with the reason in `error`.
+  /// Starts the file through the atomic writer: it appears under `path` only when
+  /// finish() succeeds, so a run that dies leaves no half file under the real name,
+  /// and a device, FIFO or folder at `path` is refused. False with the reason in `error`.
   bool open(const std::filesystem::path& path, int sampleRate, int channels, std::string& error);
-  bool isOpen() const { return file_ != nullptr; }
-  /// Interleaved samples in [-1, 1]; louder ones are clipped. False once a write failed.
+  bool isOpen() const { return file_.isOpen(); }
+  /// Interleaved samples in [-1, 1]; louder ones are clipped. False once a write
+  /// failed (the file is then dropped; finish() gives the reason).
   bool write(const float* samples, std::size_t frames);
-  /// Completes the header and renames the file. False with the reason in `error`.
+  /// Completes the header and puts the file in place. False with the reason in `error`.
   bool finish(std::string& error);
 
   std::uint64_t framesWritten() const { return frames_; }
@@ -32,14 +35,13 @@ public:
   std::uint64_t clippedSamples() const { return clipped_; }
 
 private:
-  std::FILE* file_ = nullptr;
-  std::filesystem::path path_, partPath_;
+  AtomicFileWriter file_;
+  std::string failure_; // why the file was dropped, for finish()
   int sampleRate_ = 44100;
   int channels_ = 2;
   std::uint64_t frames_ = 0;
   std::uint64_t clipped_ = 0;
   float peak_ = 0.0f;
-  bool failed_ = false;
   std::vector<std::int16_t> scratch_;
 };
 

@@ -12,6 +12,7 @@ LogLevel gEchoLevel = LogLevel::info;
 bool gEcho = true;
 const char* prefix(LogLevel level) {
   switch (level) {
+    case LogLevel::debug: return "debug: ";
     case LogLevel::info: return "";
     case LogLevel::warning: return "warning: ";
     case LogLevel::error: return "error: ";
@@ -28,6 +29,7 @@ void write(LogLevel level, std::string_view text) {
     std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
   }
 }
+void debug(std::string_view text) { write(LogLevel::debug, text); }
 void info(std::string_view text) { write(LogLevel::info, text); }
 void warning(std::string_view text) { write(LogLevel::warning, text); }
 void error(std::string_view text) { write(LogLevel::error, text); }

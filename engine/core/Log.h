@@ -1,13 +1,15 @@
 #pragma once
-// The log: info, warning and error lines, echoed to stderr and readable by tests.
-// Any thread may write to it (sounds are made on workers).
+// The log: debug, info, warning and error lines, echoed to stderr (debug lines
+// only when asked for) and readable by tests. Any thread may write to it
+// (sounds are made on workers).
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-enum class LogLevel { info, warning, error };
+/// debug: figures for whoever tunes the game, not for a player; not echoed unless asked for.
+enum class LogLevel { debug, info, warning, error };
 
 struct LogLine {
   LogLevel level;
@@ -15,11 +17,12 @@ struct LogLine {
 };
 
 namespace log {
+void debug(std::string_view text);
 void info(std::string_view text);
 void warning(std::string_view text);
 void error(std::string_view text);
 void write(LogLevel level, std::string_view text);
-/// Lines below this level are not echoed to stderr (they still reach captures).
+/// Lines below this level (info unless set) are not echoed to stderr; they still reach captures.
 void setEchoLevel(LogLevel level);
 /// Turns the stderr echo off entirely (headless runs that print data on stdout keep it on stderr).
 void setEcho(bool on);

@@ -1,5 +1,7 @@
 #include "engine/platform/AtomicFile.h"
 
+#include "engine/platform/AtomicFileWriter.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -20,14 +22,6 @@ std::string describe(const std::string& what, const std::filesystem::path& path,
   return what + " " + path.string() + ": " + std::strerror(err);
 }
 
-/// So the rename itself survives a power cut; best effort, the data is already safe.
-void syncFolder(const std::filesystem::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 std::string utcStamp() {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
@@ -41,15 +35,36 @@ FileIdentity identityOf(const struct stat& st) {
   return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
 }
 
-/// What is at the path now: the file a link points to, or the link itself when it leads nowhere.
-FileIdentity identityAt(const std::filesystem::path& path) {
+/// Takes the original name away once the damaged file has its aside name. The
+/// original is first renamed to a private name and checked, because between the
+/// link and now another process may have put a new file at the path: that one
+/// goes back unless something newer is there already.
+bool removeOriginal(const std::filesystem::path& path, const FileIdentity& identity, std::string& error) {
+  const std::filesystem::path trash = writeTemporaryNameFor(path);
+  if (::rename(path.c_str(), trash.c_str()) != 0) {
+    if (errno == ENOENT) return true; // already gone
+    error = describe("cannot move aside", path, errno);
+    return false;
+  }
+  if (fileIdentityAt(trash) == identity) {
+    ::unlink(trash.c_str());
+    return true;
+  }
+  // link never replaces: a file even newer than this one stays.
+  ::link(trash.c_str(), path.c_str());
+  ::unlink(trash.c_str());
+  return true;
+}
+
+} // namespace
+
+FileIdentity fileIdentityAt(const std::filesystem::path& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0 || ::lstat(path.c_str(), &st) == 0) return identityOf(st);
   return {};
 }
 
-/// "<path>.tmp-<pid>-<16 hex digits>", different for every call in every process.
-std::filesystem::path temporaryNameFor(const std::filesystem::path& path) {
+std::filesystem::path writeTemporaryNameFor(const std::filesystem::path& path) {
   static const std::uint64_t salt = [] {
     std::random_device source;
     return (std::uint64_t(source()) << 32) ^ source();
@@ -68,28 +83,13 @@ std::filesystem::path temporaryNameFor(const std::filesystem::path& path) {
   return temp;
 }
 
-/// Takes the original name away once the damaged file has its aside name. The
-/// original is first renamed to a private name and checked, because between the
-/// link and now another process may have put a new file at the path: that one
-/// goes back unless something newer is there already.
-bool removeOriginal(const std::filesystem::path& path, const FileIdentity& identity, std::string& error) {
-  const std::filesystem::path trash = temporaryNameFor(path);
-  if (::rename(path.c_str(), trash.c_str()) != 0) {
-    if (errno == ENOENT) return true; // already gone
-    error = describe("cannot move aside", path, errno);
-    return false;
-  }
-  if (identityAt(trash) == identity) {
-    ::unlink(trash.c_str());
-    return true;
-  }
-  // link never replaces: a file even newer than this one stays.
-  ::link(trash.c_str(), path.c_str());
-  ::unlink(trash.c_str());
-  return true;
+// So the rename itself survives a power cut; best effort, the data is already safe.
+void syncFolder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
-
-} // namespace
 
 FileReadResult readWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& error,
                              std::size_t maxBytes, FileIdentity* identity) {
@@ -107,7 +107,7 @@ FileReadResult readWholeFile(const std::filesystem::path& path, std::string& byt
     if (err == ENOENT) return finish(FileReadResult::missing);
     error = describe("cannot open", path, err);
     if (err == EMFILE || err == ENFILE || err == ENOMEM || err == EINTR) return finish(FileReadResult::failed);
-    seen = identityAt(path);
+    seen = fileIdentityAt(path);
     return finish(seen.known ? FileReadResult::unreadable : FileReadResult::missing);
   }
   struct stat st {};
@@ -142,50 +142,8 @@ FileReadResult readWholeFile(const std::filesystem::path& path, std::string& byt
 }
 
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
-  struct stat existing {};
-  if (::lstat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode)) {
-    // Renaming over it would replace a device node or a folder with our file.
-    error = "cannot replace " + path.string() + ": not a regular file";
-    return false;
-  }
-  std::filesystem::path temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    temp = temporaryNameFor(path);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  // Reasons name the target: the temporary name is different every time.
-  if (fd < 0) {
-    error = describe("cannot create a file beside", path, errno);
-    return false;
-  }
-  // The temporary name is ours alone, so removing it never touches another writer's file.
-  auto fail = [&](const char* what, int err) {
-    error = describe(what, path, err);
-    if (fd >= 0) ::close(fd);
-    ::unlink(temp.c_str());
-    return false;
-  };
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return fail("cannot write", errno);
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) return fail("cannot flush", errno);
-  int closed = ::close(fd);
-  fd = -1;
-  if (closed != 0) return fail("cannot close", errno);
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    int err = errno;
-    ::unlink(temp.c_str());
-    error = "cannot replace " + path.string() + ": " + std::strerror(err);
-    return false;
-  }
-  syncFolder(path.parent_path());
-  return true;
+  AtomicFileWriter file;
+  return file.open(path, error) && file.write(bytes.data(), bytes.size(), error) && file.commit(error);
 }
 
 MoveAsideResult moveFileAside(const std::filesystem::path& path, const FileIdentity& identity,
@@ -195,14 +153,14 @@ MoveAsideResult moveFileAside(const std::filesystem::path& path, const FileIdent
     error = "cannot move aside " + path.string() + ": it was never read";
     return MoveAsideResult::failed;
   }
-  if (identityAt(path) != identity) return MoveAsideResult::changed;
+  if (fileIdentityAt(path) != identity) return MoveAsideResult::changed;
   const std::string base = path.string() + ".damaged-" + utcStamp();
   for (int n = 1; n < 1000; ++n) {
     std::filesystem::path candidate = n == 1 ? base : base + "-" + std::to_string(n);
     // link never replaces an existing file, unlike rename. It names whatever is at
     // the path at this moment, so check that this is still the file that was read.
     if (::link(path.c_str(), candidate.c_str()) == 0) {
-      if (identityAt(candidate) != identity) {
+      if (fileIdentityAt(candidate) != identity) {
         ::unlink(candidate.c_str()); // only our new name for someone else's file
         return MoveAsideResult::changed;
       }
@@ -221,7 +179,7 @@ MoveAsideResult moveFileAside(const std::filesystem::path& path, const FileIdent
       // checking first, is the best there is.
       std::error_code ec;
       if (std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) continue;
-      if (identityAt(path) != identity) return MoveAsideResult::changed;
+      if (fileIdentityAt(path) != identity) return MoveAsideResult::changed;
       if (::rename(path.c_str(), candidate.c_str()) == 0) {
         aside = candidate;
         return MoveAsideResult::moved;

@@ -41,6 +41,10 @@ FileReadResult readWholeFile(const std::filesystem::path& path, std::string& byt
 /// is an error.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
+/// What is at the path now: the file a link points to, or the link itself when
+/// it leads nowhere; unknown when nothing is there. Good for moveFileAside.
+FileIdentity fileIdentityAt(const std::filesystem::path& path);
+
 enum class MoveAsideResult {
   moved,
   changed, ///< the path no longer holds the file that was read: nothing was moved
@@ -70,7 +74,14 @@ StoredFile readStoredFile(const std::filesystem::path& path, std::size_t maxByte
                           const std::function<bool(std::string_view bytes, std::string& reason)>& accept,
                           bool mayMoveAside);
 
-/// Whether a file name is one of writeFileAtomically's temporary files (or the
+/// A fresh temporary name beside `path`, "<path>.tmp-<pid>-<16 hex digits>",
+/// different for every call in every process.
+std::filesystem::path writeTemporaryNameFor(const std::filesystem::path& path);
+
+/// Flushes a folder's entries to the disk (after a rename), best effort.
+void syncFolder(const std::filesystem::path& folder);
+
+/// Whether a file name is one of the atomic writers' temporary files (or the
 /// single "<name>.tmp" that older versions used).
 bool isWriteTemporaryName(std::string_view fileName);
 

@@ -1,6 +1,9 @@
 #include "engine/platform/DataFolder.h"
 
+#include "engine/platform/TextEncoding.h"
+
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -49,19 +52,34 @@ bool DataFolder::create(const std::filesystem::path& path, std::string& error) {
     error = "no data folder given";
     return false;
   }
+  // A path the system cannot take is refused before a single folder is made for it.
+  const std::string& text = path.native();
+  if (text.size() >= PATH_MAX) {
+    error = "cannot use data folder " + shownPath(text) + ": the system takes paths of up to " +
+            std::to_string(PATH_MAX - 1) + " bytes";
+    return false;
+  }
+  for (const auto& part : path) {
+    if (part.native().size() > NAME_MAX) {
+      error = "cannot use data folder " + shownPath(text) + ": the system takes names of up to " +
+              std::to_string(NAME_MAX) + " bytes, and one of its folders is named with " +
+              std::to_string(part.native().size());
+      return false;
+    }
+  }
   // Missing folders are made private (0700), parents included, as for any per-user data.
   std::filesystem::path partial;
   for (const auto& part : path) {
     partial /= part;
     if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
-      error = "cannot create data folder " + path.string() + ": " + std::strerror(errno);
-      if (partial != path) error += " (at " + partial.string() + ")";
+      error = "cannot create data folder " + shownPath(text) + ": " + std::strerror(errno);
+      if (partial != path) error += " (at " + shownPath(partial.native()) + ")";
       return false;
     }
   }
   std::error_code ec;
   if (!std::filesystem::is_directory(path, ec)) {
-    error = "cannot use data folder " + path.string() + ": not a folder";
+    error = "cannot use data folder " + shownPath(text) + ": not a folder";
     return false;
   }
   return true;

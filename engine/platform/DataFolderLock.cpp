@@ -2,6 +2,8 @@
 
 #include "engine/platform/AtomicFile.h"
 
+#include "engine/core/Log.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -9,6 +11,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -23,14 +26,52 @@ long readPid(int fd) {
   return ec == std::errc() && pid > 0 ? pid : 0;
 }
 
+const char* kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISLNK(mode)) return "a symbolic link";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "a device";
+}
+
+/// Moves what stands at the lock's name aside when it is not a plain file (a
+/// folder, a link...), as the game does with its other damaged files. Quiet when
+/// nothing is in the way or another copy moved it first.
+void moveNonFileAside(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return;
+  const char* kind = kindOf(st.st_mode);
+  std::filesystem::path aside;
+  std::string error;
+  switch (moveFileAside(path, fileIdentityAt(path), aside, error)) {
+    case MoveAsideResult::moved:
+      log::warning("DataFolderLock: " + path.string() + " was " + kind + ", not a lock file; kept it as " +
+                   aside.filename().string() + " and made a new one");
+      break;
+    case MoveAsideResult::changed: break;
+    case MoveAsideResult::failed:
+      log::error("DataFolderLock: " + path.string() + " is " + kind + ", not a lock file, and " + error);
+      break;
+  }
+}
+
 } // namespace
 
 DataFolderLock DataFolderLock::acquire(const std::filesystem::path& folder) {
   DataFolderLock lock;
   const std::filesystem::path path = folder / kFileName;
+  moveNonFileAside(path);
   // flock, not fcntl: an fcntl lock is dropped when any descriptor of the file in
   // this process closes, and is not exclusive between two opens in one process.
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  // Non-blocking and without following links: whatever else comes to the name
+  // meanwhile is refused below, never waited on or written through.
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+  struct stat st {};
+  if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    ::close(fd);
+    fd = -1;
+    errno = EINVAL;
+  }
   if (fd < 0) {
     lock.state_ = State::failed;
     lock.message_ = "cannot lock the data folder " + folder.string() + " (" + path.string() + ": " +

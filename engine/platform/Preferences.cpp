@@ -159,6 +159,7 @@ bool Preferences::decode(std::string_view bytes, Entries& entries, std::string& 
 Preferences::Preferences(const std::filesystem::path& folder, Access access) {
   if (folder.empty()) return; // no data folder: memory only
   path_ = folder / kFileName;
+  previousPath_ = folder / kPreviousFileName;
   if (access == Access::readOnly) blockedReason_ = "another copy of the game owns the data folder";
   load(access == Access::readWrite);
 }
@@ -174,24 +175,51 @@ void Preferences::load(bool mayMoveAside) {
                                      return decode(bytes, read, reason);
                                    },
                                    mayMoveAside);
-  if (!file.aside.empty())
-    log::warning("preferences: " + path_.string() + " is damaged (" + file.problem + "); kept it as " +
-                 file.aside.filename().string() + (file.accepted ? "" : " and started empty"));
   if (file.accepted) {
+    if (!file.aside.empty())
+      log::warning("preferences: " + path_.string() + " was damaged (" + file.problem + "); kept it as " +
+                   file.aside.filename().string());
     entries_ = std::move(read);
+    lastGood_ = std::move(file.bytes);
     return;
   }
-  if (file.keptReason.empty()) return; // no file (any more)
-  if (!mayMoveAside) {
-    log::warning("preferences: " + path_.string() + " cannot be used (" +
-                 (file.problem.empty() ? file.keptReason : file.problem) + "); starting empty");
-    return;
+  std::string problem;
+  if (!file.aside.empty())
+    problem = path_.string() + " is damaged (" + file.problem + "); kept it as " + file.aside.filename().string();
+  else if (!file.keptReason.empty())
+    problem = path_.string() + " cannot be used (" + (file.problem.empty() ? file.keptReason : file.problem) + ")";
+  if (!file.keptReason.empty() && mayMoveAside) {
+    // A damaged file still in its place must not be overwritten blind.
+    blockedReason_ = file.keptReason;
+    problem += " and " + file.keptReason;
   }
-  blockedReason_ = file.keptReason;
-  const std::string what = file.problem.empty() ? file.keptReason
-                                                : path_.string() + " is damaged (" + file.problem + ") and " +
-                                                      file.keptReason;
-  log::error("preferences: " + what + "; starting empty, and saving is off so the file is not overwritten");
+  if (loadPrevious(mayMoveAside, problem)) return;
+  if (problem.empty()) return; // no file at all: a first start
+  if (!file.keptReason.empty() && mayMoveAside)
+    log::error("preferences: " + problem + "; starting empty, and saving is off so the file is not overwritten");
+  else
+    log::warning("preferences: " + problem + "; " + (file.aside.empty() ? "starting" : "started") + " empty");
+}
+
+bool Preferences::loadPrevious(bool mayMoveAside, const std::string& newestProblem) {
+  Entries read;
+  StoredFile file = readStoredFile(previousPath_, kMaxFileBytes,
+                                   [&](std::string_view bytes, std::string& reason) {
+                                     return decode(bytes, read, reason);
+                                   },
+                                   mayMoveAside);
+  if (!file.aside.empty() || (!file.accepted && !file.keptReason.empty()))
+    log::warning("preferences: the previous save " + previousPath_.string() + " cannot be used either (" +
+                 (file.problem.empty() ? file.keptReason : file.problem) + ")" +
+                 (file.aside.empty() ? std::string() : "; kept it as " + file.aside.filename().string()));
+  if (!file.accepted) return false;
+  // Only the last save is lost: the one before it is whole.
+  log::warning("preferences: " + (newestProblem.empty() ? path_.string() + " is missing" : newestProblem) +
+               "; loaded the previous save from " + previousPath_.filename().string());
+  entries_ = std::move(read);
+  lastGood_ = std::move(file.bytes);
+  previousWritten_ = true;
+  return true;
 }
 
 bool Preferences::hasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
@@ -253,17 +281,29 @@ std::string Preferences::saveBlockedReason() const {
   return blockedReason_;
 }
 
+bool Preferences::write(const std::filesystem::path& path, const std::string& bytes) {
+  std::string error;
+  if (writeFileAtomically(path, bytes, error)) return true;
+  if (error != lastSaveError_) log::error("preferences: could not save: " + error);
+  lastSaveError_ = error;
+  return false;
+}
+
 bool Preferences::save() {
   // Saving off was announced when the store was made; each refused save stays quiet.
   if (!canSave()) return false;
   if (!dirty_) return true;
-  std::string error;
-  if (!writeFileAtomically(path_, encode(entries_), error)) {
-    if (error != lastSaveError_) log::error("preferences: could not save: " + error);
-    lastSaveError_ = error;
-    return false;
+  // The generation being replaced goes beside it first: a new file that is later
+  // damaged then costs this save only. Without that copy the save does not go on.
+  if (!lastGood_.empty() && !previousWritten_) {
+    if (!write(previousPath_, lastGood_)) return false;
+    previousWritten_ = true;
   }
+  std::string bytes = encode(entries_);
+  if (!write(path_, bytes)) return false;
   lastSaveError_.clear();
+  lastGood_ = std::move(bytes);
+  previousWritten_ = false;
   dirty_ = false;
   return true;
 }

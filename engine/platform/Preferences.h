@@ -1,9 +1,11 @@
 #pragma once
 // The preferences store: text and integer values under text keys, kept in one
 // file of the data folder, written atomically (a reader in another process sees
-// the old file or the new one whole). Texts are UTF-16 and come back exactly as stored,
-// lone surrogates included. Changes stay in memory until save(), which also
-// runs when the store is destroyed with unsaved changes (the game writes on quit).
+// the old file or the new one whole). The generation before the newest is kept
+// beside it, so one damaged byte costs at most the last save, never the record.
+// Texts are UTF-16 and come back exactly as stored, lone surrogates included.
+// Changes stay in memory until save(), which also runs when the store is
+// destroyed with unsaved changes (the game writes on quit).
 #include "engine/core/WorldModule.h"
 
 #include <cstdint>
@@ -18,6 +20,8 @@ namespace engine {
 class Preferences : public WorldModule {
 public:
   static constexpr const char* kFileName = "preferences.dat";
+  /// The generation before the newest, loaded when the newest is damaged or gone.
+  static constexpr const char* kPreviousFileName = "preferences.dat.previous";
 
   enum class Access {
     readWrite,
@@ -26,11 +30,12 @@ public:
     readOnly,
   };
 
-  /// Loads "preferences.dat" from the folder. A missing file starts empty; a
-  /// damaged, unreadable or oversize one is moved aside (warning) and the store
-  /// starts empty. When it cannot be moved aside the store starts empty with
-  /// saving turned off, so the file is never overwritten blind. An empty folder
-  /// path gives a memory-only store.
+  /// Loads "preferences.dat" from the folder. A damaged, unreadable or oversize
+  /// one is moved aside (warning); then, or when it is missing, the previous
+  /// generation is loaded (warning) if there is a good one, else the store starts
+  /// empty. When a damaged file cannot be moved aside, saving is turned off, so
+  /// the file is never overwritten blind. An empty folder path gives a
+  /// memory-only store.
   explicit Preferences(const std::filesystem::path& folder, Access access = Access::readWrite);
   /// A store in memory only (no data folder): nothing is read or written.
   Preferences() = default;
@@ -56,8 +61,9 @@ public:
   void deleteKey(std::string_view key);
   void deleteAll();
 
-  /// Writes the store when it has unsaved changes. False when the write fails
-  /// (the previous file stays as it was; the error is logged once, not at every
+  /// Writes the store when it has unsaved changes: first the generation it
+  /// replaces to "preferences.dat.previous", then the new one. False when a write
+  /// fails (the files on disk stay whole; the error is logged once, not at every
   /// retry) or when saving is off (memory only, read-only, or a file in the way).
   bool save();
   bool hasUnsavedChanges() const { return dirty_; }
@@ -79,10 +85,14 @@ public:
 private:
   static constexpr std::size_t kMaxFileBytes = std::size_t(64) << 20;
   void load(bool mayMoveAside);
+  bool loadPrevious(bool mayMoveAside, const std::string& newestProblem);
+  bool write(const std::filesystem::path& path, const std::string& bytes);
   void set(std::string_view key, Value value);
 
-  std::filesystem::path path_;
+  std::filesystem::path path_, previousPath_;
   Entries entries_;
+  std::string lastGood_;        // the bytes of the newest generation on disk, as last read or written
+  bool previousWritten_ = false; // "preferences.dat.previous" holds lastGood_ already
   bool dirty_ = false;
   std::string blockedReason_; // why saving is off for a store that has a file
   std::string lastSaveError_; // logged already; the same failure again stays quiet

@@ -98,4 +98,36 @@ std::string utf16ToUtf8(std::u16string_view utf16) {
   return out;
 }
 
+std::string printable(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  auto escape = [&out](unsigned char c) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += "\\x";
+    out += kHex[c >> 4];
+    out += kHex[c & 0xF];
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F) {
+      escape(c);
+    } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+      // U+0080 to U+009F, the C1 controls (CSI among them) in UTF-8.
+      escape(c);
+      escape(static_cast<unsigned char>(text[++i]));
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+std::string shownPath(std::string_view path, std::size_t longest) {
+  if (path.size() <= longest) return printable(path);
+  const std::size_t head = longest / 2, tail = longest / 4;
+  return printable(path.substr(0, head)) + "..." + printable(path.substr(path.size() - tail)) + " (" +
+         std::to_string(path.size()) + " bytes)";
+}
+
 } // namespace engine

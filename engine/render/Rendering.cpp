@@ -150,7 +150,9 @@ void Rendering::reportFrameTime(float seconds, float targetSeconds) {
   std::snprintf(line, sizeof line, "render: 3D view at %.0f%% of the window (frames took %.1f ms, aiming at %.1f ms)",
                 static_cast<double>(scaleController_.scale()) * 100.0,
                 static_cast<double>(scaleController_.smoothedSeconds()) * 1e3, static_cast<double>(targetSeconds) * 1e3);
-  log::info(line);
+  // Said once; the steps that follow are for whoever tunes the scale.
+  log::write(scaleReported_ ? LogLevel::debug : LogLevel::info, line);
+  scaleReported_ = true;
 }
 
 Camera* Rendering::mainCamera() const {

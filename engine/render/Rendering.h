@@ -171,6 +171,7 @@ private:
   float renderScale_ = 1.0f;
   bool autoScale_ = false;
   RenderScaleController scaleController_;
+  bool scaleReported_ = false; // the first change of the automatic scale was logged
   std::map<int, RenderSettings> sceneSettings_;
   RenderSettings fallbackSettings_;
   Connection unloadListener_;

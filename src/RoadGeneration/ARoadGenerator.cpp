@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -39,8 +40,25 @@ void ARoadGenerator::CreateRoad() {
   ResetEngine();
 }
 
+namespace {
+/// Mirroring in local x keeps a piece whole only when its start faces along its
+/// root's z axis: then the mirrored start faces the same way.
+bool StartIsAlongZ(const RoadSection& roadSectionTemplate) {
+  const engine::GameObject* start = roadSectionTemplate._startPoint.get();
+  if (!start) return true; // nothing to turn; a missing start is reported where it is used
+  const engine::Vec3 local =
+      roadSectionTemplate.transform().inverseTransformDirection(start->transform().forward());
+  return std::fabs(local.x) <= 1e-4f * engine::math::magnitude(local);
+}
+} // namespace
+
 void ARoadGenerator::CreatePrototypes() {
-  if (_autoHorizontalFlipPieces) engine::log::warning("RoadSection auto flip only works when start is along z axis!");
+  // Warned about only when some template's start would turn when mirrored.
+  if (_autoHorizontalFlipPieces &&
+      std::any_of(_roadSectionChoices.begin(), _roadSectionChoices.end(), [](const auto& t) {
+        return t && !StartIsAlongZ(*t);
+      }))
+    engine::log::warning("RoadSection auto flip only works when start is along z axis!");
   prototypes.clear();
   for (std::size_t i = 0; i < _roadSectionChoices.size(); ++i) {
     RoadSection* roadSectionTemplate = _roadSectionChoices[i].get();
@@ -141,6 +159,11 @@ void ARoadGenerator::ResetEngine() {
     if (RoadSection* s = p.get()) _prototypeScratch.push_back(s);
   _orderScratch.clear();
   GetPiecesInPreferenceOrder(_prototypeScratch, _orderScratch);
+  // The plain prototype of the open road's template: every other one is mirrored.
+  const std::size_t straight = static_cast<std::size_t>(std::max(0, _openRoadAheadTemplate)) *
+                               (_autoHorizontalFlipPieces ? 2u : 1u);
+  _choiceEngine.SetOpenRoadAhead(straight < prototypes.size() ? prototypes[straight].get() : nullptr,
+                                 _openRoadAheadPieces);
   _choiceEngine.Reset(currentPieces, _orderScratch, _choiceEngineCheckDepth);
   _framesSinceReset = 0;
 }

@@ -22,6 +22,12 @@ struct ARoadGeneratorSettings {
 
   /// How many pieces the engine must be able to chain after the road end.
   int _choiceEngineCheckDepth = 5;
+  /// Open road the search keeps beyond its chain, so the road never runs into a
+  /// pocket of itself: this many plain copies of the template at
+  /// _openRoadAheadTemplate (a straight) laid on from the chain's end must fit. A
+  /// chain without that room is laid only when no chain has it. 0: the chain alone.
+  int _openRoadAheadPieces = 0;
+  int _openRoadAheadTemplate = 0; ///< index into _roadSectionChoices
   /// The pieces the road is made of; their order fixes PieceTypeId.
   std::vector<engine::Handle<RoadSection>> _roadSectionChoices;
   /// Parent of every laid piece; its world scale is the scale pieces appear at.

@@ -24,6 +24,12 @@ void RoadGeneratorChoiceEngine::Reset(const std::vector<engine::Handle<RoadSecti
   std::fill(_alignedBranch.begin(), _alignedBranch.end(), -1);
   _stepsSinceReset = 0;
   _impossible = false;
+  _wantOpenRoad = _openRoadPieces > 0 && _openRoadPiece;
+}
+
+void RoadGeneratorChoiceEngine::SetOpenRoadAhead(RoadSection* straight, int pieces) {
+  _openRoadPiece = straight;
+  _openRoadPieces = straight ? std::max(0, pieces) : 0;
 }
 
 bool RoadGeneratorChoiceEngine::IsSearching() const {
@@ -52,23 +58,37 @@ bool RoadGeneratorChoiceEngine::AlignCandidates(int depth) {
   return true;
 }
 
+bool RoadGeneratorChoiceEngine::OverlapsRoadOrChain(const RoadSectionShape& shape, int chainPieces) const {
+  if (_currentPiecesInWorld)
+    for (const auto& handle : *_currentPiecesInWorld)
+      if (RoadSection* laid = handle.get(); laid && shape.DoesOverlapWith(laid->GetShape())) return true;
+  for (int d = 0; d < chainPieces; ++d)
+    if (shape.DoesOverlapWith(_aligned[static_cast<std::size_t>(d)])) return true;
+  return false;
+}
+
+bool RoadGeneratorChoiceEngine::HasOpenRoadAhead(int depth) {
+  RoadSection* straight = _openRoadPiece.get();
+  if (!straight) return true;
+  TransformData at = _aligned[static_cast<std::size_t>(depth)].End;
+  for (int k = 0; k < _openRoadPieces; ++k) {
+    straight->GetShape().GetTranslatedCopyInto(at, _openRoadShape);
+    if (OverlapsRoadOrChain(_openRoadShape, depth + 1)) return false;
+    at = _openRoadShape.End;
+  }
+  return true;
+}
+
 void RoadGeneratorChoiceEngine::Step() {
   if (!IsSearching()) return;
   ++_statistics.steps;
   ++_stepsSinceReset;
   const int depth = std::max(0, _combinationGenerator.GetCurrentDepth());
   bool overlaps = !AlignCandidates(depth);
-  const RoadSectionShape& newest = _aligned[static_cast<std::size_t>(depth)];
-  if (!overlaps && _currentPiecesInWorld) {
-    for (const auto& handle : *_currentPiecesInWorld) {
-      RoadSection* laid = handle.get();
-      if (laid && newest.DoesOverlapWith(laid->GetShape())) {
-        overlaps = true;
-        break;
-      }
-    }
-  }
-  for (int d = 0; !overlaps && d < depth; ++d) overlaps = newest.DoesOverlapWith(_aligned[static_cast<std::size_t>(d)]);
+  if (!overlaps) overlaps = OverlapsRoadOrChain(_aligned[static_cast<std::size_t>(depth)], depth);
+  // A whole chain must leave open road beyond it, while any chain may.
+  const bool whole = depth == static_cast<int>(_combinationGenerator.GetState().size()) - 1;
+  if (!overlaps && whole && _wantOpenRoad) overlaps = !HasOpenRoadAhead(depth);
 
   if (!overlaps) {
     _combinationGenerator.StepValid();
@@ -77,6 +97,15 @@ void RoadGeneratorChoiceEngine::Step() {
   try {
     _combinationGenerator.StepInvalid();
   } catch (const DFSCombinationGenerator::OutOfCombinationsException&) {
+    if (_wantOpenRoad) {
+      // No chain has open road beyond it: search again for any chain.
+      _wantOpenRoad = false;
+      ++_statistics.searchesWithoutOpenRoad;
+      _combinationGenerator.Reset(static_cast<int>(_candidatePrototypes.size()),
+                                  static_cast<int>(_combinationGenerator.GetState().size()));
+      std::fill(_alignedBranch.begin(), _alignedBranch.end(), -1);
+      return;
+    }
     engine::log::warning("No Choice Found!");
     ++_statistics.exhaustedSearches;
     _impossible = true;

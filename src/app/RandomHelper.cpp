@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <cstdint>
 #include <string>
 
 namespace velora {
@@ -10,7 +11,8 @@ void RandomHelper::AwakeSystem() {
   if (fixedSeed) _randomUtil.emplace(*fixedSeed);
   else _randomUtil.emplace();
   _seed = _randomUtil->Seed();
-  engine::log::info("SETUP: RandomHelper seed: " + std::to_string(_seed));
+  // The seed's 32 bits, as --seed takes them back.
+  engine::log::info("SETUP: RandomHelper seed: " + std::to_string(static_cast<std::uint32_t>(_seed)));
 }
 
 ::velora::RandomUtil& RandomHelper::RandomUtil() {

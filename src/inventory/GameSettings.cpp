@@ -6,6 +6,7 @@
 #include "inventory/PlayerInventory.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace velora {
 namespace {
@@ -20,6 +21,12 @@ float StoredVolume(const PlayerInventory& p, const char* key) {
                        FormatInvariant(kept));
   return kept;
 }
+
+/// Every key SaveSettings writes.
+constexpr const char* kStoredKeys[] = {"EffectsVolume",   "MusicVolume",         "invertedControls",
+                                       "steeringFeedback", "cameraModeIndex",     "cameraMovementModeIndex",
+                                       "steeringSensitivity", "ShowExtraGameUI",  "InputModeIndex",
+                                       "PostProcessing",   "Shadows"};
 
 } // namespace
 
@@ -44,6 +51,14 @@ void GameSettings::LoadSettings() {
   inputModeIndex = p.GetGameSetting<std::int32_t>("InputModeIndex", 0);
   ghostsOn = p.GetGameSetting<bool>("Ghosts", true);
   UpdateGraphicsSettings();
+  // A record without them (a first start) keeps what was read from now on, so the
+  // look-ups above log their misses on the first start only.
+  const bool allStored = std::all_of(std::begin(kStoredKeys), std::end(kStoredKeys),
+                                     [&p](const char* key) { return p.IsGameSettingSaved(key); });
+  if (!allStored) {
+    SaveSettings();
+    p.Save();
+  }
 }
 
 void GameSettings::SaveSettings() {

@@ -6,11 +6,12 @@
 #include "engine/platform/AppInfo.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace velora {
 namespace {
-void AppendInt(std::string& text, int value) {
-  char buffer[16];
+void AppendInt(std::string& text, long long value) {
+  char buffer[24];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
   text.append(buffer, ec == std::errc() ? end : buffer);
 }
@@ -28,7 +29,7 @@ void DebugPopupPopulate::physicsStep() {
   _text += '\n';
   if (engine::Scene* scene = world().activeScene()) _text += scene->name();
   _text += '\n';
-  AppendInt(_text, _seed);
+  AppendInt(_text, static_cast<std::uint32_t>(_seed)); // as --seed takes it
   _text += '\n';
   AppendInt(_text, _carTracker ? _carTracker->GetCurrentSectionN() : -1);
   _text += '\n';

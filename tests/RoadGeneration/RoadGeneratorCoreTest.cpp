@@ -25,7 +25,7 @@ TEST_F(CoreFixture, TwoTemplatesGiveFourPrototypesInOrder) {
   RoadSection& a = Straight("A");
   RoadSection& b = Straight("B");
   auto& g = MakeGenerator<ScriptedRoadGenerator>({&a, &b}, [](auto&) {});
-  EXPECT_TRUE(log.contains("RoadSection auto flip only works when start is along z axis!", LogLevel::warning));
+  EXPECT_FALSE(log.contains("auto flip")) << "both starts face along z: mirroring them is right";
   ASSERT_EQ(g.prototypes.size(), 4u);
   const char* names[] = {"A Prototype", "A PrototypeFlipped", "B Prototype", "B PrototypeFlipped"};
   for (std::size_t i = 0; i < 4; ++i) {
@@ -36,6 +36,25 @@ TEST_F(CoreFixture, TwoTemplatesGiveFourPrototypesInOrder) {
     EXPECT_EQ(p.transform().localScale().x, i % 2 == 1 ? -1.0f : 1.0f);
     EXPECT_FALSE(p.gameObject().activeSelf());
     EXPECT_EQ(p.transform().parent(), &g.transform());
+  }
+}
+
+TEST_F(CoreFixture, AStartThatMirroringWouldTurnIsWarnedAbout) {
+  RoadSection& along = Straight("Along z");
+  RoadSection& turned = Straight("Turned");
+  turned._startPoint->transform().setLocalRotation(engine::math::euler(0, 30, 0));
+  // A start facing straight back is still along z.
+  RoadSection& reversed = Straight("Reversed");
+  reversed._startPoint->transform().setLocalRotation(engine::math::euler(0, 180, 0));
+  struct Row {
+    std::vector<RoadSection*> templates;
+    bool warned;
+  } rows[] = {{{&along, &reversed}, false}, {{&along, &turned}, true}};
+  for (const Row& r : rows) {
+    engine::LogCapture log;
+    MakeGenerator<ScriptedRoadGenerator>(r.templates, [](auto&) {});
+    EXPECT_EQ(log.count("RoadSection auto flip only works when start is along z axis!"), r.warned ? 1 : 0)
+        << r.templates.back()->gameObject().name();
   }
 }
 
@@ -164,6 +183,49 @@ TEST_F(CoreFixture, LooksAheadPastAPieceThatLeadsIntoADeadEnd) {
   };
   EXPECT_EQ(pick(1), 0); // one piece deep, the preferred piece fits
   EXPECT_EQ(pick(5), 1); // five deep, only the jog leads to a clear chain
+}
+
+TEST_F(CoreFixture, PrefersAChainThatLeavesOpenRoadBeyondIt) {
+  // A wall ahead, behind room for one piece: a chain of one fits either way, but
+  // only the jog leaves straight road open beyond it.
+  struct Row {
+    const char* what;
+    engine::Vec3 wallMin, wallMax;
+    int openRoadPieces;
+    int chosen;            // PieceTypeId: 0 straight ahead, 1 the jog
+    long withoutOpenRoad;  // searches that had to do without
+  } rows[] = {
+      {"the chain alone", {-20, -1, 25}, {20, 1, 35}, 0, 0, 0},
+      {"open road asked for", {-20, -1, 25}, {20, 1, 35}, 2, 1, 0},
+      // No chain has it: a plain one is laid, with no "No Choice Found!".
+      {"no open road anywhere", {-100, -1, 25}, {100, 1, 35}, 2, 0, 1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    for (engine::Transform* child : container.transform().children()) world.destroy(child->gameObject());
+    world.frame(0.0f);
+    engine::GameObject& wall = MakeBoxPiece(world, {"Wall", {0, 0, 1}, 0, 0, r.wallMin, r.wallMax},
+                                            &container.transform()).gameObject();
+    engine::GameObject& start = Straight("Start").gameObject();
+    start.transform().setParent(&container.transform());
+    wall.setActive(true);
+    start.setActive(true);
+
+    RoadSection& ahead = Straight("Ahead");
+    RoadSection& jog = MakeBoxPiece(world, {"Jog", {60, 0, 10}, 0, 0, {-2, -1, 0.5f}, {62, 1, 9.5f}});
+    engine::LogCapture log;
+    auto& g = MakeGenerator<ScriptedRoadGenerator>({&ahead, &jog}, [&r](auto& gen) {
+      gen._autoHorizontalFlipPieces = false;
+      gen._choiceEngineCheckDepth = 1;
+      gen._openRoadAheadPieces = r.openRoadPieces;
+      gen._openRoadAheadTemplate = 0; // the straight
+    });
+    g.ChoiceEngine().StepUntilChoiceIsFound();
+    ASSERT_TRUE(g.ChoiceEngine().HasFoundChoice());
+    EXPECT_EQ(g.ChoiceEngine().GetChoicePrototype().PieceTypeId, r.chosen);
+    EXPECT_EQ(g.ChoiceEngine().GetStatistics().searchesWithoutOpenRoad, r.withoutOpenRoad);
+    EXPECT_FALSE(log.contains("No Choice Found!"));
+  }
 }
 
 TEST_F(CoreFixture, GetChoicePrototypeWithoutASolutionThrows) {

@@ -140,8 +140,8 @@ TEST(GameSystems, TheGamesTemplateStartsEverySystemOnFirstUse) {
   EXPECT_NE(RandomHelper::Instance(), nullptr);
   EXPECT_FALSE(log.contains("Could not instantiate"));
   EXPECT_FALSE(log.contains("Systems object already exists")); // the template's order needs no retry
-  EXPECT_TRUE(log.contains("SETUP: RandomHelper seed: " + std::to_string(RandomHelper::Instance()->Seed()),
-                           LogLevel::info));
+  const auto seed = static_cast<std::uint32_t>(RandomHelper::Instance()->Seed());
+  EXPECT_TRUE(log.contains("SETUP: RandomHelper seed: " + std::to_string(seed), LogLevel::info));
 }
 
 TEST(GameSystems, ASeededRunSeedsTheSharedRandomSource) {
@@ -154,6 +154,14 @@ TEST(GameSystems, ASeededRunSeedsTheSharedRandomSource) {
     for (int i = 0; i < 3; ++i) d.push_back(RandomHelper::Instance()->RandomUtil().Value());
   }
   EXPECT_EQ(draws[0], draws[1]);
+
+  // The seed is logged as --seed takes it: 4294967295, not -1.
+  config.randomSeed = static_cast<int>(0xFFFFFFFFu);
+  LogCapture log;
+  testing_support::SystemsWorld w(config);
+  ASSERT_NE(RandomHelper::Instance(), nullptr);
+  EXPECT_TRUE(log.contains("SETUP: RandomHelper seed: 4294967295", LogLevel::info));
+  EXPECT_FALSE(log.contains("seed: -"));
 }
 
 TEST(GameSystems, TearDownStartsAfresh) {

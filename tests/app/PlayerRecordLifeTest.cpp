@@ -1,5 +1,6 @@
 // The player record over whole runs of the game: quitting and starting again, and
-// a process killed at any moment while it changes scenes.
+// a process killed at any moment while it changes scenes (the record and the
+// generation kept beside it stay whole).
 #include "app/MySceneManager.h"
 #include "app/SystemsFixture.h"
 #include "engine/Services.h"
@@ -143,6 +144,20 @@ TEST(PlayerRecordLife, AProcessKilledWhileChangingScenesAlwaysLeavesAWholeRecord
     lastCoins = coins;
     EXPECT_FALSE(log.contains("damaged")) << "trial " << trial;
     EXPECT_FALSE(log.contains("Could not deserialize")) << "trial " << trial;
+
+    // The generation kept beside it is whole too, and at most one save behind.
+    const auto previous = folder.path() / engine::Preferences::kPreviousFileName;
+    if (std::filesystem::exists(previous)) {
+      TempFolder alone;
+      std::filesystem::copy_file(previous, alone / engine::Preferences::kFileName);
+      SystemsWorld::Options fromPrevious;
+      fromPrevious.folder = alone.path();
+      SystemsWorld older(fromPrevious);
+      expectEveryRecordKey(older.preferences());
+      const int previousCoins = older.system<PlayerInventory>().Coins().GetValue();
+      EXPECT_LE(previousCoins, coins) << "trial " << trial;
+      EXPECT_GE(previousCoins, coins - 1) << "trial " << trial << ": more than one save behind";
+    }
     if (HasFailure()) break;
   }
   std::set<std::string> names;

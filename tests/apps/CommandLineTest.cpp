@@ -33,6 +33,8 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
       {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window"},
       {{"--screenshot", "a.png", "--headless"}, "--screenshot needs a window"},
       {{"--seed", "-3"}, "--seed"},
+      {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295"}, // played the run of seed 0
+      {{"--seed", "18446744073709551615"}, "--seed needs a whole number from 0 to 4294967295"},
       {{"--width", "10"}, "--width"},
       {{"--data-dir", ""}, "--data-dir"},
       {{"--drive", "1:2:1"}, "--drive: drive segment '1:2:1' needs a steering"},
@@ -54,7 +56,7 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
 
 TEST(CommandLine, ReadsEveryOption) {
   auto r = app::parseCommandLine({"--headless", "--frames", "600", "--seconds", "2.5", "--scene", "demo", "--seed",
-                                  "7", "--data-dir", "/tmp/x", "--drive", "circle", "--width", "640"});
+                                  "7", "--data-dir", "/tmp/x", "--drive", "circle", "--width", "640", "--verbose"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(*r.options.frames, 600);
@@ -65,6 +67,7 @@ TEST(CommandLine, ReadsEveryOption) {
   ASSERT_TRUE(r.options.drive.has_value());
   EXPECT_FALSE(r.options.drive->segments.empty());
   EXPECT_EQ(r.options.width, 640);
+  EXPECT_TRUE(r.options.verbose);
   EXPECT_FALSE(r.options.safeArea.has_value());
   auto notch = app::parseCommandLine({"--safe-area", "0,88.5,0,68"});
   ASSERT_EQ(notch.error, "");
@@ -88,6 +91,7 @@ TEST(CommandLine, TakesTheLongestRunsAndDecimalForms) {
       {"--seconds", "1e6"},
       {"--seconds", "0.25"},
       {"--seconds", ".5"},
+      {"--seed", "4294967295"}, // the largest seed the seeded sources hold
   };
   for (const auto& args : accepted) EXPECT_EQ(app::parseCommandLine(args).error, "") << args[1];
 }
@@ -117,10 +121,45 @@ TEST(App, UnknownSceneExitsTwo) {
   EXPECT_NE(err.str().find("nowhere"), std::string::npos);
 }
 
+TEST(App, NamesFromTheCommandLineAreEchoedWithoutTheirControlCharacters) {
+  // Echoed raw, a name could clear the terminal or forge a line of output.
+  const std::vector<std::string> args[] = {
+      {"--headless", "--scene", "\x1b[2Jnowhere\n"},
+      {"--headless", "--stage", "\x1b[2Jnowhere\n"},
+      {"--bogus\x1b[2J\n"},
+  };
+  for (const auto& a : args) {
+    std::ostringstream out, err;
+    EXPECT_EQ(app::main(a, out, err), 2);
+    EXPECT_NE(err.str().find("\\x1b[2J"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find('\x1b'), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("\n'"), std::string::npos) << err.str();
+  }
+}
+
 TEST(App, ListsScenesOneALine) {
   std::ostringstream out, err;
   EXPECT_EQ(app::main({"--list-scenes"}, out, err), 0);
   EXPECT_NE(out.str().find("demo\n"), std::string::npos);
+}
+
+/// Standard output on a full disk: nothing it is given gets written.
+class FullOutput : public std::streambuf {
+protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(App, OutputThatCannotBeWrittenFailsTheRun) {
+  // `velora --list-scenes > /dev/full` exited 0.
+  for (std::vector<std::string> args : {std::vector<std::string>{"--list-scenes"}, {"--help"}}) {
+    SCOPED_TRACE(args[0]);
+    FullOutput full;
+    std::ostream out(&full);
+    std::ostringstream err;
+    EXPECT_EQ(app::main(args, out, err), 1);
+    EXPECT_NE(err.str().find("velora: could not write to standard output"), std::string::npos) << err.str();
+  }
 }
 
 } // namespace

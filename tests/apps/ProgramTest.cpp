@@ -113,7 +113,7 @@ TEST_F(ProgramFixture, SoundFileThatCannotBeWrittenEndsAWindowedRunWithTheReason
   ProgramRun r = run({"--scene", "demo", "--frames", "2", "--width", "64", "--height", "64", "--audio-wav",
                       (scratch / "missing" / "run.wav").string()},
                      {"SDL_VIDEODRIVER", "LIBGL_ALWAYS_SOFTWARE=1"});
-  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_EQ(r.status, 1) << r.err;
   EXPECT_NE(r.err.find("velora: --audio-wav: "), std::string::npos) << r.err;
 }
 

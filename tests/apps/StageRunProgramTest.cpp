@@ -1,6 +1,9 @@
 // Scripted stage runs of the real program: the autopilot plays, the stage is left
-// and its summary printed as one JSON line and saved; the same seed plays the
-// same run; a stage that does not exist is refused with the list.
+// and its summary printed as one JSON line and saved (a run that could not be
+// saved fails and says so); the same seed plays the same run; a stage that does
+// not exist, or a scripted drive on a stage, is refused.
+#include "engine/platform/DataFolderLock.h"
+
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
 
@@ -59,10 +62,57 @@ TEST_F(StageRunProgram, UnknownStagesAndAutopilotsOutsideAStageAreRefused) {
   EXPECT_NE(r.err.find("forest wangan grassrally"), std::string::npos) << r.err;
   r = run({"--headless", "--scene", "drive", "--autopilot", "--seconds", "1"});
   EXPECT_EQ(r.status, 2);
+  // A stage is the player's or the autopilot's to drive: a drive pattern was ignored before.
+  for (std::vector<std::string> args : {std::vector<std::string>{"--stage", "forest"}, {"--autopilot"}}) {
+    args.insert(args.end(), {"--headless", "--drive", "circle", "--seconds", "1"});
+    r = run(args);
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find("--drive scripts the drive, test-track and car-drift scenes"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
   r = run({"--headless", "--stage", "FOREST", "--seconds", "1"}); // letter case does not matter
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("\"end\":\"time\""), std::string::npos) << r.out;
   EXPECT_NE(r.err.find("ran 60 frames of scene 'forest'"), std::string::npos) << r.err;
+}
+
+TEST_F(StageRunProgram, ASecondStartSaysOnlyWhatAPlayerOrAScriptNeeds) {
+  // Fifteen lines on every start before: settings looked up and not found, a
+  // mirroring warning for pieces that mirror well, the music's render time.
+  ProgramRun first = run({"--headless", "--stage", "forest", "--autopilot", "--seconds", "1", "--seed", "5"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_NE(first.err.find("GameSettings: Could not get "), std::string::npos) << "a first start finds no settings";
+  ProgramRun second = run({"--headless", "--stage", "forest", "--autopilot", "--seconds", "1", "--seed", "5"});
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(second.err, "SETUP: RandomHelper seed: 5\nvelora: ran 60 frames of scene 'forest' headless\n");
+}
+
+TEST_F(StageRunProgram, ARunWhoseSaveFailsSaysSoAndFails) {
+  // The device id fits on the disk, the record does not: it ended with exit 0
+  // and a coin total that was never stored.
+  ProgramRun r = testing_support::runProgramOnAFullDisk(
+      VELORA_BINARY, {"--headless", "--stage", "forest", "--seconds", "2", "--data-dir", data.path().string()}, 100);
+  EXPECT_EQ(r.status, 1) << r.err;
+  const nlohmann::json line = nlohmann::json::parse(r.out, nullptr, false);
+  ASSERT_TRUE(line.is_object()) << r.out;
+  EXPECT_EQ(line.value("saved", true), false) << r.out;
+  EXPECT_NE(r.err.find("error: preferences: could not save: cannot write " + (data / "preferences.dat").string() +
+                       ": File too large"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("velora: the run's coins and high score could not be saved"), std::string::npos) << r.err;
+
+  // With room on the disk the same run is saved, and the line has no mark.
+  r = run({"--headless", "--stage", "forest", "--seconds", "2"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.find("saved"), std::string::npos) << r.out;
+
+  // A second copy on the folder was told it saves nothing: not a failure, but marked.
+  engine::DataFolderLock owner = engine::DataFolderLock::acquire(data.path());
+  ASSERT_TRUE(owner.owned());
+  r = run({"--headless", "--stage", "forest", "--seconds", "2"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"saved\":false"), std::string::npos) << r.out;
 }
 
 } // namespace

@@ -1,5 +1,10 @@
-// The test-track scene from the command line: scripted driving printed as CSV.
+// The test-track scene from the command line: scripted driving printed as CSV,
+// and a car that leaves the slab.
 #include "apps/velora/App.h"
+#include "car/TestTrackFixture.h"
+#include "content/cars/CarFloor.h"
+
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +56,21 @@ TEST(TestTrackScene, ABadPatternIsAnErrorWithTheUsage) {
   EXPECT_EQ(app::main({"--headless", "--scene", "test-track", "--drive", "3:0"}, out, err), 2);
   EXPECT_NE(err.str().find("DURATION:STEER:THROTTLE"), std::string::npos);
   EXPECT_NE(err.str().find("Usage: velora"), std::string::npos);
+}
+
+TEST(TestTrackScene, ACarOffTheSlabIsPutBackWhereItStartedNotLeftFalling) {
+  // It fell for the rest of the run, reaching 1.4 million m/s.
+  cartest::TestTrack track;
+  const engine::Vec3 start = track.car->transform().position();
+  track.place({320.0f, 0.0f, 0.0f}); // beyond the slab's edge at x = 300
+  engine::LogCapture log;
+  float lowest = 0.0f;
+  track.run(5.0f, [&] { lowest = std::min(lowest, track.car->transform().position().y); });
+  EXPECT_GT(lowest, -35.0f);
+  EXPECT_EQ(log.count("CarFloor: the car fell below -30 m; put it back where it started"), 1);
+  EXPECT_EQ(content::CarFloor::Of(track.world).Catches(), 1);
+  EXPECT_LT(engine::math::magnitude(track.car->transform().position() - start), 1.0f);
+  EXPECT_EQ(track.wheelsGrounded(), 4);
 }
 
 } // namespace

@@ -1,7 +1,12 @@
 // The default scene as a player meets it: the car drives off on the endless road,
-// turns the way the held key says and goes back on the road when asked.
+// turns the way the held key says and goes back on the road when asked, or when
+// it falls below the scene.
 #include "car/CarController.h"
 #include "content/Content.h"
+#include "content/cars/CarFloor.h"
+#include "road/CarTracker.h"
+
+#include "engine/core/Log.h"
 
 #include "engine/core/ScriptedInput.h"
 #include "engine/core/World.h"
@@ -47,6 +52,21 @@ TEST_F(DriveScene, HeldKeysSteerAndRPutsTheCarBack) {
   EXPECT_LT(math::magnitude(car()->GetVelocity()), 1.0f);
   run(30);
   EXPECT_TRUE(car()->IsGrounded()) << "put back onto the road, not beside or above it";
+}
+
+TEST_F(DriveScene, ACarBelowTheSceneIsPutBackOnTheRoad) {
+  run(120);
+  ASSERT_NE(car(), nullptr);
+  const int reached = car()->getComponent<velora::CarTracker>()->GetMaxRoadSectionN();
+  ASSERT_GE(reached, 0);
+  LogCapture log;
+  car()->SetPositionByCenter(car()->transform().position() + Vec3(0.0f, -60.0f, 0.0f)); // through the field
+  run(1);
+  EXPECT_EQ(log.count("CarFloor: the car fell below -30 m; put it back on the road"), 1);
+  run(60);
+  EXPECT_TRUE(car()->IsGrounded());
+  EXPECT_GE(car()->getComponent<velora::CarTracker>()->GetCurrentSectionN(), reached - 1);
+  EXPECT_EQ(content::CarFloor::Of(world).Catches(), 1);
 }
 
 } // namespace

@@ -35,13 +35,24 @@ TEST(GameSettings, FirstStartDefaults) {
   EXPECT_EQ(s.InputMode(), CarInputMode::CenteredSlider);
   EXPECT_TRUE(s.ghostsOn);
   EXPECT_EQ(log.count("GameSettings: Could not get "), 12); // one per setting
+
+  // The defaults are kept at once: the next start finds them all, and says nothing.
+  w.restart();
+  log.clear();
+  EXPECT_EQ(w.system<GameSettings>().steeringSensitivity, 5);
+  EXPECT_EQ(log.count("GameSettings: Could not get "), 0);
+  for (const char* key : {"EffectsVolume", "MusicVolume", "invertedControls", "steeringFeedback", "cameraModeIndex",
+                          "cameraMovementModeIndex", "steeringSensitivity", "ShowExtraGameUI", "InputModeIndex",
+                          "PostProcessing", "Shadows", "Ghosts"})
+    EXPECT_TRUE(w.system<PlayerInventory>().IsGameSettingSaved(key)) << key;
 }
 
 TEST(GameSettings, LegacyMutedKeysAreReadUntilVolumesAreStored) {
   SystemsWorld w;
   {
+    // A record of an older game: its settings are the muted flags alone.
     PlayerInventory& p = w.system<PlayerInventory>();
-    p.SetGameSetting("musicMuted", true);
+    p.DataStore().Data().SetGameSettings({{u"musicMuted", u"True"}});
     ASSERT_TRUE(p.Save());
   }
   w.restart();

@@ -1,5 +1,5 @@
 // The player record in the preferences store: first start, other format versions,
-// damaged keys, and an exact round trip of every field.
+// damaged keys, a damaged store file, and an exact round trip of every field.
 #include "Storage/PrefsJsonStorage.h"
 #include "Utils/TextUtil.h"
 #include "app/SystemsFixture.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <regex>
 
 namespace {
@@ -143,6 +144,57 @@ TEST(InventoryRecord, DamagedKeysAreRepairedOnLoad) {
     EXPECT_EQ(store.Data().GetSelectedCarName(), u"") << r.what;
     EXPECT_EQ(log.contains("Could not deserialize to object of type Int32 with JSON: \n"), !r.coins) << r.what;
   }
+}
+
+TEST(InventoryRecord, ADamagedNewestStoreFileLoadsThePreviousSaveNotANewRecord) {
+  // One flipped bit used to start the player again from nothing (coins 42 -> 0).
+  TempFolder dir;
+  engine::Random random(1);
+  {
+    engine::Preferences prefs(dir.path());
+    InventoryDataStore store(prefs, "device", random);
+    store.Data().SetCoins(ObfuscatedInt(42));
+    ASSERT_TRUE(store.Save());
+    store.Data().SetHighScore(u"forest", 1234); // the last save: the one a damaged file may cost
+    ASSERT_TRUE(store.Save());
+  }
+  const auto newestPath = dir / engine::Preferences::kFileName;
+  const auto previousPath = dir / engine::Preferences::kPreviousFileName;
+  const std::string newest = testing_support::readBytes(newestPath);
+  const std::string previous = testing_support::readBytes(previousPath);
+
+  struct Trial {
+    std::string what, bytes;
+  };
+  std::vector<Trial> flips, cuts;
+  for (std::size_t i = 0; i < newest.size(); ++i) {
+    std::string d = newest;
+    d[i] = static_cast<char>(d[i] ^ 0x01);
+    flips.push_back({"byte " + std::to_string(i) + " flipped", d});
+  }
+  for (std::size_t n = 0; n < newest.size(); ++n) cuts.push_back({"cut at " + std::to_string(n), newest.substr(0, n)});
+  auto kept = [&](const std::vector<Trial>& trials) {
+    int keptCoins = 0;
+    for (const Trial& t : trials) {
+      SCOPED_TRACE(t.what);
+      for (const auto& name : dir.names()) std::filesystem::remove(dir / name);
+      testing_support::writeBytes(newestPath, t.bytes);
+      testing_support::writeBytes(previousPath, previous);
+      LogCapture log;
+      engine::Preferences prefs(dir.path());
+      InventoryDataStore store(prefs, "device", random);
+      const int coins = store.Data().GetCoins().GetValue();
+      EXPECT_EQ(coins, 42);
+      EXPECT_EQ(store.Data().GetHighScore(u"forest"), 0) << "the previous save, whole";
+      EXPECT_TRUE(log.contains("loaded the previous save", engine::LogLevel::warning));
+      keptCoins += coins == 42;
+      if (HasFailure()) break;
+    }
+    return keptCoins;
+  };
+  const int flipsKept = kept(flips), cutsKept = kept(cuts);
+  std::printf("[ previous  ] a %zu-byte record: %d of %zu flipped bytes and %d of %zu cuts kept the 42 coins\n",
+              newest.size(), flipsKept, flips.size(), cutsKept, cuts.size());
 }
 
 } // namespace

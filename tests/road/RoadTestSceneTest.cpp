@@ -1,7 +1,9 @@
-// The "road-test" scene: a scripted walk along the endless road, with its report.
+// The "road-test" scenes: a scripted walk along the endless road, with its report,
+// on every stage's road.
 #include "content/Content.h"
 
 #include "content/common/LaunchOptions.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "support/TestWorld.h"
 
@@ -13,7 +15,7 @@
 
 namespace {
 
-std::string RunScene(std::uint64_t seed, int seconds) {
+std::string RunScene(std::uint64_t seed, int seconds, const std::string& scene = "road-test") {
   std::ostringstream out;
   {
     testing_support::TestWorld world;
@@ -21,7 +23,7 @@ std::string RunScene(std::uint64_t seed, int seconds) {
     auto& launch = world.addModule(std::make_unique<content::LaunchOptions>());
     launch.output = &out;
     launch.seed = seed;
-    EXPECT_TRUE(world.loadScene("road-test"));
+    EXPECT_TRUE(world.loadScene(scene));
     for (int f = 0; f < seconds * 60; ++f) world.frame(1.0f / 60.0f);
     world.quitting.invoke();
   } // the reporter's own destruction prints nothing more
@@ -54,5 +56,30 @@ TEST(RoadTestScene, PrintsWhenTheSceneGoesWithoutAQuit) {
   }
   EXPECT_NE(out.str().find("\"pieces_laid\""), std::string::npos);
 }
+
+struct WaitCase {
+  const char* stage;
+  std::uint64_t seed; // one whose road wound into a pocket of itself within two minutes
+};
+
+class RoadWithoutWaits : public ::testing::TestWithParam<WaitCase> {};
+
+TEST_P(RoadWithoutWaits, TheRoadNeverWaitsForASearchThatFoundNoChoice) {
+  // The road used to wind into pockets of itself where no chain of pieces fit:
+  // "No Choice Found!", the road waited and the car caught up with its end.
+  engine::LogCapture log;
+  const std::string report = RunScene(GetParam().seed, 120, std::string("road-test-") + GetParam().stage);
+  const nlohmann::json line = nlohmann::json::parse(report, nullptr, false);
+  ASSERT_TRUE(line.is_object()) << report;
+  EXPECT_FALSE(line["road_waited"].get<bool>()) << report;
+  EXPECT_EQ(log.count("No Choice Found!"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, RoadWithoutWaits,
+                         ::testing::Values(WaitCase{"forest", 10}, WaitCase{"wangan", 15}, WaitCase{"grassrally", 9},
+                                           WaitCase{"industrial", 2}, WaitCase{"dock", 7}, WaitCase{"vaporwave", 9},
+                                           WaitCase{"canyon", 1}, WaitCase{"tokyo2", 1}, WaitCase{"raceway", 3},
+                                           WaitCase{"tutorial", 2}),
+                         [](const ::testing::TestParamInfo<WaitCase>& p) { return std::string(p.param.stage); });
 
 } // namespace

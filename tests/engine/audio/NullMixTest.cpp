@@ -145,7 +145,7 @@ TEST(NullAudioBackend, AWavThatCannotBeMadeSaysWhy) {
   NullAudioBackend backend;
   std::string why;
   EXPECT_FALSE(backend.recordToWav("/dev/null/no/such/folder/mix.wav", why));
-  EXPECT_NE(why.find("cannot write"), std::string::npos) << why;
+  EXPECT_EQ(why, "cannot create a file beside /dev/null/no/such/folder/mix.wav: Not a directory");
   EXPECT_FALSE(backend.finishWav(why));
 }
 

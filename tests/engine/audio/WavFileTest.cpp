@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include <sys/stat.h>
+
 namespace {
 using namespace engine;
 
@@ -36,6 +38,21 @@ TEST(WavFile, WrittenSamplesReadBackAndTheLoudestIsReported) {
   ASSERT_EQ(d.samples.size(), 5u);
   const float expected[] = {0.0f, 0.5f, -0.5f, 1.0f, -1.0f};
   for (int i = 0; i < 5; ++i) EXPECT_NEAR(d.samples[i], expected[i], 1.0f / 32767.0f) << i;
+}
+
+TEST(WavFile, WhatComesToThePathWhileWritingIsNotReplaced) {
+  testing_support::TempFolder dir;
+  const auto path = dir / "a.wav";
+  WavWriter w;
+  std::string why;
+  ASSERT_TRUE(w.open(path, 44100, 2, why)) << why;
+  const float s[] = {0.25f, -0.25f};
+  ASSERT_TRUE(w.write(s, 1));
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  EXPECT_FALSE(w.finish(why));
+  EXPECT_EQ(why, "cannot replace " + path.string() + ": not a regular file");
+  EXPECT_TRUE(std::filesystem::is_fifo(path));
+  EXPECT_EQ(dir.names(), (std::set<std::string>{"a.wav"})) << "the unfinished file is gone";
 }
 
 TEST(WavFile, UnusableFilesAreRefusedWithAReason) {

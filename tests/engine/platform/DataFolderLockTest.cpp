@@ -1,12 +1,15 @@
 // One running copy of the game owns a data folder.
 #include "engine/platform/DataFolderLock.h"
 
+#include "engine/core/Log.h"
+
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +66,54 @@ TEST(DataFolderLock, KilledOwnerLeavesNoStaleLock) {
   ::kill(child, SIGKILL);
   ::waitpid(child, nullptr, 0);
   EXPECT_TRUE(DataFolderLock::acquire(dir.path()).owned());
+}
+
+TEST(DataFolderLock, ALockFileThatIsNotAFileIsMovedAsideOnceAndTheLockTaken) {
+  // Saving was off on every start, with "Too many levels of symbolic links".
+  struct Case {
+    const char* name;
+    void (*make)(const std::filesystem::path& lock, const std::filesystem::path& elsewhere);
+    const char* kind;
+  } cases[] = {
+      {"folder", [](const auto& lock, const auto&) { std::filesystem::create_directories(lock / "keep me"); },
+       "a folder"},
+      {"link to a file",
+       [](const auto& lock, const auto& elsewhere) {
+         testing_support::writeBytes(elsewhere, "not the game's");
+         std::filesystem::create_symlink(elsewhere, lock);
+       },
+       "a symbolic link"},
+      {"dangling link", [](const auto& lock, const auto& elsewhere) { std::filesystem::create_symlink(elsewhere, lock); },
+       "a symbolic link"},
+      {"fifo", [](const auto& lock, const auto&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, "a FIFO"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir, other;
+    const auto lockPath = dir / DataFolderLock::kFileName;
+    c.make(lockPath, other / "file");
+    const bool victim = std::filesystem::exists(other / "file");
+    LogCapture log;
+    DataFolderLock lock = DataFolderLock::acquire(dir.path());
+    EXPECT_TRUE(lock.owned()) << lock.message();
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::warning);
+    EXPECT_NE(log.lines()[0].text.find(lockPath.string() + " was " + c.kind + ", not a lock file; kept it as " +
+                                       DataFolderLock::kFileName + ".damaged-"),
+              std::string::npos)
+        << log.lines()[0].text;
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(lockPath)));
+    EXPECT_EQ(dir.names().size(), 2u) << "the lock and what was in its place";
+    if (victim) {
+      EXPECT_EQ(testing_support::readBytes(other / "file"), "not the game's");
+    }
+
+    // Repaired: the next start says nothing.
+    lock.release();
+    log.clear();
+    EXPECT_TRUE(DataFolderLock::acquire(dir.path()).owned());
+    EXPECT_TRUE(log.lines().empty());
+  }
 }
 
 TEST(DataFolderLock, FolderThatCannotHoldALockIsReported) {

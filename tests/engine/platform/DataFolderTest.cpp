@@ -81,4 +81,27 @@ TEST(DataFolder, ReportsAFolderThatCannotBeMade) {
   }
 }
 
+TEST(DataFolder, APathTooLongForTheSystemIsRefusedBeforeAnyFolderIsMade) {
+  // It made 2,035 nested folders before failing, with a 12 KB message.
+  TempFolder tmp;
+  std::string deep = tmp.path().string();
+  for (int i = 0; i < 2100; ++i) deep += "/a";
+  struct Case {
+    const char* name;
+    std::filesystem::path path;
+    const char* reason;
+  } cases[] = {
+      {"deep", deep, "the system takes paths of up to 4095 bytes"},
+      {"a long name", tmp / std::string(300, 'n') / "velora", "the system takes names of up to 255 bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_FALSE(DataFolder::create(c.path, error));
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    EXPECT_LT(error.size(), 400u) << error;
+    EXPECT_TRUE(tmp.names().empty()) << "nothing was made";
+  }
+}
+
 } // namespace

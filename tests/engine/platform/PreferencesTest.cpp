@@ -234,6 +234,91 @@ TEST_F(PreferencesFixture, RepeatedDamageNeverOverwritesAnEarlierCopy) {
   EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
+// ---------------------------------------------------------------- the previous generation
+
+/// Saves of one store, each holding "save" = its number.
+void saveGenerations(const std::filesystem::path& folder, int from, int to) {
+  Preferences p(folder);
+  for (int n = from; n <= to; ++n) {
+    p.setInt("save", n);
+    ASSERT_TRUE(p.save());
+  }
+}
+
+TEST_F(PreferencesFixture, TheGenerationBeforeTheNewestIsKeptBesideIt) {
+  Preferences p(dir.path());
+  for (int n = 1; n <= 4; ++n) {
+    p.setInt("save", n);
+    ASSERT_TRUE(p.save());
+    // Never older than the save before: a damaged newest costs the last save only.
+    Preferences::Entries previous;
+    std::string reason;
+    if (n == 1) {
+      EXPECT_FALSE(std::filesystem::exists(dir / Preferences::kPreviousFileName)) << "nothing came before";
+    } else {
+      ASSERT_TRUE(Preferences::decode(readBytes(dir / Preferences::kPreviousFileName), previous, reason)) << reason;
+      EXPECT_EQ(previous.at("save"), Preferences::Value(n - 1));
+    }
+  }
+  // A store that starts from the files carries on the same way.
+  saveGenerations(dir.path(), 5, 5);
+  Preferences::Entries previous;
+  std::string reason;
+  ASSERT_TRUE(Preferences::decode(readBytes(dir / Preferences::kPreviousFileName), previous, reason)) << reason;
+  EXPECT_EQ(previous.at("save"), Preferences::Value(4));
+}
+
+TEST_F(PreferencesFixture, EveryDamageToTheNewestLoadsThePreviousGeneration) {
+  saveGenerations(dir.path(), 1, 2);
+  const std::string newest = readBytes(file()), previous = readBytes(dir / Preferences::kPreviousFileName);
+  std::vector<std::pair<std::string, std::string>> damaged; // what, bytes
+  damaged.emplace_back("missing", "");
+  for (std::size_t n = 0; n < newest.size(); ++n) damaged.emplace_back("cut at " + std::to_string(n), newest.substr(0, n));
+  for (std::size_t i = 0; i < newest.size(); ++i) {
+    std::string d = newest;
+    d[i] = static_cast<char>(d[i] ^ 0xFF);
+    damaged.emplace_back("byte " + std::to_string(i) + " flipped", d);
+  }
+  int loadedPrevious = 0;
+  for (const auto& [what, bytes] : damaged) {
+    SCOPED_TRACE(what);
+    for (const auto& name : dir.names()) std::filesystem::remove(dir / name);
+    if (what != "missing") writeBytes(file(), bytes);
+    writeBytes(dir / Preferences::kPreviousFileName, previous);
+    LogCapture log;
+    Preferences p(dir.path());
+    EXPECT_EQ(p.getInt("save"), 1);
+    loadedPrevious += p.getInt("save") == 1;
+    EXPECT_TRUE(log.contains("loaded the previous save from preferences.dat.previous", LogLevel::warning));
+    EXPECT_EQ(log.lines().size(), 1u) << "one warning says it all";
+    EXPECT_TRUE(p.canSave());
+    // The damaged newest is kept aside; the next save becomes the newest.
+    p.setInt("save", 3);
+    ASSERT_TRUE(p.save());
+    EXPECT_EQ(Preferences(dir.path()).getInt("save"), 3);
+    EXPECT_EQ(readBytes(dir / Preferences::kPreviousFileName), previous);
+    EXPECT_EQ(dir.names().size(), what == "missing" ? 2u : 3u);
+    if (HasFailure()) break;
+  }
+  std::printf("[ previous  ] %d of %zu damaged newest files (%zu cuts, %zu flipped bytes, 1 missing) loaded the "
+              "previous generation\n",
+              loadedPrevious, damaged.size(), newest.size(), newest.size());
+}
+
+TEST_F(PreferencesFixture, BothGenerationsDamagedStartEmptyWithBothKeptAside) {
+  saveGenerations(dir.path(), 1, 2);
+  writeBytes(file(), "damaged newest");
+  writeBytes(dir / Preferences::kPreviousFileName, "damaged previous");
+  LogCapture log;
+  Preferences p(dir.path());
+  EXPECT_FALSE(p.hasKey("save"));
+  EXPECT_TRUE(log.contains("the previous save", LogLevel::warning));
+  EXPECT_TRUE(log.contains("started empty", LogLevel::warning));
+  std::set<std::string> contents;
+  for (const auto& name : dir.names()) contents.insert(readBytes(dir / name));
+  EXPECT_EQ(contents, (std::set<std::string>{"damaged newest", "damaged previous"}));
+}
+
 TEST(PreferencesFormat, EveryCutAndEveryFlippedByteIsRejected) {
   Preferences::Entries entries{{"a", std::int32_t{-7}}, {"text", std::u16string(u"x\xD800y")}};
   const std::string good = Preferences::encode(entries);
@@ -284,7 +369,8 @@ TEST_F(PreferencesFixture, FailedWriteKeepsThePreviousFileAndReportsIt) {
     EXPECT_EQ(log.count("preferences: could not save"), 1) << "the same failure is logged once";
   }
   EXPECT_EQ(readBytes(file()), good);
-  EXPECT_EQ(dir.names(), (std::set<std::string>{Preferences::kFileName}));
+  EXPECT_EQ(readBytes(dir / Preferences::kPreviousFileName), good); // what the failed save would have replaced
+  EXPECT_EQ(dir.names(), (std::set<std::string>{Preferences::kFileName, Preferences::kPreviousFileName}));
   EXPECT_TRUE(p.hasUnsavedChanges());
   // Once the disk has room again the same changes go out.
   EXPECT_TRUE(p.save());
@@ -407,7 +493,8 @@ TEST_F(PreferencesFixture, TwoProcessesSavingOneFolderNeverTearOrLoseAFile) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a read saw a torn or damaged file; 2: a save failed";
   }
-  EXPECT_EQ(dir.names(), (std::set<std::string>{Preferences::kFileName})); // nothing moved aside or left over
+  // Nothing moved aside or left over.
+  EXPECT_EQ(dir.names(), (std::set<std::string>{Preferences::kFileName, Preferences::kPreviousFileName}));
   LogCapture log;
   Preferences last(dir.path());
   EXPECT_TRUE(log.lines().empty());

@@ -45,4 +45,21 @@ TEST(TextEncoding, Utf16ToUtf8) {
   for (const auto& c : cases) EXPECT_EQ(utf16ToUtf8(c.utf16), c.utf8) << c.name;
 }
 
+TEST(TextEncoding, PrintableEscapesControlCharactersOnly) {
+  const std::pair<std::string, std::string> rows[] = {
+      {"forest", "forest"},
+      {"\x1b[2Jgone\a", "\\x1b[2Jgone\\x07"},      // clear the screen, ring the bell
+      {"a\nb\tc\rd", "a\\x0ab\\x09c\\x0dd"},        // no forged lines
+      {std::string("nul\0in", 6), "nul\\x00in"},
+      {"del\x7f", "del\\x7f"},
+      {"csi\xc2\x9b", "csi\\xc2\\x9b"},            // a C1 control in UTF-8
+      {"caf\xc3\xa9 \xe6\xbc\xa2", "caf\xc3\xa9 \xe6\xbc\xa2"}, // other characters stay
+      {"back\\slash", "back\\slash"},
+  };
+  for (const auto& [in, out] : rows) EXPECT_EQ(printable(in), out) << out;
+  const std::string shown = shownPath(std::string(5000, 'a'));
+  EXPECT_LT(shown.size(), 200u);
+  EXPECT_NE(shown.find("(5000 bytes)"), std::string::npos) << shown;
+}
+
 } // namespace

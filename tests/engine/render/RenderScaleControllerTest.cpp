@@ -1,6 +1,7 @@
 // The automatic render scale against model machines whose frame time follows the
 // number of pixels drawn, with the frame-time statistics of the reports.
 #include "engine/Services.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/FrameTimeStats.h"
 #include "engine/render/RenderScaleController.h"
@@ -151,6 +152,34 @@ TEST(Rendering, RenderScaleIsClampedAndAutomaticOnlyWithPixels) {
   r.setRenderScale(0.75f);
   EXPECT_FALSE(r.autoRenderScale()) << "a fixed scale ends the automatic one";
   EXPECT_FLOAT_EQ(r.renderScale(), 0.75f);
+}
+
+/// A back end that counts as a display, so the automatic scale follows its frames.
+class PixelBackend : public NullRenderBackend {
+public:
+  bool drawsPixels() const override { return true; }
+};
+
+TEST(Rendering, TheAutomaticScaleIsToldOnceAndItsLaterStepsOnlyAtTheDebugLevel) {
+  // It was an info line at every step through a windowed run.
+  World world;
+  addEngineServices(world);
+  Rendering& r = world.module<Rendering>();
+  r.setBackend(std::make_unique<PixelBackend>());
+  r.setAutoRenderScale(true);
+  LogCapture log;
+  for (int second = 0; second < 60; ++second) {
+    const float frame = second % 20 < 10 ? 0.05f : 0.002f; // slow, then fast, then slow...
+    for (int i = 0; i < 60; ++i) r.reportFrameTime(frame, kTarget);
+  }
+  int info = 0, debug = 0;
+  for (const LogLine& l : log.lines()) {
+    ASSERT_EQ(l.text.rfind("render: 3D view at ", 0), 0u) << l.text;
+    info += l.level == LogLevel::info;
+    debug += l.level == LogLevel::debug;
+  }
+  EXPECT_EQ(info, 1);
+  EXPECT_GE(debug, 2) << "the scale went down and up again";
 }
 
 TEST(FrameTimeStats, MeanAndNearestRankPercentiles) {
