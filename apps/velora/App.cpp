@@ -203,7 +203,19 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     isStage = true;
   }
   if (request) {
-    if (velora::RunArchive* archive = velora::RunArchive::Instance(world)) archive->SetRequest(*request);
+    if (velora::RunArchive* archive = velora::RunArchive::Instance(world)) {
+      // A challenge is played on the player's own stages, or as today's challenge.
+      std::string why;
+      if (!o.challenge.empty() && !archive->MayPlay(request->stage, *request->seed, why)) {
+        err << "velora: --challenge: " << why << "\n";
+        return 2;
+      }
+      if (!o.challenge.empty()) {
+        const velora::DailyChallenge today = archive->TodaysChallenge();
+        if (today.stage == request->stage && today.seed == *request->seed) request->dailyDay = today.day;
+      }
+      archive->SetRequest(*request);
+    }
   }
   launch.replayQuits = request && request->replay;
 

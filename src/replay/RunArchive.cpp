@@ -3,6 +3,7 @@
 #include "app/MySceneManager.h"
 #include "app/ResourceManager.h"
 #include "game/StageConfig.h"
+#include "inventory/PlayerInventory.h"
 
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/World.h"
@@ -40,6 +41,46 @@ DailyChallenge RunArchive::TodaysChallenge() {
     for (const StageConfig* s : resources->Get<StageConfig>(StageConfig::kFolder))
       if (s && s->autoCreateButton) stages.push_back(s->apiName);
   return DailyChallenge::ForDay(Today(), stages);
+}
+
+bool RunArchive::MayPlay(std::string_view stage, std::uint32_t seed, std::string& why) {
+  const PlayerInventory* inventory = PlayerInventory::Instance(world());
+  if (!inventory || inventory->OwnsStage(stage)) return true;
+  const DailyChallenge today = TodaysChallenge();
+  if (engine::equalsIgnoreCase(today.stage, stage) && today.seed == seed) return true;
+  why = "the stage '" + std::string(stage) + "' is not yours yet; only today's challenge may be played on it";
+  return false;
+}
+
+namespace {
+bool Start(engine::World& world, const std::string& stage) {
+  MySceneManager* scenes = MySceneManager::Instance(world);
+  if (!scenes) return false;
+  scenes->ChangeScene(stage, true);
+  return true;
+}
+} // namespace
+
+bool RunArchive::PlayDaily() {
+  const DailyChallenge today = TodaysChallenge();
+  if (today.stage.empty()) return false;
+  SetRequest({today.stage, today.seed, today.day, std::nullopt, nullptr});
+  return Start(world(), today.stage);
+}
+
+bool RunArchive::PlayChallenge(const Challenge& challenge, std::string& why) {
+  if (!MayPlay(challenge.stage, challenge.seed, why)) return false;
+  const DailyChallenge today = TodaysChallenge();
+  const int day = today.stage == challenge.stage && today.seed == challenge.seed ? today.day : -1;
+  SetRequest({challenge.stage, challenge.seed, day, challenge.score, nullptr});
+  return Start(world(), challenge.stage);
+}
+
+bool RunArchive::WatchReplay(std::shared_ptr<const RunRecording> run) {
+  if (!run || !run->result || run->Frames() == 0) return false;
+  const std::string stage = run->stage;
+  SetRequest({stage, run->seed, -1, std::nullopt, std::move(run)});
+  return Start(world(), stage);
 }
 
 KeptRuns::Lookup RunArchive::KeptBest(std::string_view stage, std::uint32_t seed) {

@@ -5,6 +5,7 @@
 // stage list starts it: the daily challenge, a challenge link, a replay. Also
 // says which stage and seed are today's challenge.
 #include "app/GameSystem.h"
+#include "records/ChallengeLink.h"
 #include "records/DailyChallenge.h"
 #include "records/RunRecording.h"
 #include "replay/KeptRuns.h"
@@ -58,6 +59,17 @@ public:
   int Today() const { return DailyChallenge::DayOf(Now()); }
   /// Today's stage (among those the stage list shows) and seed.
   DailyChallenge TodaysChallenge();
+
+  /// Whether the player may play this stage and seed: a stage they own, with any
+  /// seed, or today's challenge, whatever the stage. `why` says what stands in the way.
+  bool MayPlay(std::string_view stage, std::uint32_t seed, std::string& why);
+  // Start a run through the scene manager, as the menu and the game-over screen do.
+  /// Today's challenge; false when there is none.
+  bool PlayDaily();
+  /// A challenge's stage and seed, with its score to beat; false (with `why`) when it may not be played.
+  bool PlayChallenge(const Challenge& challenge, std::string& why);
+  /// Watches a finished run again (the last one for "Watch replay"); false without one.
+  bool WatchReplay(std::shared_ptr<const RunRecording> run);
 
   /// The kept best of a stage and seed (a damaged file is moved aside, a newer one left).
   KeptRuns::Lookup KeptBest(std::string_view stage, std::uint32_t seed);

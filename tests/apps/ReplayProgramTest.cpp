@@ -75,10 +75,10 @@ TEST_F(ReplayProgram, WhatCannotBePlayedIsRefusedAndLeftAsItIs) {
 
 TEST_F(ReplayProgram, AChallengeLinkPlaysItsStageAndSeedAndABrokenOneIsRefused) {
   const ProgramRun played = run({"--headless", "--autopilot", "--seconds", "5", "--challenge",
-                                 "https://velora.game/challenge?stage=wangan&seed=77&score=900"});
+                                 "https://velora.game/challenge?stage=forest&seed=77&score=900"});
   EXPECT_EQ(played.status, 0) << played.err;
-  EXPECT_NE(played.out.find("\"stage\":\"wangan\""), std::string::npos) << played.out;
-  EXPECT_TRUE(fs::exists(data / "runs/wangan-77.run"));
+  EXPECT_NE(played.out.find("\"stage\":\"forest\""), std::string::npos) << played.out;
+  EXPECT_TRUE(fs::exists(data / "runs/forest-77.run"));
 
   struct Case {
     std::vector<std::string> args;
@@ -86,6 +86,8 @@ TEST_F(ReplayProgram, AChallengeLinkPlaysItsStageAndSeedAndABrokenOneIsRefused) 
   } cases[] = {
       {{"--challenge", "https://velora.game/challenge?stage=wangan"}, "not a challenge link: it names no seed"},
       {{"--challenge", "https://velora.game/challenge?stage=moon&seed=1"}, "no stage 'moon'"},
+      // A new player owns the forest alone; another stage is free only as today's challenge.
+      {{"--challenge", "https://velora.game/challenge?stage=canyon&seed=1"}, "not yours yet"},
       {{"--challenge", "https://velora.game/challenge?stage=wangan&seed=1", "--stage", "forest"}, "leave out"},
       {{"--replay", "x.run", "--daily"}, "give one of them"},
       {{"--replay", "x.run", "--autopilot"}, "drives itself"},
