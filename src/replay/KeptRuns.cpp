@@ -54,6 +54,7 @@ KeptRuns::Lookup KeptRuns::ReadFile(const fs::path& path, bool mayMoveAside, std
     problem = path.filename().string() + " is damaged (" + stored.problem + ")";
     engine::log::warning("KeptRuns: " + problem + "; moved aside to " + stored.aside.filename().string());
   } else if (!stored.keptReason.empty() || !stored.problem.empty()) {
+    found.blocked = !stored.keptReason.empty();
     problem = path.filename().string() + " cannot be played (" +
               (stored.problem.empty() ? stored.keptReason : stored.problem) + ")";
     if (mayMoveAside) engine::log::warning("KeptRuns: " + problem);
@@ -95,7 +96,7 @@ bool KeptRuns::FolderReady() const {
 bool KeptRuns::Keep(const RunRecording& run, int today) {
   if (!_writable || !run.result || !IsRecordingName(run.stage)) return false;
   const Lookup kept = Best(run.stage, run.seed);
-  if (kept.newer) return false; // the newer version's run stays
+  if (kept.newer || kept.blocked) return false; // the newer version's run, or the damaged one, stays
   if (kept.run && kept.run->result->score >= run.result->score) return false;
   if (!FolderReady()) return false;
   std::string error;

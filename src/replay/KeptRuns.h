@@ -25,6 +25,8 @@ public:
     std::optional<RunRecording> run;
     /// A newer version's file is there: it is not played and nothing is kept over it.
     bool newer = false;
+    /// A damaged file is there that could not be moved aside: nothing is kept over it either.
+    bool blocked = false;
   };
 
   /// folder: where the runs live (made when the first is kept). writable: whether

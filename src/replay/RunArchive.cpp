@@ -4,12 +4,14 @@
 #include "app/ResourceManager.h"
 #include "game/StageConfig.h"
 #include "inventory/PlayerInventory.h"
+#include "replay/RunRecorder.h"
 
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 
 #include <chrono>
+#include <utility>
 
 namespace velora {
 
@@ -22,7 +24,10 @@ void RunArchive::AwakeSystem() {
   // A request is for the run it was made for and its retries; the menu ends it.
   if (MySceneManager* scenes = MySceneManager::Instance(world()))
     _sceneChanges = scenes->onSceneChangeOldNew.connect([this](const std::string&, const std::string& next) {
-      if (engine::toLower(next) == "menu") _request.reset();
+      if (engine::toLower(next) == "menu") {
+        _request.reset();
+        _watchWhenEnded = false;
+      }
     });
 }
 
@@ -83,6 +88,14 @@ bool RunArchive::WatchReplay(std::shared_ptr<const RunRecording> run) {
   return Start(world(), stage);
 }
 
+bool RunArchive::WatchThisRun() {
+  const RunRecorder* recorder = world().findObjectOfType<RunRecorder>();
+  if (!recorder || recorder->Frames() == 0) return WatchReplay(_lastRun);
+  // The recording ends as the stage is left, before the next scene is built.
+  _watchWhenEnded = true;
+  return Start(world(), recorder->stage);
+}
+
 KeptRuns::Lookup RunArchive::KeptBest(std::string_view stage, std::uint32_t seed) {
   return _kept ? _kept->Best(stage, seed) : KeptRuns::Lookup{};
 }
@@ -91,6 +104,7 @@ void RunArchive::RunEnded(RunRecording recording) {
   recording.recordedAt = Now();
   if (_kept) _kept->Keep(recording, Today());
   _lastRun = std::make_shared<const RunRecording>(std::move(recording));
+  if (std::exchange(_watchWhenEnded, false)) SetRequest({_lastRun->stage, _lastRun->seed, -1, std::nullopt, _lastRun});
   onRunEnded.invoke();
 }
 

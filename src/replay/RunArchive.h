@@ -68,8 +68,12 @@ public:
   bool PlayDaily();
   /// A challenge's stage and seed, with its score to beat; false (with `why`) when it may not be played.
   bool PlayChallenge(const Challenge& challenge, std::string& why);
-  /// Watches a finished run again (the last one for "Watch replay"); false without one.
+  /// Watches a finished run again; false without one.
   bool WatchReplay(std::shared_ptr<const RunRecording> run);
+  /// "Watch replay" on the game-over screen: leaves the stage run being played
+  /// (its summary is applied as on any leaving) and watches it, once its recording
+  /// is complete. Without a run being played, the last run. False when there is none.
+  bool WatchThisRun();
 
   /// The kept best of a stage and seed (a damaged file is moved aside, a newer one left).
   KeptRuns::Lookup KeptBest(std::string_view stage, std::uint32_t seed);
@@ -90,6 +94,7 @@ private:
   std::optional<KeptRuns> _kept;
   std::optional<RunRequest> _request;
   std::shared_ptr<const RunRecording> _lastRun;
+  bool _watchWhenEnded = false; // the run that ends next is watched at once
   engine::Connection _sceneChanges;
 };
 

@@ -95,4 +95,20 @@ TEST_F(ArchiveRuns, WatchReplayPlaysTheLastRunAgainAndKeepsNothing) {
   EXPECT_FALSE(archive().WatchReplay(nullptr));
 }
 
+TEST_F(ArchiveRuns, WatchReplayFromTheGameOverScreenWatchesTheRunJustPlayed) {
+  std::string why;
+  ASSERT_TRUE(archive().PlayChallenge({"forest", 43, std::nullopt}, why)) << why;
+  Frames(60 + 600);
+  const int coins = systems.system<PlayerInventory>().Coins().GetValue();
+  ASSERT_TRUE(archive().WatchThisRun());
+  Frames(60);
+  const std::shared_ptr<const RunRecording> last = archive().LastRun();
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->seed, 43u);
+  EXPECT_GT(systems.system<PlayerInventory>().Coins().GetValue(), coins) << "leaving kept the run's coins";
+  auto* replayer = world().findObjectOfType<RunReplayer>();
+  ASSERT_NE(replayer, nullptr);
+  EXPECT_EQ(replayer->recording, last);
+}
+
 } // namespace
