@@ -11,6 +11,9 @@
 #include "replay/GhostCar.h"
 #include "replay/RunArchive.h"
 #include "ui/GhostGapDisplay.h"
+#include "support/TempFolder.h"
+
+#include "engine/core/Log.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
@@ -106,6 +109,21 @@ TEST_F(GhostRun, TurnedOffInTheSettingsThereIsNoGhost) {
   world().frame(kFrame);
   world().frame(kFrame);
   EXPECT_NE(world().findObjectOfType<GhostCar>(), nullptr);
+}
+
+TEST_F(GhostRun, ADamagedKeptRunIsMovedAsideAndRacesNoGhost) {
+  Play(3.0f);
+  const std::filesystem::path kept = systems.folder() / "runs" / "forest-11.run";
+  std::string bytes = testing_support::readBytes(kept);
+  ASSERT_FALSE(bytes.empty());
+  bytes.resize(bytes.size() / 2); // cut short, as by a full disk
+  testing_support::writeBytes(kept, bytes);
+  engine::LogCapture log;
+  ASSERT_TRUE(world().loadScene("forest"));
+  world().frame(kFrame);
+  EXPECT_EQ(world().findObjectOfType<GhostCar>(), nullptr);
+  EXPECT_EQ(log.count("is damaged"), 1);
+  EXPECT_FALSE(std::filesystem::exists(kept));
 }
 
 } // namespace
