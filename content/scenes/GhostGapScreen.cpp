@@ -14,7 +14,7 @@ namespace content {
 using namespace engine::ui;
 
 void addGhostGapDisplay(engine::World& world, velora::GhostCar* ghost, std::optional<int> targetScore,
-                        velora::ScoreController& score) {
+                        velora::ScoreController& score, bool daily) {
   ScreenOptions options;
   options.navigable = false; // keys steer during a run
   Build screen = Build::screen(world, veloraTheme(), "GhostGap", options);
@@ -25,7 +25,7 @@ void addGhostGapDisplay(engine::World& world, velora::GhostCar* ghost, std::opti
   Build column = screen.box("Gap").size(360, 120).place(Place::top, {0.0f, -150.0f}).column(2.0f);
   if (ghost) {
     display.ghost = *ghost;
-    column.text("vs your best", TextRole::hud).height(26);
+    column.text(daily ? "vs today's best" : "vs your best", TextRole::hud).height(26);
     display.gapText = column.text("+0", TextRole::hud).height(52).get();
   }
   if (targetScore) display.targetText = column.text("", TextRole::label).height(28).get();

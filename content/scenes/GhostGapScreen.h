@@ -15,7 +15,8 @@ class ScoreController;
 namespace content {
 
 /// ghost may be null (a challenge on a road without a kept best), targetScore unset.
+/// `daily`: the ghost is today's best of the daily challenge.
 void addGhostGapDisplay(engine::World& world, velora::GhostCar* ghost, std::optional<int> targetScore,
-                        velora::ScoreController& score);
+                        velora::ScoreController& score, bool daily = false);
 
 } // namespace content

@@ -219,7 +219,7 @@ void buildStageScene(World& world, std::string_view apiName) {
     }
   if (recorder.carName.empty()) recorder.carName = velora::PlayerInventory::defaultCar;
   if (pilot) pilot->recorder = recorder;
-  if (ghost || targetScore) addGhostGapDisplay(world, ghost, targetScore, score);
+  if (ghost || targetScore) addGhostGapDisplay(world, ghost, targetScore, score, dailyDay >= 0);
 }
 
 void registerStageScenes(SceneRegistry& registry) {
