@@ -8,6 +8,9 @@
 #include "content/scenes/RenderDemoScene.h"
 #include "content/scenes/RoadTestScene.h"
 #include "content/scenes/StageScene.h"
+#include "content/scenes/TutorialScene.h"
+#include "content/scenes/IntroCutscene.h"
+#include "content/scenes/ScreensDemoScene.h"
 #include "content/scenes/TestTrack.h"
 #include "content/scenes/UiDemoScene.h"
 
@@ -19,6 +22,9 @@ void registerScenes(engine::SceneRegistry& registry) {
   registerTestTrackScene(registry);
   registerRoadTestScene(registry);
   registerStageScenes(registry);
+  registerTutorialScene(registry);
+  registerIntroCutscene(registry);
+  registerScreensDemoScenes(registry);
   registerRenderDemoScene(registry);
   registerAudioDemoScene(registry);
   registerUiDemoScene(registry);

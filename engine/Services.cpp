@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/DeviceId.h"
@@ -33,6 +34,7 @@ void addEngineServices(World& world, const ServiceOptions& options) {
                                                                  : Preferences::Access::readOnly));
   world.addModule(std::make_unique<DeviceId>(folder, writable));
   world.addModule(std::make_unique<Screen>());
+  world.addModule(std::make_unique<Clipboard>());
   world.addModule(std::make_unique<PhysicsWorld>(world));
   world.addModule(std::make_unique<Rendering>(world));
   world.addModule(std::make_unique<Audio>(world)); // silent until the program gives it a device

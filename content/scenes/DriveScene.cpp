@@ -63,6 +63,8 @@ void build(World& world, const StageRoadStyle& style, Driver driverKind) {
 
 } // namespace
 
+void buildCruiseScene(World& world, const StageRoadStyle& style) { build(world, style, Driver::autopilot); }
+
 void registerDriveScene(SceneRegistry& registry) {
   registry.add(
       "drive", [](World& world) { build(world, defaultStageRoadStyle(), Driver::player); },

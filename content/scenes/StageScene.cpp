@@ -19,6 +19,12 @@
 #include "content/road/StageRoadStyle.h"
 #include "content/scenery/StageScenery.h"
 #include "content/stages/Stages.h"
+#include "content/ui/GameOverScreen.h"
+#include "content/ui/PauseOverlay.h"
+#include "content/ui/StageHud.h"
+#include "content/cars/GhostCarModel.h"
+#include "content/scenes/GhostGapScreen.h"
+#include "content/scenes/ReplayControls.h"
 #include "game/CarCollisionCheck.h"
 #include "game/CarGameStateManager.h"
 #include "game/GameController.h"
@@ -35,15 +41,13 @@
 #include "replay/RunReplayer.h"
 #include "road/CarTracker.h"
 #include "road/RoadGenerator.h"
-#include "content/cars/GhostCarModel.h"
-#include "content/scenes/GhostGapScreen.h"
-#include "content/scenes/ReplayControls.h"
 
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/FocusScope.h"
+#include "engine/ui/Selectable.h"
 
 #include <string>
 
@@ -109,43 +113,57 @@ velora::GhostCar* AddGhost(World& world, std::string_view stage, std::uint32_t s
 
 } // namespace
 
-void buildStageScene(World& world, std::string_view apiName) {
+StageParts buildStageParts(World& world, std::string_view apiName, bool withRun) {
   const StageRoadStyle& style = stageRoadStyle(apiName);
   nameGameLayers(world.module<PhysicsWorld>().layers());
   applyStageLook(world, style.look);
+  StageParts parts;
 
   // A replay plays a recorded run again; any other run is recorded.
   const auto* launch = world.findModule<LaunchOptions>();
   auto* archive = velora::RunArchive::Instance(world);
-  const velora::RunRequest* request = archive ? archive->RequestFor(apiName) : nullptr;
+  const velora::RunRequest* request = withRun && archive ? archive->RequestFor(apiName) : nullptr;
   const std::shared_ptr<const velora::RunRecording> replay = request ? request->replay : nullptr;
   const std::uint32_t seed = RunSeed(world, request, launch);
   const int dailyDay = request && !replay ? request->dailyDay : -1;
   const std::optional<int> targetScore = request && !replay ? request->targetScore : std::nullopt;
+  parts.replay = replay != nullptr;
 
   // The run controller first: it is torn down first when the stage is left, while
   // the score it summarises still stands (the score controller sits below it).
-  GameObject& gameObject = world.createObject("GameController");
-  gameObject.setTag(kTagGameController);
-  auto& state = gameObject.addComponent<velora::GameStateController>();
-  auto& game = gameObject.addComponent<velora::GameController>();
-  GameObject& scoreObject = world.createObject("ScoreController", &gameObject.transform());
+  velora::GameController* game = nullptr;
+  velora::GameStateController* state = nullptr;
+  Transform* scoreParent = nullptr;
+  if (withRun) {
+    GameObject& gameObject = world.createObject("GameController");
+    gameObject.setTag(kTagGameController);
+    state = &gameObject.addComponent<velora::GameStateController>();
+    game = &gameObject.addComponent<velora::GameController>();
+    scoreParent = &gameObject.transform();
+    // R and Enter retry from the game-over screen, as its retry button does (a replay has neither).
+    if (!replay) {
+      parts.restartKey = &gameObject.addComponent<RunRestartKey>();
+      parts.restartKey->game = *game;
+    }
+  }
+  GameObject& scoreObject = world.createObject("ScoreController", scoreParent);
   scoreObject.setTag(kTagScoreController);
   auto& score = scoreObject.addComponent<velora::ScoreController>();
   // Points per unit of drift (degrees times m/s): a held drift of 25 degrees at
   // 20 m/s earns 10 points a second at the first multiplier.
   score._masterMultiplier = 0.02f;
-  game.scoreController = score;
+  if (game) game->scoreController = score;
+  // A replay compares with its recording's start, and cannot be paused: it plays its run's pauses.
   if (replay) {
-    game.replayStart = replay->start;
+    game->replayStart = replay->start;
     score.replayHighScore = replay->start.highScore;
   } else {
-    world.createObject("PauseController").addComponent<velora::PauseController>();
-    gameObject.addComponent<RunRestartKey>().game = game;
+    parts.pause = &world.createObject("PauseController").addComponent<velora::PauseController>();
   }
+  parts.score = &score;
 
   velora::RoadGenerator& road = buildEndlessRoad(world, style, seed);
-  game.roadGenerator = road;
+  if (game) game->roadGenerator = road;
   // A run starts on a straight, every stage's first template, with room behind the car.
   road.piecesToPlaceFirst = {{false, 0}};
   addStageScenery(world, road, style, seed);
@@ -163,15 +181,17 @@ void buildStageScene(World& world, std::string_view apiName) {
   crash._collidableLayer = LayerMask::of(kLayerWalls);
   // m/s of speed lost to the wall: a brush of paint still counts, a resting touch does not.
   crash._minImpulse = 0.3f;
+  parts.crash = &crash;
   addCarImpactSounds(car, crash._collidableLayer, crash._minImpulse);
 
   GameObject& inputObject = world.createObject("InputController");
   inputObject.setTag(kTagInputController);
   auto& touch = inputObject.addComponent<velora::TouchInput>();
+  parts.touch = &touch;
   auto& input = inputObject.addComponent<velora::CarInputController>();
 
   // A replay of the autopilot's run watches with it, measuring what it measured.
-  const velora::RecordedPilot pilotKind = replay ? replay->pilot : PilotOf(launch);
+  const velora::RecordedPilot pilotKind = !state ? velora::RecordedPilot::none : replay ? replay->pilot : PilotOf(launch);
   Autopilot* pilot = nullptr;
   if (pilotKind != velora::RecordedPilot::none) {
     pilot = &world.createObject("Autopilot").addComponent<Autopilot>();
@@ -179,31 +199,32 @@ void buildStageScene(World& world, std::string_view apiName) {
     pilot->car = car.getComponent<velora::CarController>();
     pilot->tracker = tracker;
     pilot->input = input;
-    pilot->state = state;
+    pilot->state = *state;
     pilot->skill = pilotKind == velora::RecordedPilot::novice ? AutopilotSkill::novice() : AutopilotSkill::skilled();
     pilot->seed = launch && launch->seed ? static_cast<std::uint32_t>(*launch->seed) : 0u;
     pilot->drives = !replay;
     if (!replay && launch && launch->quitWhenRunEnds) pilot->quitAfterRunSeconds = 2.0f;
   }
 
-  velora::GhostCar* ghost = replay ? nullptr : AddGhost(world, apiName, seed, score);
+  velora::GhostCar* ghost = replay || !game ? nullptr : AddGhost(world, apiName, seed, score);
   addGround(world, car, style.look);
   addChaseCamera(world, car);
+  if (!game) return parts;
 
   // Last, so it sees every other part of the frame done.
   if (replay) {
     auto& replayer = world.createObject("RunReplayer").addComponent<velora::RunReplayer>();
-    replayer.game = game;
+    replayer.game = *game;
     replayer.input = input;
     replayer.touch = touch;
     replayer.recording = replay;
     replayer.quitAtEnd = launch && launch->quitWhenRunEnds;
     addReplayControls(world, replayer);
-    return;
+    return parts;
   }
   auto& recorder = world.createObject("RunRecorder").addComponent<velora::RunRecorder>();
-  recorder.game = game;
-  recorder.state = state;
+  recorder.game = *game;
+  recorder.state = *state;
   recorder.score = score;
   recorder.input = input;
   recorder.touch = touch;
@@ -220,12 +241,26 @@ void buildStageScene(World& world, std::string_view apiName) {
   if (recorder.carName.empty()) recorder.carName = velora::PlayerInventory::defaultCar;
   if (pilot) pilot->recorder = recorder;
   if (ghost || targetScore) addGhostGapDisplay(world, ghost, targetScore, score, dailyDay >= 0);
+  return parts;
+}
+
+void buildStageScene(World& world, std::string_view apiName) {
+  StageParts parts = buildStageParts(world, apiName, true);
+  // The screens last: they find the run's objects by their tags.
+  buildStageHud(world, std::string(apiName).c_str(), parts.pause);
+  // A replay offers no game over (its continues and coins are the recording's) and no pause.
+  if (parts.replay) return;
+  engine::ui::FocusScope& gameOver = buildGameOverScreen(world);
+  if (parts.restartKey) parts.restartKey->screen = gameOver;
+  buildPauseOverlay(world, *parts.pause);
 }
 
 void registerStageScenes(SceneRegistry& registry) {
-  for (const std::string& name : stageApiNames())
+  for (const std::string& name : stageApiNames()) {
+    if (name == kTutorialStage) continue; // its scene is the tutorial's
     registry.add(
         name, [name](World& world) { buildStageScene(world, name); }, "the stage " + name + ": a run on its road");
+  }
   registry.add(
       "empty", [](World&) {}, "nothing: what a scripted run leaves its stage for");
 }

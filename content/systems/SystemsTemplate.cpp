@@ -14,6 +14,7 @@
 #include "content/cars/families/CarFamilies.h"
 #include "content/stages/Stages.h"
 #include "content/systems/NameFilterWords.h"
+#include "content/ui/Theme.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "inventory/CarInventoryGS.h"
@@ -21,6 +22,12 @@
 #include "inventory/PersistentKeyValueDatabase.h"
 #include "inventory/PlayerInventory.h"
 #include "replay/RunArchive.h"
+#include "services/AdManager.h"
+#include "services/DesktopAdService.h"
+#include "services/DesktopReviewService.h"
+#include "services/DesktopShareService.h"
+#include "services/MyReviewManager.h"
+#include "services/ShareManager.h"
 
 #include <memory>
 
@@ -65,6 +72,21 @@ engine::GameObject& registerSystemsTemplate(engine::World& world, const SystemsC
   musicSource.playOnAwake = false;
   musicSource.loop = true;
   music.addComponent<velora::MusicManager>().trackList = &trackList(world);
+
+  // Platform services: on the desktop, the game's own advertisement card, review
+  // prompt and clipboard share; a phone's services would sit on the same objects.
+  engine::GameObject& ads = child("AdManager");
+  auto& adService = ads.addComponent<velora::DesktopAdService>();
+  adService.theme = &veloraTheme();
+  adService.loadSeconds = config.adLoadSeconds;
+  adService.countdownSeconds = config.adCountdownSeconds;
+  ads.addComponent<velora::AdManager>();
+  engine::GameObject& review = child("MyReviewManager");
+  review.addComponent<velora::DesktopReviewService>().theme = &veloraTheme();
+  review.addComponent<velora::MyReviewManager>();
+  engine::GameObject& share = child("ShareManager");
+  share.addComponent<velora::DesktopShareService>().theme = &veloraTheme();
+  share.addComponent<velora::ShareManager>();
 
   world.resources().add("", velora::GameSystems::systemPrefabName,
                         std::make_unique<velora::ObjectTemplate>(velora::ObjectTemplate{root}));

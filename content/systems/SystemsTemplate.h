@@ -31,6 +31,10 @@ struct SystemsConfig {
   std::string defaultScene = "menu";
   /// The shared random source's seed (camera shake, decorations, music); unset: random.
   std::optional<int> randomSeed;
+  /// s until the desktop's advertisement is ready, after start-up and after each showing.
+  float adLoadSeconds = 1.5f;
+  /// s the desktop's advertisement card counts down.
+  float adCountdownSeconds = 5.0f;
 };
 
 /// Registers the stages, the car families and the template, and adds (and binds)

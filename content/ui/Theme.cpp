@@ -68,3 +68,12 @@ const engine::ui::Theme& veloraTheme() {
 }
 
 } // namespace content
+
+namespace content {
+
+const GameInk& veloraInk() {
+  static const GameInk ink{engine::color::hex(0xFFCF3A), engine::color::hex(0xE8505B)};
+  return ink;
+}
+
+} // namespace content

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 
 namespace engine {
@@ -215,7 +216,18 @@ void World::refreshActive(GameObject& o) {
       if (o.activeInHierarchy_ != now) return; // a callback flipped the object back
     }
   }
-  std::vector<Transform*> children = o.transform_.children();
+  // Over a copy of the list, as a callback may add or move children; kept on the
+  // stack for the few children most objects have, so showing a sign allocates nothing.
+  const std::vector<Transform*>& list = o.transform_.children();
+  constexpr std::size_t kOnStack = 16;
+  if (list.size() <= kOnStack) {
+    std::array<Transform*, kOnStack> children;
+    const std::size_t n = list.size();
+    std::copy(list.begin(), list.end(), children.begin());
+    for (std::size_t i = 0; i < n; ++i) refreshActive(children[i]->gameObject());
+    return;
+  }
+  std::vector<Transform*> children = list;
   for (Transform* c : children) refreshActive(c->gameObject());
 }
 

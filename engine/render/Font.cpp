@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -38,7 +40,14 @@ std::size_t dropLastCodePoint(std::string_view s) {
   return n;
 }
 
+/// Pairs of code points below this have their kerning in a table made at load,
+/// so text of Latin letters, digits and signs looks kerning up without allocating.
+constexpr char32_t kKernTableSize = 256;
+constexpr std::int16_t kKernUnknown = INT16_MIN;
+
 struct Font::Impl {
+  /// Font units by left * kKernTableSize + right, kKernUnknown until first asked.
+  std::vector<std::int16_t> latinKerning;
   std::vector<unsigned char> ttf;
   stbtt_fontinfo info{};
   int ascent = 0, descent = 0, gap = 0; // font units
@@ -62,6 +71,7 @@ std::shared_ptr<Font> Font::load(const std::string& path, std::shared_ptr<Textur
     return nullptr;
   }
   stbtt_GetFontVMetrics(&impl->info, &impl->ascent, &impl->descent, &impl->gap);
+  impl->latinKerning.assign(static_cast<std::size_t>(kKernTableSize) * kKernTableSize, kKernUnknown);
   auto f = std::shared_ptr<Font>(new Font());
   f->impl_ = std::move(impl);
   f->atlas_ = atlas ? std::move(atlas) : std::make_shared<TextureAtlas>();
@@ -222,6 +232,15 @@ const Font::Glyph& Font::glyph(char32_t cp, int px, int outline) {
 }
 
 float Font::kerning(char32_t a, char32_t b, int px) {
+  const float scale = stbtt_ScaleForPixelHeight(&impl_->info, static_cast<float>(px));
+  if (a < kKernTableSize && b < kKernTableSize) {
+    std::int16_t& units = impl_->latinKerning[a * kKernTableSize + b];
+    if (units == kKernUnknown) {
+      const int found = stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(a), static_cast<int>(b));
+      units = static_cast<std::int16_t>(std::clamp(found, INT16_MIN + 1, static_cast<int>(INT16_MAX)));
+    }
+    return static_cast<float>(units) * scale;
+  }
   std::uint64_t key = (static_cast<std::uint64_t>(a) << 32) | static_cast<std::uint64_t>(b);
   auto it = kerning_.find(key);
   int units = 0;
@@ -231,7 +250,7 @@ float Font::kerning(char32_t a, char32_t b, int px) {
     units = stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(a), static_cast<int>(b));
     kerning_.emplace(key, units);
   }
-  return static_cast<float>(units) * stbtt_ScaleForPixelHeight(&impl_->info, static_cast<float>(px));
+  return static_cast<float>(units) * scale;
 }
 
 float Font::measure(std::string_view s, int px) {

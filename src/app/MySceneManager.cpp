@@ -80,6 +80,13 @@ void MySceneManager::UnloadScene() {
 }
 
 void MySceneManager::LoadScene() {
+  if (!unloading && replace) {
+    // Whatever slowed or muffled the scene being left (a pause, a game over) ends
+    // with it, however the player left; a pause controller may have pulled the
+    // time scale down again while the panel slid.
+    world().time().setTimeScale(1.0f);
+    onSceneReplacing.invoke();
+  }
   if (!unloading) {
     if (!world().loadScene(nextScene, replace ? engine::LoadMode::single : engine::LoadMode::additive)) {
       // No scene-loaded notification will come: uncover, so the player is never locked out.
@@ -108,6 +115,8 @@ void MySceneManager::StartUncovering() {
 }
 
 void MySceneManager::OnSceneLoaded() {
+  // Again once the old scene is gone: its pause controller may have run after the load was asked for.
+  if (replace && !unloading) world().time().setTimeScale(1.0f);
   StartUncovering();
   InvokeListeners();
 }

@@ -53,6 +53,9 @@ public:
 
   /// Raised when a change or an unload starts to cover the screen (its sound plays on it).
   engine::Event<> onSceneChangeStart;
+  /// Raised once the screen is covered, just before a replacing scene loads: whatever
+  /// muffled the scene being left (a pause, a game over) ends with it.
+  engine::Event<> onSceneReplacing;
   /// Raised at every change before the events below (the player record is saved on it).
   engine::Event<> onSceneChangeSave;
   /// Called at the next change only.

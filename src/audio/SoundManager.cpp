@@ -1,5 +1,6 @@
 #include "audio/SoundManager.h"
 
+#include "app/MySceneManager.h"
 #include "audio/MasterVolumeManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -25,6 +26,12 @@ engine::AudioSource& SoundManager::GetSource(engine::AudioClipPtr clip, engine::
 
 void SoundManager::RemoveDeadSources() {
   std::erase_if(_sources, [](const engine::Handle<engine::AudioSource>& s) { return !s; });
+}
+
+void SoundManager::AwakeSystem() {
+  // However the player left a paused stage, the next scene is heard in full.
+  if (MySceneManager* scenes = MySceneManager::Instance(world()))
+    _sceneReplacingListener = scenes->onSceneReplacing.connect([this] { muffled.SetValue(false); });
 }
 
 void SoundManager::start() { muffled = false; }

@@ -5,6 +5,7 @@
 #include "Utils/Observable.h"
 #include "app/GameSystem.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Event.h"
 
 #include <vector>
 
@@ -35,11 +36,13 @@ public:
   void RemoveDeadSources();
   std::size_t SourceCount() const { return _sources.size(); }
 
+  void AwakeSystem() override;
   void start() override;
   void update() override;
 
 private:
   std::vector<engine::Handle<engine::AudioSource>> _sources;
+  engine::Connection _sceneReplacingListener;
 };
 
 } // namespace velora

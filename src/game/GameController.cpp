@@ -85,12 +85,18 @@ void GameController::physicsStep() {
 
 void GameController::HandInRunSummary() {
   if (!_runSummarizer) return;
+  RunSummary summary = _runSummarizer->GetRunSummary();
   if (replayStart) {
-    _replaySummary = _runSummarizer->GetRunSummary();
+    _replaySummary = summary;
     return;
   }
-  if (PlayerInventory* inventory = PlayerInventory::Instance(world()))
-    inventory->SetNewRunSummary(_runSummarizer->GetRunSummary());
+  PlayerInventory* inventory = PlayerInventory::Instance(world());
+  if (!inventory) return;
+  // After a continue the pending summary is this run's own: the coins an
+  // advertisement doubled on it stay earned in the summary that replaces it.
+  if (runRetries > 0 && !inventory->hasRunSummaryBeenApplied)
+    summary.AdBonusCoinsCarried = ObfuscatedInt(inventory->LastRunSummary.AdBonusCoins());
+  inventory->SetNewRunSummary(summary);
 }
 
 RunSummary GameController::PendingSummary() const {

@@ -23,6 +23,9 @@ struct RunSummary {
   /// For display; already part of CoinsEarnedNoBonus.
   ObfuscatedInt TrickBonusCoins;
   bool DoubleCoinsAdBonus = false;
+  /// Coins an advertisement added earlier in the same run (before a continue),
+  /// already earned: they stay part of the total.
+  ObfuscatedInt AdBonusCoinsCarried;
   ObfuscatedInt Score;
   ObfuscatedInt OldHighScore;
 
@@ -32,8 +35,11 @@ struct RunSummary {
   }
   float _coinMultiplier() const { return DoubleCoinsAdBonus ? 2.0f : 1.0f; }
   int CoinsEarnedTotal() const {
-    return Clamp(static_cast<std::int64_t>(std::floor(double(_coinMultiplier()) * CoinsEarnedTotalNoMultiplier())));
+    return Clamp(static_cast<std::int64_t>(std::floor(double(_coinMultiplier()) * CoinsEarnedTotalNoMultiplier())) +
+                 AdBonusCoinsCarried.GetValue());
   }
+  /// What advertisements added to this summary's coins.
+  int AdBonusCoins() const { return Clamp(std::int64_t(CoinsEarnedTotal()) - CoinsEarnedTotalNoMultiplier()); }
   int NewCoinTotal() const { return Clamp(std::int64_t(OldCoinTotal.GetValue()) + CoinsEarnedTotal()); }
   int TotalBonusCoins() const { return HighScoreBonusCoins.GetValue(); }
   int NewHighScore() const { return std::max(Score.GetValue(), OldHighScore.GetValue()); }

@@ -78,7 +78,7 @@ struct StageRun {
 TEST(StageScene, EveryStageRecordHasAScene) {
   StageRun run;
   for (const char* stage : {"forest", "wangan", "grassrally", "industrial", "dock", "vaporwave", "canyon", "tokyo2",
-                            "raceway", "tutorial", "FOREST"}) {
+                            "raceway", "FOREST"}) { // the tutorial's record has the tutorial's own scene
     run.Load(stage);
     EXPECT_EQ(run.Game().Stage() != nullptr, true) << stage;
     EXPECT_NE(run.world().findWithTag("Car"), nullptr) << stage;
