@@ -29,6 +29,7 @@ TEST_F(ReplayProgram, EveryStagesRunReplaysToTheSameLine) {
   ASSERT_GE(stages.size(), 8u);
   for (std::size_t i = 0; i < stages.size(); ++i) {
     const std::string& stage = stages[i];
+    if (stage == "tutorial") continue; // it teaches steering: no run of its own to keep
     const std::string seed = std::to_string(100 + i);
     // A beginner now and then, so some runs end in a crash (and its pause) before the time is up.
     const ProgramRun played = run({"--headless", "--stage", stage, i % 2 ? "--novice" : "--autopilot", "--seconds",
