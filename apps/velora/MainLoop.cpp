@@ -95,7 +95,11 @@ int runWindowed(engine::World& world, engine::Window& window, const Options& o, 
   else rendering.setAutoRenderScale(!wantShot);
   std::unique_ptr<FrameTimeReport> report;
   if (o.frameTimes) report = std::make_unique<FrameTimeReport>(static_cast<std::size_t>(std::clamp(maxFrames, 3600L, 100000L)));
-  auto focus = window.focusChanged.connect([&world](bool f) { world.setApplicationFocus(f); });
+  // A run on fixed frames plays as it would headless: another window taking the
+  // focus does not pause it (it would wait for ever).
+  auto focus = window.focusChanged.connect([&world, fixed](bool f) {
+    if (!fixed) world.setApplicationFocus(f);
+  });
 #ifdef VELORA_DEBUG_BUILD
   engine::FrameTimeReadout readout(rendering);
 #endif

@@ -159,12 +159,11 @@ void Autopilot::PlaceFinger(float steering) {
   const float origin = in->GetSteeringSliderOrigin().x;
   const float slider = in->IsSteeringInverted() ? steering : -steering;
   const float x = std::clamp(origin + slider * in->GetSliderWidth(), -1.0f, 1.0f);
-  const engine::InputState& s = world().input();
   const auto* touch = in->getComponent<velora::TouchInput>();
   // The first press lands in the middle, which is also the origin of a dynamic slider.
   const float centred = touch && touch->touched ? x : 0.0f;
-  finger->setFinger(engine::Vec2((centred + 1.0f) * 0.5f * static_cast<float>(s.screenWidth),
-                                 kFingerHeight * static_cast<float>(s.screenHeight)));
+  // In fractions of the screen, not pixels: the same run at any window size.
+  finger->setFingerAt(engine::Vec2((centred + 1.0f) * 0.5f, kFingerHeight));
 }
 
 void Autopilot::Measure(const velora::CarController& c, float dt) {

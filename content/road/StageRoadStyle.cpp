@@ -233,11 +233,14 @@ StageRoadStyle Tokyo() {
   s.look.ambientIntensity = 0.9f;
   s.look.night = true;
   s.propAnchorSpacing = 8.0f;
+  // A block and an avenue to get going, and no square corner among the first pieces:
+  // a beginner met one before the throttle was up and hit the wall.
+  s.opening = {0, 1};
   s.pieces = {
       Piece("City Block", RoadPath().Straight(25.0f)),
       Piece("Avenue", RoadPath().Straight(50.0f), 0, 0.6f),
-      Piece("City Corner", RoadPath().Arc(14.0f, 90.0f)),
-      Piece("Wide Corner", RoadPath().Arc(22.0f, 90.0f), 0, 0.7f),
+      Piece("City Corner", RoadPath().Arc(14.0f, 90.0f), 4),
+      Piece("Wide Corner", RoadPath().Arc(22.0f, 90.0f), 3, 0.7f),
       Piece("Zigzag", SBend(24.0f, 30.0f), 1, 0.8f),
       Piece("Kink", RoadPath().Arc(40.0f, 20.0f), 0, 0.6f),
       Piece("U-Turn", RoadPath().Arc(12.0f, 180.0f), 8, 0.15f),

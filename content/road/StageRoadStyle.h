@@ -68,6 +68,9 @@ struct StageRoadStyle {
   StageLook look;
   /// One rear barrier for each entry: sections behind the car's (>= 0).
   std::vector<int> rearBarrierSectionsBehindCar{3};
+  /// The pieces a run starts on, in order (indices into pieces): the car sets off on
+  /// the first; the road is searched from the end of the last.
+  std::vector<int> opening{0};
   /// m between the anchors along each verge where scenery props may stand.
   float propAnchorSpacing = 12.0f;
   /// m of straight road the search keeps room for beyond the pieces it looks

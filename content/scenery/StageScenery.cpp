@@ -96,6 +96,7 @@ GameObject& BuildProp(World& world, Transform& parent, const PropSpec& prop, con
     auto& body = root.addComponent<RigidBody>();
     body.setMass(prop.mass);
     body.setKinematic(true);
+    body.setCanSleep(true); // once knocked over and lying still, until the car comes back
     auto& solid = root.addComponent<BoxCollider>();
     solid.setCenter({0.0f, prop.box.y * 0.5f, 0.0f});
     solid.setSize(prop.box);

@@ -164,8 +164,10 @@ StageParts buildStageParts(World& world, std::string_view apiName, bool withRun)
 
   velora::RoadGenerator& road = buildEndlessRoad(world, style, seed);
   if (game) game->roadGenerator = road;
-  // A run starts on a straight, every stage's first template, with room behind the car.
-  road.piecesToPlaceFirst = {{false, 0}};
+  // A run starts on the stage's opening (a straight, its first template, unless the
+  // stage says more), with room behind the car.
+  road.piecesToPlaceFirst.clear();
+  for (int piece : style.opening) road.piecesToPlaceFirst.push_back({false, piece});
   addStageScenery(world, road, style, seed);
 
   // The first piece starts at the origin heading +z; the camera behind the car

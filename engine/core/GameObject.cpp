@@ -11,7 +11,9 @@ GameObject::~GameObject() = default;
 
 void GameObject::setLayer(int layer) {
   VELORA_ASSERT(layer >= 0 && layer <= 31, "layers are 0 to 31");
-  layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+  const int clamped = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+  if (clamped != layer_) ++layerChanges_;
+  layer_ = clamped;
 }
 
 void GameObject::setLayerRecursively(int layer) {

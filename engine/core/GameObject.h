@@ -33,6 +33,8 @@ public:
   /// [0, 31].
   int layer() const { return layer_; }
   void setLayer(int layer);
+  /// Grows whenever any object's layer changes; lets followers (physics) skip looking.
+  static std::uint64_t layerChanges() { return layerChanges_; }
   /// Sets the layer of this object and everything below it.
   void setLayerRecursively(int layer);
 
@@ -112,6 +114,7 @@ private:
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  inline static std::uint64_t layerChanges_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false; // becomes true when the world registers the object
   bool destroyRequested_ = false;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -21,6 +22,10 @@ struct Touch {
   /// by a person touching the screen. Interface pointer handling skips it, so a
   /// key never presses the button that happens to sit under the steering origin.
   bool isVirtual = false;
+  /// Where it is as fractions of the screen's width and height (origin bottom-left),
+  /// when its source knows that exactly (a program's finger): what reads it then
+  /// plays the same at any screen size. Absent, it is the position over the size.
+  std::optional<Vec2> screenFraction = std::nullopt;
 };
 
 enum class MouseButton { left = 0, right = 1, middle = 2 };

@@ -31,11 +31,17 @@ public:
   /// Area-weighted vertex normals from the triangles.
   void recalculateNormals();
   /// Call after editing the arrays, so renderers upload the new data.
-  void markChanged() { ++version_; }
+  void markChanged() {
+    ++version_;
+    ++changes_;
+  }
   std::uint64_t version() const { return version_; }
+  /// Grows whenever any mesh is marked changed; lets followers (physics) skip looking.
+  static std::uint64_t changesAnywhere() { return changes_; }
 
 private:
   std::uint64_t version_ = 1;
+  inline static std::uint64_t changes_ = 0;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

@@ -11,7 +11,13 @@ void ScriptedInput::at(long frame, std::function<void(InputState&)> action) {
 void ScriptedInput::everyFrame(std::function<void(InputState&, long)> action) { continuous_.push_back(std::move(action)); }
 
 void ScriptedInput::touchDown(long frame, int id, Vec2 p) {
-  at(frame, [id, p](InputState& s) { s.touches.push_back({id, p, Vec2(0.0f), TouchPhase::began}); });
+  at(frame, [id, p](InputState& s) {
+    Touch t;
+    t.id = id;
+    t.position = p;
+    t.phase = TouchPhase::began;
+    s.touches.push_back(t);
+  });
 }
 
 void ScriptedInput::touchMove(long frame, int id, Vec2 p) {

@@ -20,14 +20,17 @@ void SyntheticTouchInput::sample(InputState& state, long frame, float deltaTime)
   state.mouseHeld = {};
   state.mousePressed = {};
   // Marked virtual: it steers, but presses no widget.
+  const Vec2 pixel = fraction_ ? *finger_ * Vec2(static_cast<float>(state.screenWidth), static_cast<float>(state.screenHeight))
+                              : *finger_;
   Touch t;
   t.id = kTouchId;
-  t.position = *finger_;
-  t.deltaPosition = down_ ? *finger_ - last_ : Vec2(0.0f);
+  t.position = pixel;
+  if (fraction_) t.screenFraction = *finger_;
+  t.deltaPosition = down_ ? pixel - last_ : Vec2(0.0f);
   t.phase = !down_ ? TouchPhase::began : (t.deltaPosition == Vec2(0.0f) ? TouchPhase::stationary : TouchPhase::moved);
   t.isVirtual = true;
   state.touches.push_back(t);
-  last_ = *finger_;
+  last_ = pixel;
   down_ = true;
 }
 

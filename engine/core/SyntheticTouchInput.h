@@ -19,7 +19,16 @@ public:
 
   /// The finger from the next sample on: down at a pixel position (origin
   /// bottom-left), or lifted with nullopt.
-  void setFinger(std::optional<Vec2> pixel) { finger_ = pixel; }
+  void setFinger(std::optional<Vec2> pixel) {
+    finger_ = pixel;
+    fraction_ = false;
+  }
+  /// The same at fractions of the screen's width and height (origin bottom-left):
+  /// the touch carries them exactly, so it steers alike at any screen size.
+  void setFingerAt(std::optional<Vec2> screenFraction) {
+    finger_ = screenFraction;
+    fraction_ = true;
+  }
   bool fingerDown() const { return down_; }
   InputBackend* inner() const { return inner_.get(); }
 
@@ -29,6 +38,7 @@ private:
   std::unique_ptr<InputBackend> inner_;
   InputState innerState_;
   std::optional<Vec2> finger_;
+  bool fraction_ = false; // finger_ is a fraction of the screen, not pixels
   Vec2 last_{0.0f};
   bool down_ = false;
 };

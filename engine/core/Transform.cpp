@@ -13,14 +13,33 @@ std::uint64_t gVersionCounter = 1;
 std::uint64_t Transform::latestVersion() { return gVersionCounter; }
 
 void Transform::markDirty() {
-  // Cheap when already dirty: a dirty transform's descendants are dirty too.
   version_ = ++gVersionCounter;
   dirty_ = true;
-  for (Transform* c : children_) c->markDirty();
+  if (watcher_) watcher_->transformMoved(*this);
+  // A dirty child's descendants are dirty too (a world pose is read top down): only
+  // those watched still need to hear of the move.
+  for (Transform* c : children_)
+    if (!c->dirty_ || c->watchedBelow_ > 0) c->markDirty();
+}
+
+void Transform::setWatcher(TransformWatcher* watcher) {
+  if ((watcher != nullptr) != (watcher_ != nullptr)) {
+    const int sign = watcher ? 1 : -1;
+    for (Transform* t = this; t; t = t->parent_) t->watchedBelow_ = static_cast<std::uint32_t>(static_cast<int>(t->watchedBelow_) + sign);
+  }
+  watcher_ = watcher;
+}
+
+void Transform::carryWatched(int sign) {
+  if (watchedBelow_ == 0) return;
+  const std::int64_t delta = sign * static_cast<std::int64_t>(watchedBelow_);
+  for (Transform* t = parent_; t; t = t->parent_)
+    t->watchedBelow_ = static_cast<std::uint32_t>(static_cast<std::int64_t>(t->watchedBelow_) + delta);
 }
 
 void Transform::detachFromParent() {
   if (!parent_) return;
+  carryWatched(-1);
   auto& sib = parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   parent_ = nullptr;
@@ -34,7 +53,10 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   Vec3 s = lossyScale();
   detachFromParent();
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    carryWatched(1);
+  }
   if (worldPositionStays) {
     if (parent_) {
       Vec3 ps = parent_->lossyScale();

@@ -13,6 +13,18 @@ class GameObject;
 
 enum class Space { world, self };
 
+class Transform;
+
+/// Hears when a transform it watches (or one above it) moves. A transform has at
+/// most one watcher: the physics world of the colliders and bodies on it.
+class TransformWatcher {
+public:
+  virtual void transformMoved(Transform& moved) = 0;
+
+protected:
+  ~TransformWatcher() = default;
+};
+
 class Transform {
 public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -72,15 +84,21 @@ public:
   void rotate(const Vec3& eulerDegrees, Space space = Space::self);
   void lookAt(const Vec3& worldPoint, const Vec3& up = Vec3(0, 1, 0));
 
-  /// Grows whenever this transform or an ancestor moves; lets followers (physics) skip work.
+  /// Grows whenever this transform moves, and when an ancestor does while this one
+  /// is watched or its world pose was read since it last changed; lets followers
+  /// (physics) skip work.
   std::uint64_t version() const { return version_; }
-  /// The newest version of any transform: unchanged while nothing anywhere moved.
+  /// The newest version of any transform.
   static std::uint64_t latestVersion();
+  TransformWatcher* watcher() const { return watcher_; }
+  void setWatcher(TransformWatcher* watcher);
 
 private:
   friend class World;
   void markDirty();
   void detachFromParent();
+  /// Adds sign times this subtree's watched transforms to every ancestor's count.
+  void carryWatched(int sign);
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -92,6 +110,8 @@ private:
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable bool dirty_ = true;
   std::uint64_t version_ = 1;
+  TransformWatcher* watcher_ = nullptr;
+  std::uint32_t watchedBelow_ = 0; // watched transforms in this subtree, itself included
 };
 
 } // namespace engine

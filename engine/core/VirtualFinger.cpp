@@ -14,10 +14,13 @@ Touch* findFinger(InputState& state) {
 
 } // namespace
 
-Vec2 VirtualFinger::pixelPosition(const InputState& s) const {
+Vec2 VirtualFinger::screenFraction() const {
   const float reach = math::clamp(travel, 0.0f, 0.5f);
-  return Vec2(static_cast<float>(s.screenWidth) * (0.5f + offset_ * reach),
-              static_cast<float>(s.screenHeight) * math::clamp01(originHeight));
+  return Vec2(0.5f + offset_ * reach, math::clamp01(originHeight));
+}
+
+Vec2 VirtualFinger::pixelPosition(const InputState& s) const {
+  return screenFraction() * Vec2(static_cast<float>(s.screenWidth), static_cast<float>(s.screenHeight));
 }
 
 void VirtualFinger::update(InputState& s, float deltaTime) {
@@ -66,6 +69,7 @@ void VirtualFinger::update(InputState& s, float deltaTime) {
     Touch t;
     t.id = kTouchId;
     t.position = pixelPosition(s);
+    t.screenFraction = screenFraction();
     t.phase = TouchPhase::began;
     t.isVirtual = true;
     s.touches.push_back(t);
@@ -83,6 +87,7 @@ void VirtualFinger::update(InputState& s, float deltaTime) {
   const Vec2 moved = p - finger->position;
   finger->deltaPosition += moved;
   finger->position = p;
+  finger->screenFraction = screenFraction();
   if (!steering && offset_ == 0.0f) {
     finger->phase = TouchPhase::ended;
     down_ = false;

@@ -39,6 +39,8 @@ public:
   float offset() const { return offset_; }
 
 private:
+  /// Where it is as fractions of the screen, and in pixels.
+  Vec2 screenFraction() const;
   Vec2 pixelPosition(const InputState& state) const;
   bool down_ = false;
   float offset_ = 0.0f;

@@ -98,6 +98,7 @@ void World::attachUnregistered(GameObject& o, Transform* parent) {
   if (!parent) return;
   o.transform_.parent_ = parent;
   parent->children_.push_back(&o.transform_);
+  o.transform_.carryWatched(1);
   o.transform_.markDirty();
 }
 

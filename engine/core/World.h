@@ -27,7 +27,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -122,7 +121,7 @@ public:
   template <class M>
   M* findModule() const {
     for (auto& m : modules_)
-      if (m.type == std::type_index(typeid(M))) return static_cast<M*>(m.module.get());
+      if (m.type == moduleTag<M>()) return static_cast<M*>(m.module.get());
     return nullptr;
   }
   /// Adds a service. A second module of the same type is a programmer error: it
@@ -135,7 +134,7 @@ public:
       return *existing;
     }
     M& ref = *module;
-    modules_.push_back({std::type_index(typeid(M)), std::move(module)});
+    modules_.push_back({moduleTag<M>(), std::move(module)});
     return ref;
   }
   /// A required service; asking for one the world was not given is a programmer error.
@@ -173,8 +172,15 @@ private:
     std::string name;
     LoadMode mode;
   };
+  /// One address per module type: found by a pointer compare, where comparing
+  /// type_info costs a string compare per module passed (asked several times a frame).
+  template <class M>
+  static const void* moduleTag() {
+    static const char tag = 0;
+    return &tag;
+  }
   struct ModuleEntry {
-    std::type_index type;
+    const void* type;
     std::unique_ptr<WorldModule> module;
   };
 

@@ -5,6 +5,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/internal/PhysicsImpl.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -53,6 +54,43 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, RaycastHit
                       found = true;
                     }
                   });
+  return found;
+}
+
+std::uint32_t PhysicsWorld::raycastEach(std::span<const Vec3> origins, std::span<const Vec3> directions,
+                                        std::span<RaycastHit> hits, float maxDistance, LayerMask mask,
+                                        QueryTriggers triggers) {
+  const std::size_t count = std::min({origins.size(), directions.size(), hits.size(), std::size_t{32}});
+  // The rays raycast would cast, each with its own length (cut as raycast cuts it).
+  rayOrigins_.clear();
+  rayDirections_.clear();
+  rayIndex_.clear();
+  float length = maxDistance;
+  for (std::size_t i = 0; i < count; ++i) {
+    Vec3 dir;
+    float cut = maxDistance;
+    if (!prepareRay(origins[i], directions[i], cut, dir)) continue;
+    length = cut;
+    rayOrigins_.push_back(origins[i]);
+    rayDirections_.push_back(dir);
+    rayIndex_.push_back(static_cast<std::uint32_t>(i));
+  }
+  if (rayOrigins_.empty()) return 0;
+  impl_->sync(false);
+  std::uint32_t found = 0;
+  RaycastHit candidate;
+  impl_->visitRays(rayOrigins_, rayDirections_, length, mask, triggers,
+                   [&](std::size_t r, const physics_detail::ColliderState& c, const btTransform& pose) {
+                     const std::uint32_t bit = 1u << rayIndex_[r];
+                     RaycastHit& hit = hits[rayIndex_[r]];
+                     const bool has = (found & bit) != 0;
+                     if (physics_detail::rayTest(c, pose, rayOrigins_[r], rayDirections_[r], has ? hit.distance : length,
+                                                 candidate) &&
+                         (!has || candidate.distance < hit.distance)) {
+                       hit = candidate;
+                       found |= bit;
+                     }
+                   });
   return found;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/physics/RaycastHit.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -60,6 +61,13 @@ public:
                QueryTriggers triggers = QueryTriggers::ignore);
   bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance = kMaxRayDistance,
                LayerMask mask = kDefaultRaycastLayers, QueryTriggers triggers = QueryTriggers::ignore);
+  /// Up to 32 rays of one length and mask in one walk of the world, each with the hit
+  /// raycast would give it: bit i of the result tells whether ray i hit (hits[i]).
+  /// directions need not be unit length; hits needs one entry per ray, and only
+  /// those of rays that hit are written.
+  std::uint32_t raycastEach(std::span<const Vec3> origins, std::span<const Vec3> directions,
+                            std::span<RaycastHit> hits, float maxDistance = kMaxRayDistance,
+                            LayerMask mask = kDefaultRaycastLayers, QueryTriggers triggers = QueryTriggers::ignore);
   /// Every hit along the ray, one per collider, in no promised order. Fills hits
   /// (cleared first; its capacity is reused) and returns their number.
   std::size_t raycastAll(const Vec3& origin, const Vec3& direction, std::vector<RaycastHit>& hits,
@@ -86,6 +94,8 @@ public:
 private:
   std::unique_ptr<physics_detail::Impl> impl_;
   std::vector<RaycastHit> hitBuffer_;
+  std::vector<Vec3> rayOrigins_, rayDirections_;
+  std::vector<std::uint32_t> rayIndex_;
 };
 
 } // namespace engine

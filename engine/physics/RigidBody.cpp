@@ -96,7 +96,10 @@ Vec3 RigidBody::velocity() const {
 void RigidBody::setVelocity(const Vec3& v) {
   if (!finite(v)) return;
   velocity_ = v;
-  if (state_ && state_->rb) state_->rb->setLinearVelocity(toBt(v));
+  if (state_ && state_->rb) {
+    state_->rb->setLinearVelocity(toBt(v));
+    state_->impl->wake(*state_);
+  }
 }
 
 Vec3 RigidBody::angularVelocity() const {
@@ -106,7 +109,10 @@ Vec3 RigidBody::angularVelocity() const {
 void RigidBody::setAngularVelocity(const Vec3& w) {
   if (!finite(w)) return;
   angularVelocity_ = w;
-  if (state_ && state_->rb) state_->rb->setAngularVelocity(toBt(w));
+  if (state_ && state_->rb) {
+    state_->rb->setAngularVelocity(toBt(w));
+    state_->impl->wake(*state_);
+  }
 }
 
 void RigidBody::setMaxAngularVelocity(float w) { maxAngularVelocity_ = nonNegative(w); }
@@ -122,11 +128,19 @@ void RigidBody::setKinematic(bool kinematic) {
   if (state_) {
     state_->force = state_->torque = Vec3(0.0f);
     state_->moveTarget = false;
+    state_->impl->wake(*state_);
     state_->impl->edited(); // the next sync re-adds the body in its new mode
   }
 }
 
 void RigidBody::setCollisionDetection(CollisionDetection mode) { collisionDetection_ = mode; }
+
+void RigidBody::setCanSleep(bool canSleep) {
+  canSleep_ = canSleep;
+  if (!canSleep && state_) state_->impl->wake(*state_);
+}
+
+bool RigidBody::isSleeping() const { return state_ && state_->sleeping; }
 
 namespace {
 /// The force (N) that does in one step what the mode asks.
@@ -144,6 +158,7 @@ Vec3 asForce(const Vec3& f, ForceMode mode, float mass, float dt) {
 void RigidBody::addForce(const Vec3& force, ForceMode mode) {
   if (!state_ || kinematic_ || !finite(force)) return;
   state_->force += asForce(force, mode, mass_, state_->impl->lastDt);
+  if (force != Vec3(0.0f)) state_->impl->wake(*state_);
 }
 
 void RigidBody::addForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode) {
@@ -151,10 +166,12 @@ void RigidBody::addForceAtPosition(const Vec3& force, const Vec3& worldPoint, Fo
   Vec3 f = asForce(force, mode, mass_, state_->impl->lastDt);
   state_->force += f;
   state_->torque += glm::cross(worldPoint - worldCenterOfMass(), f);
+  if (force != Vec3(0.0f)) state_->impl->wake(*state_);
 }
 
 void RigidBody::addTorque(const Vec3& torque, ForceMode mode) {
   if (!state_ || kinematic_ || !finite(torque)) return;
+  if (torque != Vec3(0.0f)) state_->impl->wake(*state_);
   float dt = state_->impl->lastDt;
   if (mode == ForceMode::force || mode == ForceMode::impulse) {
     state_->torque += mode == ForceMode::force ? torque : torque / dt;

@@ -9,7 +9,12 @@
 // Forces accumulate until the next world step; writing a velocity takes effect at
 // once. A kinematic body is moved by its transform only: forces, gravity and
 // contacts leave it where it is, and switching kinematic on or off zeroes its
-// velocities. Bodies never sleep. Moving the object's transform moves the body.
+// velocities. Moving the object's transform moves the body.
+//
+// A body that may sleep (canSleep) stops being simulated once it has been nearly
+// still for a second, and wakes when an awake body touches it, when it is pushed,
+// moved or given a velocity, or when a collider near it moves or goes. Others never
+// sleep.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -51,6 +56,7 @@ class RigidBodySettings {
   bool useGravity_ = true;
   bool kinematic_ = false;
   CollisionDetection collisionDetection_ = CollisionDetection::discrete;
+  bool canSleep_ = false;
 };
 
 class RigidBody : public WithSettings<Component, RigidBodySettings> {
@@ -93,6 +99,11 @@ public:
   void setKinematic(bool kinematic);
   CollisionDetection collisionDetection() const { return collisionDetection_; }
   void setCollisionDetection(CollisionDetection mode);
+
+  /// Off by default; see above.
+  bool canSleep() const { return canSleep_; }
+  void setCanSleep(bool canSleep);
+  bool isSleeping() const;
 
   /// Through the centre of mass.
   void addForce(const Vec3& force, ForceMode mode = ForceMode::force);

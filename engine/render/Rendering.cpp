@@ -209,7 +209,9 @@ void Rendering::remove(PostProcessLayer& l) { eraseOne(layers_, &l); }
 // ---------------------------------------------------------------- frame
 
 void Rendering::render() {
-  const Clock::time_point start = Clock::now();
+  // Timings serve the windowed loop; a back end that draws nothing is not timed.
+  const bool timed = backend_->takesViews();
+  const Clock::time_point start = timed ? Clock::now() : Clock::time_point{};
   backendSeconds_ = 0.0;
   const Time& time = world_.time();
   // Headless with nothing listening for visibility, culling would serve nobody,
@@ -224,9 +226,9 @@ void Rendering::render() {
   int sw = std::max(1, world_.input().screenWidth);
   int sh = std::max(1, world_.input().screenHeight);
   stats_ = {};
-  Clock::time_point t = Clock::now();
+  Clock::time_point t = timed ? Clock::now() : Clock::time_point{};
   backend_->beginFrame(sw, sh);
-  backendSeconds_ += secondsSince(t);
+  if (timed) backendSeconds_ += secondsSince(t);
   if (views) {
     // Cameras with a texture first (their pictures may appear on screen), then by depth.
     cameraOrder_.assign(cameras_.begin(), cameras_.end());
@@ -250,23 +252,23 @@ void Rendering::render() {
     overlayList_.clear();
     for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw(overlayList_, sw, sh);
     if (!overlayList_.empty()) {
-      t = Clock::now();
+      if (timed) t = Clock::now();
       backend_->drawOverlay(overlayList_, sw, sh);
-      backendSeconds_ += secondsSince(t);
+      if (timed) backendSeconds_ += secondsSince(t);
     }
   }
-  t = Clock::now();
+  if (timed) t = Clock::now();
   if (captureRequested_) {
     captureRequested_ = false;
     captureReady_ = backend_->captureScreen(capture_);
   }
   backend_->endFrame();
-  backendSeconds_ += secondsSince(t);
+  if (timed) backendSeconds_ += secondsSince(t);
   ++frames_;
   lastStats_ = stats_;
   lastTimings_.backend = backendSeconds_;
   lastTimings_.gpu = backend_->gpuFrameSeconds();
-  lastTimings_.frontEnd = std::max(0.0, secondsSince(start) - backendSeconds_);
+  lastTimings_.frontEnd = timed ? std::max(0.0, secondsSince(start) - backendSeconds_) : 0.0;
 }
 
 void Rendering::renderCamera(Camera& camera) { drawCamera(camera); }
@@ -314,9 +316,10 @@ void Rendering::raiseVisibilityChanges() {
 
 void Rendering::drawCamera(Camera& camera) {
   buildView(camera, view_);
-  Clock::time_point t = Clock::now();
+  const bool timed = backend_->takesViews();
+  Clock::time_point t = timed ? Clock::now() : Clock::time_point{};
   backend_->renderView(view_);
-  backendSeconds_ += secondsSince(t);
+  if (timed) backendSeconds_ += secondsSince(t);
   if (camera.targetTexture) camera.targetTexture->markRendered();
   ++stats_.views;
 }

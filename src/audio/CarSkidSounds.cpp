@@ -42,6 +42,9 @@ void CarSkidSounds::start() {
 void CarSkidSounds::update() {
   ICarController* car = _carController.get();
   if (!car) return;
+  // Without a sound manager there is no channel to drive: nothing to work out.
+  if (std::none_of(_skidSounds.begin(), _skidSounds.end(), [](const SkidSoundConfiguration& c) { return c.channel.get(); }))
+    return;
   const float dt = time().deltaTime();
   _lastVolume = math::lerp(_lastVolume, DriftLoudness(car->IsDrifting(), car->GetDriftAngle()), dt * _skidVolumeLerpSpeed);
 

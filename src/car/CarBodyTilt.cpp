@@ -19,9 +19,10 @@ void CarBodyTilt::update() {
   const CarController* controller = _carController.get();
   engine::GameObject* body = _bodyToRoll.get();
   if (!controller || !body) return;
-  const Vec3 sideways = controller->GetVelocityInLocalDirection(math::kRight);
-  const float m = math::lerpAngle(0.0f, _maxRollDegrees, math::clamp01(math::magnitude(sideways) / _maxRollSpeed));
-  const float sign = math::dot(sideways, transform().right()) > 0.0f ? 1.0f : -1.0f;
+  // The velocity along the car's right, and its share of the speed of a full roll.
+  const float along = math::dot(controller->GetVelocity(), transform().right());
+  const float m = math::lerpAngle(0.0f, _maxRollDegrees, math::clamp01(std::fabs(along) / _maxRollSpeed));
+  const float sign = along > 0.0f ? 1.0f : -1.0f;
   engine::Transform& t = body->transform();
   // The body only ever rolls about z, so its angle reads straight off the quaternion.
   const engine::Quat& q = t.localRotation();

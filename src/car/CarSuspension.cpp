@@ -8,7 +8,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace velora {
 
@@ -72,34 +74,44 @@ void CarSuspension::UpdateSuspension() {
   const Vec3 up = self.up();
   const float reach = scale * c.MaxSuspensionLength;
 
-  WheelHits hits{};
+  // The four rays in one query: forces change no pose, so casting them all before
+  // pushing finds what casting each before its push would.
+  std::array<Vec3, 4> local, attach, down;
   for (int i = 0; i < 4; ++i) {
-    const Vec3 local = LocalAttachPoint(i);
-    const Vec3 attach = self.transformPoint(local);
-    engine::RaycastHit hit;
+    local[i] = LocalAttachPoint(i);
+    attach[i] = self.transformPoint(local[i]);
+    down[i] = -up;
+  }
+  std::array<engine::RaycastHit, 4> found;
+  const std::uint32_t hitMask = physics.raycastEach(attach, down, found, reach, _roadLayer);
+  WheelHits hits{};
+  const Motion motion{body->velocity(), body->angularVelocity(), body->worldCenterOfMass()};
+  for (int i = 0; i < 4; ++i) {
     float length = c.MaxSuspensionLength;
-    if (physics.raycast(attach, -up, hit, reach, _roadLayer)) {
+    if (hitMask & (1u << i)) {
       // The car's own colliders never count as ground, even on a road layer.
-      const engine::GameObject* hitObject = HitObject(hit);
+      const engine::GameObject* hitObject = HitObject(found[i]);
       const bool own = hitObject && hitObject->transform().isChildOf(self);
       if (!own) {
-        hits[i] = hit;
-        length = hit.distance;
+        hits[i] = found[i];
+        length = found[i].distance;
       }
     }
-    ApplyWheelForce(local, attach, length, scale, up);
+    ApplyWheelForce(local[i], attach[i], length, scale, up, motion);
   }
   wheelHits = hits;
 }
 
 void CarSuspension::ApplyWheelForce(const Vec3& localAttachPoint, const Vec3& worldAttachPoint, float length,
-                                    float scale, const Vec3& up) {
+                                    float scale, const Vec3& up, const Motion& motion) {
   engine::RigidBody& body = *_rigidBody;
   const CarConfiguration& c = *_configuration;
   // The world up is subtracted in the car frame as it is: exact for an upright car.
   const Vec3 sample = transform().transformPoint(localAttachPoint - up * (scale * c.TargetSuspensionLength));
-  const float pointAlongUp = math::dot(body.pointVelocity(sample), up);
-  const float linearAlongUp = math::dot(body.velocity(), up);
+  // The body's velocity at the sample point, as RigidBody::pointVelocity works it out.
+  const Vec3 pointVelocity = motion.velocity + glm::cross(motion.angularVelocity, sample - motion.centerOfMass);
+  const float pointAlongUp = math::dot(pointVelocity, up);
+  const float linearAlongUp = math::dot(motion.velocity, up);
   const float force = CarForces::SuspensionForce(c, length, scale, pointAlongUp, linearAlongUp);
   if (force > 0.0f) body.addForceAtPosition(up * force, worldAttachPoint, engine::ForceMode::force);
 }

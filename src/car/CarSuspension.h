@@ -58,8 +58,12 @@ public:
   std::optional<WheelHits> wheelHits;
 
 private:
+  /// The body's motion once for all four wheels (pushing it changes none of it).
+  struct Motion {
+    engine::Vec3 velocity, angularVelocity, centerOfMass;
+  };
   void ApplyWheelForce(const engine::Vec3& localAttachPoint, const engine::Vec3& worldAttachPoint, float length,
-                       float scale, const engine::Vec3& up);
+                       float scale, const engine::Vec3& up, const Motion& motion);
 
   engine::Handle<engine::RigidBody> _rigidBody;
 };

@@ -62,6 +62,11 @@ void CarWheelFX::awake() {
   SetTrailLifetime(effectsTimeAlive);
 }
 
+void CarWheelFX::onEnable() {
+  // Back from being switched off, the systems may have stopped: tell them again.
+  for (std::vector<Told>& told : _told) told.clear();
+}
+
 void CarWheelFX::SetUpEffects(GameObject& container, WheelEffects& effects) {
   // First child, so the wheel model is always the container's second.
   GameObject& holder = world().createObject("EffectContainer", &container.transform());
@@ -146,12 +151,23 @@ void CarWheelFX::UpdateEffects(float drift) {
       smoke = handbrake && speed > _minSpeedForHandbrakeSmoke && _showSmokeParticles;
       marks = handbrake && _showTyreMarks;
     }
-    for (const WheelEffectContainer& e : EffectsOf(i)) {
+    const WheelEffects& effects = EffectsOf(i);
+    std::vector<Told>& told = _told[static_cast<std::size_t>(i)];
+    told.resize(effects.size());
+    for (std::size_t k = 0; k < effects.size(); ++k) {
+      const WheelEffectContainer& e = effects[k];
       const bool here = driving && e.SurfaceType == surfaces[static_cast<std::size_t>(i)];
-      e.SetEmitting(here && marks, here && smoke);
       const float low = static_cast<float>(e.MinParticleEmissionRateOverTime);
       const float high = static_cast<float>(e.MaxParticleEmissionRateOverTime);
-      e.SetParticleEmissionCount(math::floorToInt(low + (high - low) * share));
+      const Told now{here && marks, here && smoke, math::floorToInt(low + (high - low) * share), true};
+      Told& last = told[k];
+      // A rate shows only while the smoke is on: one that is off takes it when it comes on.
+      const bool rateShows = now.smoke || !last.valid || last.smoke;
+      if (last.valid && last.marks == now.marks && last.smoke == now.smoke && (last.rate == now.rate || !rateShows))
+        continue;
+      e.SetEmitting(now.marks, now.smoke);
+      e.SetParticleEmissionCount(now.rate);
+      last = now;
     }
   }
 }
@@ -179,8 +195,9 @@ void CarWheelFX::UpdateWheels(float slip, float drift) {
     }
     // A container only ever turns about its y, so its angle reads straight off the quaternion.
     const engine::Quat& q = t.localRotation();
-    const float current = 2.0f * std::atan2(q.y, q.w) * math::kRad2Deg;
     const float aim = i < 2 ? target : 0.0f;
+    if (aim == 0.0f && q.y == 0.0f && q.w > 0.0f) continue; // straight and staying so (the rear wheels)
+    const float current = 2.0f * std::atan2(q.y, q.w) * math::kRad2Deg;
     float steer = math::lerpAngle(current, aim, blend);
     if (std::fabs(math::deltaAngle(steer, aim)) < 1e-3f) steer = aim; // settles instead of creeping for ever
     if (steer != current) t.setLocalRotation(math::angleAxis(steer, math::kUp)); // settled wheels stay untouched

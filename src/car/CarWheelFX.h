@@ -91,6 +91,7 @@ public:
   const WheelEffects& Effects(int wheel) const;
 
   void awake() override;
+  void onEnable() override;
   void physicsStep() override;
 
   engine::Handle<CarController> _carController;
@@ -104,6 +105,15 @@ private:
   /// drift: rad, the slip angle past the drift threshold, else 0.
   void UpdateEffects(float drift);
   void UpdateWheels(float slip, float drift);
+
+  /// What each effect container was last told, wheel by wheel in list order: the
+  /// systems keep playing, so a step that would tell them the same again skips it.
+  struct Told {
+    bool marks = false, smoke = false;
+    int rate = 0;
+    bool valid = false;
+  };
+  std::array<std::vector<Told>, 4> _told;
 };
 
 } // namespace velora

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace velora {
 
@@ -43,10 +44,12 @@ void TouchInput::Sample() { Sample(world().input()); }
 void TouchInput::Sample(const engine::InputState& input) {
   engine::Vec2 pixel{0.0f};
   bool down = false;
+  std::optional<engine::Vec2> fraction;
   if (!input.touches.empty()) {
     down = true;
     inputMode = InputMode::Touch;
     pixel = input.touches.front().position;
+    fraction = input.touches.front().screenFraction;
     pointerId = input.touches.front().id;
   } else if (input.mousePresent && input.getMouseButton(engine::MouseButton::left)) {
     down = true;
@@ -54,10 +57,12 @@ void TouchInput::Sample(const engine::InputState& input) {
     pixel = input.mousePosition;
     pointerId = -1;
   }
-  // A zero-sized screen reads as the centre rather than dividing by zero.
+  // A zero-sized screen reads as the centre rather than dividing by zero. A touch
+  // that knows its place as a fraction of the screen is taken at its word, so the
+  // same finger steers alike on every screen.
   const float w = static_cast<float>(std::max(1, input.screenWidth));
   const float h = static_cast<float>(std::max(1, input.screenHeight));
-  Take(down, pixel, engine::Vec2(pixel.x / w, pixel.y / h));
+  Take(down, pixel, fraction ? *fraction : engine::Vec2(pixel.x / w, pixel.y / h));
 }
 
 void TouchInput::Take(bool down, engine::Vec2 pixel, engine::Vec2 fraction) {

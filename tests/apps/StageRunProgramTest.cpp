@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using testing_support::ProgramRun;
@@ -53,6 +58,29 @@ TEST_F(StageRunProgram, TheAutopilotsRunIsPrintedSavedAndRepeatable) {
   EXPECT_EQ(second["coin_total"],
             (development ? start : first["coin_total"].get<int>()) + second["coins_earned"].get<int>());
   EXPECT_EQ(second["high_score"], first["high_score"]);
+}
+
+TEST_F(StageRunProgram, TheSameSeedPlaysTheSameRunHeadlessAndInWindowsOfTwoSizes) {
+  // The autopilot's finger lies at fractions of the screen: a headless run (its
+  // screen 1080 x 1920) and windows in portrait and landscape play one run. Ten
+  // seconds of the canyon part runs whose finger was placed in pixels.
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (DISPLAY unset); scripts/test runs this under xvfb-run";
+  const std::vector<std::string> stage{"--stage", "canyon", "--autopilot", "--seed", "2", "--seconds", "10"};
+  auto play = [&](std::vector<std::string> window) {
+    window.insert(window.end(), stage.begin(), stage.end());
+    ProgramRun r = run(window);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return std::pair(nlohmann::json::parse(r.out, nullptr, false), r.err);
+  };
+  const auto [headless, headlessLog] = play({"--headless"});
+  ASSERT_TRUE(headless.is_object()) << headlessLog;
+  for (const auto& size : {std::pair("540", "960"), std::pair("1280", "720")}) {
+    const auto [windowed, log] = play({"--width", size.first, "--height", size.second});
+    if (log.find("running headless") != std::string::npos) GTEST_SKIP() << "no usable display: " << log;
+    ASSERT_TRUE(windowed.is_object()) << log;
+    for (const char* key : {"score", "distance_km", "duration_s", "curve_drift_deg", "end"})
+      EXPECT_EQ(windowed[key], headless[key]) << key << " in a " << size.first << " x " << size.second << " window";
+  }
 }
 
 TEST_F(StageRunProgram, UnknownStagesAndAutopilotsOutsideAStageAreRefused) {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using namespace velora;
@@ -48,7 +50,12 @@ struct InputTest : ::testing::Test {
   void Frame(std::initializer_list<float> fingers = {}) {
     world.input().touches.clear();
     int id = 0;
-    for (float x : fingers) world.input().touches.push_back({id++, {x * kWidth, 0.3f * kHeight}});
+    for (float x : fingers) {
+      engine::Touch t;
+      t.id = id++;
+      t.position = {x * kWidth, 0.3f * kHeight};
+      world.input().touches.push_back(t);
+    }
     world.frame(1.0f / 60.0f);
   }
 };
@@ -86,6 +93,30 @@ TEST_F(InputTest, CentredSliderSteersByTheDistanceFromTheMiddle) {
     else Frame({r.finger});
     EXPECT_NEAR(input->GetSteeringValue(), r.steering, 1e-3f) << r.finger << " sensitivity " << r.sensitivity;
     EXPECT_NEAR(car->steering, r.steering, 1e-3f);
+  }
+}
+
+TEST_F(InputTest, AFingerPlacedAsAFractionOfTheScreenSteersAlikeOnEveryScreen) {
+  // A program's finger carries its place as a fraction of the screen: the steering
+  // then comes out bit for bit the same whatever the screen's size in pixels.
+  const float places[] = {0.13f, 0.5f, 0.61803f, 0.777f, 0.9f};
+  const int sizes[][2] = {{1080, 1920}, {540, 960}, {1280, 720}, {1001, 333}};
+  for (float x : places) {
+    std::vector<float> steering;
+    for (const auto& size : sizes) {
+      world.input().screenWidth = size[0];
+      world.input().screenHeight = size[1];
+      world.input().touches.clear();
+      engine::Touch t;
+      t.screenFraction = engine::Vec2(x, 0.25f);
+      t.position = *t.screenFraction * engine::Vec2(static_cast<float>(size[0]), static_cast<float>(size[1]));
+      world.input().touches.push_back(t);
+      world.frame(1.0f / 60.0f);
+      EXPECT_EQ(touch->screenPosition.x, x) << size[0] << "x" << size[1];
+      EXPECT_EQ(touch->pixelPosition, t.position);
+      steering.push_back(input->GetSteeringValue());
+    }
+    for (float s : steering) EXPECT_EQ(s, steering.front()) << x;
   }
 }
 

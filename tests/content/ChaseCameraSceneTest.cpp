@@ -72,7 +72,7 @@ struct DriftShot {
   int frame;
 };
 constexpr std::uint64_t kDriftSeed = 4;
-const DriftShot kDriftShots[] = {{"cruise-forest", 425}, {"cruise-tokyo2", 450}};
+const DriftShot kDriftShots[] = {{"cruise-forest", 425}, {"cruise-tokyo2", 258}};
 
 TEST(DriftShots, TheCarIsMidDriftAndInThePicture) {
   for (const DriftShot& shot : kDriftShots) {

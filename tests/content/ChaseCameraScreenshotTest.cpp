@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, NightScreenshot, ::testing::Values("cruise-wang
 
 // The same frames and seed as the drift test in the scene tests.
 INSTANTIATE_TEST_SUITE_P(Stages, DriftScreenshot,
-                         ::testing::Values(DriftCase{"cruise-forest", 425}, DriftCase{"cruise-tokyo2", 450}),
+                         ::testing::Values(DriftCase{"cruise-forest", 425}, DriftCase{"cruise-tokyo2", 258}),
                          [](const ::testing::TestParamInfo<DriftCase>& p) {
                            std::string name = p.param.scene;
                            std::erase(name, '-');

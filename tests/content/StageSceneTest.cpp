@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -45,9 +47,11 @@ struct StageRun {
   PlayerInventory& inventory() { return systems.system<PlayerInventory>(); }
 
   void Load(const char* stage, bool autopilot = false, std::uint64_t seed = 1) {
+    Load(stage, autopilot ? std::optional(content::AutopilotSkill::skilled()) : std::nullopt, seed);
+  }
+  void Load(const char* stage, std::optional<content::AutopilotSkill> driver, std::uint64_t seed) {
     launch->seed = seed;
-    if (autopilot) launch->autopilot = content::AutopilotSkill::skilled();
-    else launch->autopilot.reset();
+    launch->autopilot = driver;
     inventory(); // the systems start before the scene asks them for the car
     ASSERT_TRUE(world().loadScene(stage));
     world().frame(kFrame);
@@ -115,6 +119,19 @@ TEST(StageScene, TheAutopilotDriftsThroughTheBendsOfEveryStage) {
     EXPECT_GE(lasted, 30.0f) << stage;
     EXPECT_GE(drift, 14.0) << stage; // early in a run the grip is fresh and the slides short
     EXPECT_LE(drift, 40.0) << stage;
+  }
+}
+
+TEST(StageScene, ABeginnerLivesThroughTheFirstTenSecondsOfEveryStage) {
+  // The first corner a stage lays comes once the throttle is up and the car is
+  // settled: on seeds 1 to 20 the beginner is still driving after ten seconds.
+  for (const std::string& stage : content::stageApiNames()) {
+    if (stage == "tutorial") continue;
+    StageRun run;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+      run.Load(stage.c_str(), content::AutopilotSkill::novice(), seed);
+      EXPECT_GE(run.RunUntilOver(10.0f), 10.0f) << stage << ", seed " << seed;
+    }
   }
 }
 

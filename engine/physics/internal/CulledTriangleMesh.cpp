@@ -1,4 +1,5 @@
 #include "engine/physics/internal/CulledTriangleMesh.h"
+#include "engine/physics/internal/MeshLeafGrid.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
@@ -117,9 +118,27 @@ public:
     const ConvexInMesh asking{static_cast<const btConvexShape*>(convex->getCollisionShape()),
                               mesh->getWorldTransform().inverse() * convex->getWorldTransform(),
                               result->m_closestPointDistanceThreshold, &culling};
+    if (clearOfEveryTriangle(asking, *mesh)) return;
     gAsking = &asking;
     btConvexConcaveCollisionAlgorithm::processCollision(body0, body1, info, result);
     gAsking = nullptr;
+  }
+
+  /// True when Bullet's search would meet no triangle and has no point to refresh:
+  /// the convex's box, as Bullet widens it, lies clear of every triangle's box.
+  bool clearOfEveryTriangle(const ConvexInMesh& asking, const btCollisionObjectWrapper& mesh) {
+    const auto& shape = static_cast<const CulledTriangleMesh&>(*mesh.getCollisionShape());
+    if (!shape.grid) return false;
+    thread_local btManifoldArray manifolds;
+    manifolds.resize(0);
+    getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i)
+      if (manifolds[i]->getNumContacts() > 0) return false;
+    btVector3 low, high;
+    asking.shape->getAabb(asking.toMesh, low, high);
+    const btScalar reach = shape.getMargin() + asking.extraReach + kSlack;
+    const btVector3 extra(reach, reach, reach);
+    return !shape.grid->mayMeet(low - extra, high + extra);
   }
 
   template <bool Swapped>

@@ -13,6 +13,8 @@
 
 namespace engine::physics_detail {
 
+class MeshLeafGrid;
+
 /// A world's dispatcher, with that world's culling switch: the contact search
 /// reads it from the dispatcher that runs it.
 class CullingDispatcher : public btCollisionDispatcher {
@@ -24,6 +26,9 @@ public:
 class CulledTriangleMesh : public btBvhTriangleMeshShape {
 public:
   using btBvhTriangleMeshShape::btBvhTriangleMeshShape;
+  /// The grid over this shape's tree, if any: a convex whose box no triangle comes
+  /// near skips Bullet's search altogether (it would find nothing).
+  const MeshLeafGrid* grid = nullptr;
   void processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
                            const btVector3& aabbMax) const override;
 

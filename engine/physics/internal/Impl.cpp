@@ -204,6 +204,13 @@ btTransform BodyState::comFrame(const Vec3& position, const Quat& rotation) cons
 
 // ------------------------------------------------------------------ world
 
+bool Dispatcher::needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) {
+  if (!body0->isActive() && !body1->isActive())
+    return (!body0->hasContactResponse() || !body1->hasContactResponse()) && body0->checkCollideWith(body1) &&
+           body1->checkCollideWith(body0);
+  return btCollisionDispatcher::needsCollision(body0, body1);
+}
+
 namespace {
 bool sameBits(const btVector3& a, const btVector3& b) {
   return std::bit_cast<std::uint32_t>(a.x()) == std::bit_cast<std::uint32_t>(b.x()) &&
@@ -243,8 +250,67 @@ void SteppedDynamicsWorld::saveKinematicState(btScalar timeStep) {
   }
 }
 
+void SteppedDynamicsWorld::updateAabbs() {
+  if (!impl || m_forceUpdateAllAabbs) {
+    btDiscreteDynamicsWorld::updateAabbs();
+    return;
+  }
+  // Bullet's own walks every object for the awake ones, in the world's order.
+  std::vector<btCollisionObject*>& awake = impl->awake;
+  awake.clear();
+  for (BodyState* b : impl->bodies)
+    if (b->inWorld && b->rb->isActive()) awake.push_back(b->rb.get());
+  std::sort(awake.begin(), awake.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+    return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+  });
+  for (btCollisionObject* object : awake) updateSingleAabb(object);
+}
+
+void SteppedDynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+  // Bullet's, less the damping of bodies without any (a factor of exactly 1) and the
+  // prediction for sleeping ones (nothing reads it before they wake and predict again).
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (body->isStaticOrKinematicObject() || body->getActivationState() == ISLAND_SLEEPING) continue;
+    if (body->getLinearDamping() != btScalar(0) || body->getAngularDamping() != btScalar(0)) body->applyDamping(timeStep);
+    body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+  }
+}
+
+void SteppedDynamicsWorld::createPredictiveContacts(btScalar timeStep) {
+  // Bullet predicts every body's move to see whether a swept contact is due; with no
+  // body asking for Bullet's own sweeps (ours come after the step) none ever is.
+  bool sweeps = m_predictiveManifolds.size() > 0;
+  for (int i = 0; i < m_nonStaticRigidBodies.size() && !sweeps; ++i)
+    sweeps = m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != btScalar(0);
+  if (sweeps) {
+    btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+    return;
+  }
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->setHitFraction(1.0f);
+}
+
+void SteppedDynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {
+  // With no joint and no contact point anywhere, the solver would hand every body its
+  // own velocity back, and no sleeping body shares an island with an awake one for
+  // the island pass to wake: there is nothing to solve.
+  bool work = getNumConstraints() > 0;
+  for (int i = 0; i < m_dispatcher1->getNumManifolds() && !work; ++i)
+    work = m_dispatcher1->getManifoldByIndexInternal(i)->getNumContacts() > 0;
+  if (!work && impl && impl->sleepers > 0)
+    for (const BodyState* asleep : impl->bodies) {
+      if (!asleep->sleeping || !asleep->inWorld) continue;
+      for (const BodyState* awake : impl->bodies)
+        if (awake->inWorld && !awake->kinematicInWorld && !awake->sleeping &&
+            awake->rb->getIslandTag() == asleep->rb->getIslandTag())
+          work = true;
+    }
+  if (work) btDiscreteDynamicsWorld::solveConstraints(solverInfo);
+}
+
 Impl::Impl(World& w, PhysicsWorld& o)
     : world(&w), owner(&o), dispatcher(&config), dynamics(&dispatcher, &broadphase, &solver, &config) {
+  dynamics.impl = this;
   CulledTriangleMesh::registerWith(dispatcher);
   filter = std::make_unique<PairFilter>(*this);
   dynamics.getPairCache()->setOverlapFilterCallback(filter.get());
@@ -260,6 +326,8 @@ Impl::Impl(World& w, PhysicsWorld& o)
 }
 
 Impl::~Impl() {
+  for (auto& [transform, watch] : watches) transform->setWatcher(nullptr);
+  watches.clear();
   for (ColliderState* c : colliders) removeObjectFromWorld(*c);
   for (BodyState* b : bodies) removeBodyFromWorld(*b);
   // Components that outlive the world lose their registration with it.
@@ -295,8 +363,35 @@ BodyState* Impl::findOwner(const Collider& c) const {
   return nullptr;
 }
 
+void Impl::watch(Transform& t, ColliderState* c, BodyState* b) {
+  Watch& w = watches[&t];
+  if (c) w.colliders.push_back(c);
+  if (b) w.body = b;
+  t.setWatcher(this);
+}
+
+void Impl::unwatch(Transform& t, ColliderState* c, BodyState* b) {
+  auto it = watches.find(&t);
+  if (it == watches.end()) return;
+  Watch& w = it->second;
+  if (c) std::erase(w.colliders, c);
+  if (b && w.body == b) w.body = nullptr;
+  if (w.colliders.empty() && !w.body) {
+    watches.erase(it);
+    t.setWatcher(nullptr);
+  }
+}
+
+void Impl::transformMoved(Transform& t) {
+  auto it = watches.find(&t);
+  if (it == watches.end() || it->second.queued) return;
+  it->second.queued = true;
+  moved.push_back(&t);
+}
+
 void Impl::addCollider(ColliderState& c) {
   edited();
+  watch(*c.transform, &c, nullptr);
   colliders.push_back(&c);
   c.layer = c.liveLayer();
   c.version = c.transform->version();
@@ -306,6 +401,7 @@ void Impl::addCollider(ColliderState& c) {
 
 void Impl::removeCollider(ColliderState& c) {
   edited();
+  unwatch(*c.transform, &c, nullptr);
   detach(c);
   forgetPairs(c.id);
   std::erase(colliders, &c);
@@ -340,6 +436,7 @@ void Impl::setOwner(ColliderState& c, BodyState* o, bool force) {
 
 void Impl::addBody(BodyState& b) {
   edited();
+  watch(*b.transform, nullptr, &b);
   bodies.push_back(&b);
   b.version = 0; // read the pose at the next sync
   std::vector<Collider*> below;
@@ -354,6 +451,7 @@ void Impl::addBody(BodyState& b) {
 
 void Impl::removeBody(BodyState& b) {
   edited();
+  unwatch(*b.transform, nullptr, &b);
   b.leaving = true;
   std::vector<ColliderState*> members = b.solids;
   members.insert(members.end(), b.triggers.begin(), b.triggers.end());
@@ -365,19 +463,60 @@ void Impl::removeBody(BodyState& b) {
 // -------------------------------------------------------------------- sync
 
 void Impl::sync(bool full) {
+  // Rays and forces at points ask before each use, several times a step: the usual
+  // answer, nothing new, comes first.
+  if (!full && moved.empty() && edits == syncedEdits && GameObject::layerChanges() == seenLayerChanges &&
+      layers.matrixVersion() == matrixSeen)
+    return;
   bool refilter = false;
   if (layers.matrixVersion() != matrixSeen) {
     matrixSeen = layers.matrixVersion();
     refilter = full = true;
   }
+  // Beyond what moved, a full look reads the layers and the meshes: with no layer
+  // and no mesh changed anywhere since, there is nothing more for it to find. A
+  // layer change is read at once, so the layers kept for queries are never stale.
+  if (GameObject::layerChanges() != seenLayerChanges) full = true;
+  if (full && !refilter && GameObject::layerChanges() == seenLayerChanges &&
+      Mesh::changesAnywhere() == seenMeshChanges)
+    full = false;
   // Rays and forces at points ask before each use, several times a step: with no
-  // transform moved and nothing edited since the last look, there is nothing new.
-  const std::uint64_t moved = Transform::latestVersion();
-  if (!full && moved == syncedMoves && edits == syncedEdits) return;
-  syncedMoves = moved;
-  syncedEdits = edits;
-  for (std::size_t i = 0; i < colliders.size(); ++i) syncCollider(*colliders[i], full);
-  for (std::size_t i = 0; i < bodies.size(); ++i) syncBody(*bodies[i]);
+  // watched transform moved and nothing edited since the last look, there is nothing new.
+  if (!full && moved.empty() && edits == syncedEdits) return;
+  if (full || edits != syncedEdits) {
+    syncedEdits = edits;
+    if (full) {
+      seenLayerChanges = GameObject::layerChanges();
+      seenMeshChanges = Mesh::changesAnywhere();
+    }
+    for (Transform* t : moved)
+      if (auto it = watches.find(t); it != watches.end()) it->second.queued = false;
+    moved.clear();
+    for (std::size_t i = 0; i < colliders.size(); ++i) syncCollider(*colliders[i], full);
+    for (std::size_t i = 0; i < bodies.size(); ++i) syncBody(*bodies[i]);
+  } else {
+    // Only what sits on a moved transform, in the order a look at everything takes.
+    movedColliders.clear();
+    movedBodies.clear();
+    for (Transform* t : moved) {
+      auto it = watches.find(t);
+      if (it == watches.end()) continue;
+      it->second.queued = false;
+      movedColliders.insert(movedColliders.end(), it->second.colliders.begin(), it->second.colliders.end());
+      if (it->second.body) movedBodies.push_back(it->second.body);
+    }
+    moved.clear();
+    auto byId = [](const auto* a, const auto* b) { return a->id < b->id; };
+    std::sort(movedColliders.begin(), movedColliders.end(), byId);
+    for (ColliderState* c : movedColliders) {
+      syncCollider(*c, false);
+      // A moved or reshaped member reshapes its body.
+      if (c->body) movedBodies.push_back(c->body);
+    }
+    std::sort(movedBodies.begin(), movedBodies.end(), byId);
+    movedBodies.erase(std::unique(movedBodies.begin(), movedBodies.end()), movedBodies.end());
+    for (BodyState* b : movedBodies) syncBody(*b);
+  }
   if (refilter) refilterAll();
 }
 
@@ -438,9 +577,12 @@ void Impl::placeOwnObject(ColliderState& c) {
   }
   btTransform pose = shapeFrame(c);
   if (c.object && c.object->getBroadphaseHandle()) {
+    const bool solid = !c.isTrigger();
+    if (solid) wakeAround(c.object->getBroadphaseHandle());
     c.object->setWorldTransform(pose);
     c.object->setInterpolationWorldTransform(pose);
     dynamics.updateSingleAabb(c.object.get());
+    if (solid) wakeAround(c.object->getBroadphaseHandle());
     return;
   }
   if (!c.object) {
@@ -459,12 +601,15 @@ void Impl::placeOwnObject(ColliderState& c) {
   c.object->setWorldTransform(pose);
   c.object->setInterpolationWorldTransform(pose);
   dynamics.addCollisionObject(c.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-  // Statics never move by themselves: Bullet need not refresh their boxes every step.
-  c.object->forceActivationState(c.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  // Own objects never move by themselves (a body's triggers are moved with it, box
+  // and all): Bullet need not refresh their boxes every step.
+  c.object->forceActivationState(ISLAND_SLEEPING);
 }
 
 void Impl::removeObjectFromWorld(ColliderState& c) {
-  if (c.object && c.object->getBroadphaseHandle()) dynamics.removeCollisionObject(c.object.get());
+  if (!c.object || !c.object->getBroadphaseHandle()) return;
+  if (!c.isTrigger()) wakeAround(c.object->getBroadphaseHandle());
+  dynamics.removeCollisionObject(c.object.get());
 }
 
 btTransform Impl::childTransform(const BodyState& b, const ColliderState& c) const {
@@ -575,11 +720,58 @@ void Impl::teleport(BodyState& b) {
   b.moveTarget = false;
   if (!b.rb) return;
   btTransform t = b.comFrame(b.transform->position(), b.transform->rotation());
+  if (b.inWorld) {
+    wakeAround(b.rb->getBroadphaseHandle());
+    if (!b.kinematicInWorld) wake(b);
+  }
   b.rb->setWorldTransform(t);
   b.rb->setInterpolationWorldTransform(t); // a kinematic body jumps without gaining speed
   b.rb->updateInertiaTensor();
-  if (b.inWorld) dynamics.updateSingleAabb(b.rb.get());
+  if (b.inWorld) {
+    dynamics.updateSingleAabb(b.rb.get());
+    wakeAround(b.rb->getBroadphaseHandle());
+  }
   for (ColliderState* c : b.triggers) c->poseDirty = true;
+}
+
+void Impl::wake(BodyState& b) {
+  b.stillTime = 0.0f;
+  if (b.sleeping) {
+    b.sleeping = false;
+    --sleepers;
+  }
+  if (b.rb && b.inWorld && b.rb->getActivationState() != DISABLE_DEACTIVATION)
+    b.rb->forceActivationState(DISABLE_DEACTIVATION);
+}
+
+void Impl::wakeAround(const btBroadphaseProxy* proxy) {
+  if (sleepers == 0 || !proxy) return;
+  wakeCandidates.clear();
+  BoxQuery query(wakeCandidates);
+  broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, query);
+  for (btCollisionObject* object : wakeCandidates) {
+    auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
+    BodyState* body = !tag ? nullptr : tag->body ? tag->body : tag->collider ? tag->collider->body : nullptr;
+    if (body && body->sleeping) wake(*body);
+  }
+}
+
+void Impl::restOrSleep(BodyState& b, float dt) {
+  // m/s and rad/s below which a body counts as still, and for how long (s) before it sleeps.
+  constexpr float kStillSpeed = 0.05f, kSleepAfter = 1.0f;
+  btRigidBody& rb = *b.rb;
+  if (rb.getLinearVelocity().length2() >= kStillSpeed * kStillSpeed ||
+      rb.getAngularVelocity().length2() >= kStillSpeed * kStillSpeed) {
+    b.stillTime = 0.0f;
+    return;
+  }
+  b.stillTime += dt;
+  if (b.stillTime < kSleepAfter) return;
+  rb.setLinearVelocity(btVector3(0, 0, 0));
+  rb.setAngularVelocity(btVector3(0, 0, 0));
+  rb.forceActivationState(ISLAND_SLEEPING);
+  b.sleeping = true;
+  ++sleepers;
 }
 
 void Impl::addBodyToWorld(BodyState& b) {
@@ -605,7 +797,8 @@ void Impl::addBodyToWorld(BodyState& b) {
   // once, through the pair filter, which reads the mode.
   b.kinematicInWorld = body.isKinematic();
   dynamics.addRigidBody(b.rb.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-  b.rb->forceActivationState(DISABLE_DEACTIVATION);
+  // A kinematic body wakes only for the steps it is moved in (see step).
+  b.rb->forceActivationState(b.kinematicInWorld ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
   b.inWorld = true;
   if (b.kinematicInWorld) {
     b.rb->setLinearVelocity(btVector3(0, 0, 0));
@@ -614,7 +807,14 @@ void Impl::addBodyToWorld(BodyState& b) {
 }
 
 void Impl::removeBodyFromWorld(BodyState& b) {
-  if (b.rb && b.inWorld) dynamics.removeRigidBody(b.rb.get());
+  if (b.sleeping) {
+    b.sleeping = false;
+    --sleepers;
+  }
+  if (b.rb && b.inWorld) {
+    wakeAround(b.rb->getBroadphaseHandle());
+    dynamics.removeRigidBody(b.rb.get());
+  }
   b.inWorld = false;
 }
 
@@ -643,8 +843,11 @@ void Impl::step(float dt) {
     b->preVelocity = toVec(rb.getLinearVelocity());
     b->prePose = rb.getWorldTransform();
     if (b->kinematicInWorld) {
-      if (b->moveTarget) rb.setWorldTransform(b->comFrame(b->targetPosition, b->targetRotation));
-    } else {
+      if (b->moveTarget) {
+        rb.setWorldTransform(b->comFrame(b->targetPosition, b->targetRotation));
+        rb.forceActivationState(DISABLE_DEACTIVATION); // Bullet works out its velocity from the move
+      }
+    } else if (!b->sleeping) {
       const RigidBody& body = *b->body;
       // Forces, gravity, then drag: v *= 1 / (1 + dt * drag).
       Vec3 a = b->force / body.mass_;
@@ -662,17 +865,28 @@ void Impl::step(float dt) {
   for (BodyState* b : bodies) {
     if (!b->inWorld) continue;
     if (b->kinematicInWorld) {
+      btRigidBody& rb = *b->rb;
       if (b->moveTarget) {
         b->moveTarget = false;
         writeBack(*b);
+      } else if (rb.getActivationState() != ISLAND_SLEEPING && rb.getLinearVelocity().isZero() &&
+                 rb.getAngularVelocity().isZero()) {
+        // Unmoved and still: until it moves again Bullet would only work out the
+        // same zero velocities and the same box. It still meets what is awake.
+        rb.forceActivationState(ISLAND_SLEEPING);
       }
       continue;
+    }
+    if (b->sleeping) {
+      if (b->rb->getActivationState() == ISLAND_SLEEPING) continue; // nothing moved it
+      wake(*b);                                                     // something awake touched it
     }
     if (b->body->collisionDetection_ == CollisionDetection::continuous) sweep(*b);
     btVector3 w = b->rb->getAngularVelocity();
     float maxW = b->body->maxAngularVelocity_;
     if (w.length2() > maxW * maxW) b->rb->setAngularVelocity(w * (maxW / w.length()));
     writeBack(*b);
+    if (b->body->canSleep_) restOrSleep(*b, dt);
   }
   collectContacts();
 }

@@ -3,18 +3,25 @@
 // module's own .cpp files include this header.
 #include "engine/core/Math.h"
 #include "engine/core/Mesh.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/internal/CulledTriangleMesh.h"
+#include "engine/physics/internal/MeshLeafGrid.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -60,6 +67,8 @@ struct MeshData {
   std::unique_ptr<btTriangleIndexVertexArray> array;
   std::unique_ptr<btBvhTriangleMeshShape> shape;
   std::unique_ptr<btTriangleInfoMap> edges; // smooths contacts over inner edges
+  /// Null when the shape's tree does not suit one.
+  std::unique_ptr<MeshLeafGrid> grid;
 };
 
 /// Geometry of a shape for our own ray tests, in the shape's frame (no scale
@@ -73,6 +82,7 @@ struct RayShape {
   int axis = 1;                  // capsule
   std::vector<Vec4> planes;      // hull: n.x, n.y, n.z, d with n·p <= d inside
   btBvhTriangleMeshShape* mesh = nullptr; // triangle mesh, scale applied
+  MeshData* meshData = nullptr;           // its vertices, indices and ray grid
 };
 
 struct ColliderState {
@@ -140,6 +150,8 @@ struct BodyState {
   Vec3 torque{0.0f};               // N·m, world
   Vec3 preVelocity{0.0f};
   btTransform prePose = btTransform::getIdentity();
+  bool sleeping = false;           // dynamic and asleep (see RigidBody::canSleep)
+  float stillTime = 0.0f;          // s nearly still, towards sleep
   bool moveTarget = false;         // kinematic: a pose set by movePosition/moveRotation
   Vec3 targetPosition{0.0f};
   Quat targetRotation{1, 0, 0, 0};
@@ -184,18 +196,33 @@ struct EnterEvent {
   std::uint32_t first = 0, count = 0; // into Impl::eventPoints
 };
 
+/// Bullet skips pairs whose objects both sleep; a trigger keeps reporting whatever
+/// it overlaps, asleep or not.
+class Dispatcher : public CullingDispatcher {
+public:
+  using CullingDispatcher::CullingDispatcher;
+  bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override;
+};
+
 /// Bullet's world, minus repeated work: each step Bullet works a kinematic body's
 /// velocity out of its last two poses; for a body that stands still, untouched
 /// since the last step, that gives what it gave then, so it is kept.
 class SteppedDynamicsWorld : public btDiscreteDynamicsWorld {
 public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  /// Where the bodies are listed: only bodies can be awake (every object of our own
+  /// sleeps), so refreshing boxes need not visit every object of the world.
+  Impl* impl = nullptr;
 
 protected:
   void saveKinematicState(btScalar timeStep) override;
+  void updateAabbs() override;
+  void predictUnconstraintMotion(btScalar timeStep) override;
+  void createPredictiveContacts(btScalar timeStep) override;
+  void solveConstraints(btContactSolverInfo& solverInfo) override;
 };
 
-struct Impl {
+struct Impl final : TransformWatcher {
   Impl(World& world, PhysicsWorld& owner);
   ~Impl();
 
@@ -206,7 +233,7 @@ struct Impl {
   float lastDt = 1.0f / 60.0f;
 
   btDefaultCollisionConfiguration config;
-  CullingDispatcher dispatcher;
+  Dispatcher dispatcher;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   SteppedDynamicsWorld dynamics;
@@ -219,14 +246,31 @@ struct Impl {
   /// Grows with every change a sync must read besides the transforms (joining,
   /// leaving, owners, shapes, mass, mode); with both unchanged a query's sync is a no-op.
   std::uint64_t edits = 1;
-  std::uint64_t syncedEdits = 0, syncedMoves = 0;
+  std::uint64_t syncedEdits = 0;
   void edited() { ++edits; }
+  /// The colliders and the body on one transform, which hear of its moves.
+  struct Watch {
+    std::vector<ColliderState*> colliders;
+    BodyState* body = nullptr;
+    bool queued = false; // in moved
+  };
+  std::unordered_map<Transform*, Watch> watches;
+  std::vector<Transform*> moved;                    // since the last sync
+  std::vector<ColliderState*> movedColliders;       // scratch of a sync
+  std::vector<BodyState*> movedBodies;
+  std::vector<btCollisionObject*> awake;            // scratch of updateAabbs
+  std::uint64_t seenLayerChanges = 0, seenMeshChanges = 0;
+  void transformMoved(Transform& t) override;
+  void watch(Transform& t, ColliderState* c, BodyState* b);
+  void unwatch(Transform& t, ColliderState* c, BodyState* b);
   std::vector<std::shared_ptr<MeshData>> meshCache; // kept while the source mesh lives
 
   // Contacts.
   std::vector<PointRecord> points;
   std::vector<PointRecord> sweepPoints;  // impacts the sweeps ended in this step
   std::vector<btCollisionObject*> sweepCandidates;
+  std::vector<btCollisionObject*> wakeCandidates;
+  int sleepers = 0;                      // dynamic bodies asleep
   struct Grace {
     std::uint64_t key;
     int steps;
@@ -258,6 +302,12 @@ struct Impl {
   void updateMass(BodyState& b);
   void applyMassProps(BodyState& b);
   void teleport(BodyState& b);
+  /// Bullet looks at the body again from the next step on.
+  void wake(BodyState& b);
+  /// Wakes the sleeping bodies whose boxes meet this one: what they rest on moved or went.
+  void wakeAround(const btBroadphaseProxy* proxy);
+  /// After a step: a body that may sleep and has been nearly still long enough sleeps.
+  void restOrSleep(BodyState& b, float dt);
   btTransform childTransform(const BodyState& b, const ColliderState& c) const;
   void addBodyToWorld(BodyState& b);
   void removeBodyFromWorld(BodyState& b);
@@ -276,6 +326,16 @@ struct Impl {
   /// Calls visit(collider, world pose of its shape) for every collider whose box the ray crosses.
   template <class Visit>
   void visitRay(const Vec3& origin, const Vec3& dir, float length, LayerMask mask, QueryTriggers triggers, Visit visit);
+  /// The same for up to 32 rays in one walk: visit(ray index, collider, pose). Each
+  /// ray meets its colliders in the order visitRay would show them.
+  template <class Visit>
+  void visitRays(std::span<const Vec3> origins, std::span<const Vec3> dirs, float length, LayerMask mask,
+                 QueryTriggers triggers, Visit visit);
+  struct RayPacketEntry {
+    const btDbvtNode* node;
+    std::uint32_t rays;
+  };
+  std::vector<RayPacketEntry> rayPacketStack;
   bool pairAllowed(const ObjectTag& a, const ObjectTag& b) const;
 };
 
@@ -318,7 +378,7 @@ void Impl::visitRay(const Vec3& origin, const Vec3& dir, float length, LayerMask
     bool process(const btBroadphaseProxy* proxy) override {
       auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
       auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
-      if (!tag) return true;
+      if (!tag || (tag->layerBits & mask.bits) == 0) return true; // no collider on a layer asked for
       if (tag->collider) {
         if (accept(*tag->collider)) visit(*tag->collider, object->getWorldTransform());
       } else if (tag->body) {
@@ -335,6 +395,78 @@ void Impl::visitRay(const Vec3& origin, const Vec3& dir, float length, LayerMask
   btVector3 from = toBt(origin), to = toBt(origin + dir * length);
   Callback cb(from, to, visit, mask, triggers);
   broadphase.rayTest(from, to, cb);
+}
+
+template <class Visit>
+void Impl::visitRays(std::span<const Vec3> origins, std::span<const Vec3> dirs, float length, LayerMask mask,
+                     QueryTriggers triggers, Visit visit) {
+  struct Ray {
+    btVector3 from, inverse;
+    unsigned signs[3];
+    btScalar lambdaMax;
+  };
+  const std::size_t count = std::min<std::size_t>({origins.size(), dirs.size(), 32});
+  std::array<Ray, 32> rays;
+  for (std::size_t r = 0; r < count; ++r) {
+    // As BroadphaseRay sets a single ray up.
+    const btVector3 from = toBt(origins[r]), to = toBt(origins[r] + dirs[r] * length);
+    const btVector3 dir = (to - from).normalized();
+    Ray& ray = rays[r];
+    ray.from = from;
+    for (int i = 0; i < 3; ++i) {
+      ray.inverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+      ray.signs[i] = ray.inverse[i] < 0.0f;
+    }
+    ray.lambdaMax = dir.dot(to - from);
+  }
+  if (count == 0) return;
+  auto accept = [&](const ColliderState& c) {
+    if (!c.shape) return false;
+    if (triggers == QueryTriggers::ignore && c.isTrigger()) return false;
+    return mask.contains(c.liveLayer());
+  };
+  auto process = [&](std::size_t r, const btBroadphaseProxy* proxy) {
+    auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
+    // None of its colliders on a layer asked for (the layers are read afresh at
+    // every layer change, see sync): nothing to look at.
+    if (!tag || (tag->layerBits & mask.bits) == 0) return;
+    if (tag->collider) {
+      if (accept(*tag->collider)) visit(r, *tag->collider, object->getWorldTransform());
+    } else if (tag->body) {
+      const BodyState& b = *tag->body;
+      for (const ColliderState* c : b.children)
+        if (accept(*c)) visit(r, *c, object->getWorldTransform() * b.compound->getChildTransform(c->childIndex));
+    }
+  };
+  const std::uint32_t all = count == 32 ? ~0u : (1u << count) - 1u;
+  // Bullet's btDbvtBroadphase::rayTest: the moving set, then the resting one, each
+  // depth first with the second child first; a node passes on the rays that cross its box.
+  for (const btDbvt& set : broadphase.m_sets) {
+    if (!set.m_root) continue;
+    rayPacketStack.clear();
+    rayPacketStack.push_back({set.m_root, all});
+    while (!rayPacketStack.empty()) {
+      const RayPacketEntry top = rayPacketStack.back();
+      rayPacketStack.pop_back();
+      btVector3 bounds[2] = {top.node->volume.Mins(), top.node->volume.Maxs()};
+      std::uint32_t crossing = 0;
+      for (std::uint32_t left = top.rays; left; left &= left - 1) {
+        const int r = std::countr_zero(left);
+        btScalar tmin = 1.0f;
+        if (btRayAabb2(rays[r].from, rays[r].inverse, rays[r].signs, bounds, tmin, 0.0f, rays[r].lambdaMax))
+          crossing |= 1u << r;
+      }
+      if (!crossing) continue;
+      if (top.node->isinternal()) {
+        rayPacketStack.push_back({top.node->childs[0], crossing});
+        rayPacketStack.push_back({top.node->childs[1], crossing});
+      } else {
+        auto* proxy = static_cast<const btBroadphaseProxy*>(top.node->data);
+        for (std::uint32_t left = crossing; left; left &= left - 1) process(static_cast<std::size_t>(std::countr_zero(left)), proxy);
+      }
+    }
+  }
 }
 
 } // namespace engine::physics_detail

@@ -199,7 +199,9 @@ bool rayMesh(const RayShape& s, const Vec3& o, const Vec3& d, float maxDistance,
   if (t0 > t1) return false;
   btVector3 from = toBt(om + dm * t0), to = toBt(om + dm * t1);
   TriangleHit cb(from, to);
-  s.mesh->performRaycast(&cb, from, to);
+  MeshData* data = s.meshData;
+  if (!data || !data->grid || !data->grid->raycast(cb, from, to, data->vertices.data(), data->indices.data()))
+    s.mesh->performRaycast(&cb, from, to);
   if (cb.hitTriangle < 0) return false;
   t = t0 + cb.m_hitFraction * (t1 - t0);
   n = math::normalize(toVec(cb.hitNormal));
@@ -277,9 +279,13 @@ std::shared_ptr<MeshData> Impl::meshData(const MeshPtr& mesh, const Vec3& scale)
   data->array = std::make_unique<btTriangleIndexVertexArray>(
       static_cast<int>(triangles), data->indices.data(), static_cast<int>(3 * sizeof(int)), static_cast<int>(vertexCount),
       data->vertices.data(), static_cast<int>(3 * sizeof(float)));
-  data->shape = std::make_unique<CulledTriangleMesh>(data->array.get(), true);
+  auto culled = std::make_unique<CulledTriangleMesh>(data->array.get(), true);
+  CulledTriangleMesh& shape = *culled;
+  data->shape = std::move(culled);
   // Triangles without thickness give Bullet unstable contact normals.
   data->shape->setMargin(kMeshMargin);
+  data->grid = MeshLeafGrid::build(*data->shape);
+  shape.grid = data->grid.get();
   data->edges = std::make_unique<btTriangleInfoMap>();
   btGenerateInternalEdgeInfo(data->shape.get(), data->edges.get());
   // Shapes stay while their mesh lives, so a road piece that comes back finds its
@@ -370,6 +376,7 @@ bool Impl::buildShape(ColliderState& c) {
         c.mesh = meshData(mesh, s);
         if (!c.mesh) return false;
         c.ray.mesh = c.mesh->shape.get();
+        c.ray.meshData = c.mesh.get();
         c.shape = c.mesh->shape.get(); // shared: it names no collider
         return true;
       }

@@ -57,4 +57,24 @@ TEST(SyntheticTouchInput, WorksWithoutAnInnerBackEnd) {
   EXPECT_EQ(state.touchCount(), 0);
 }
 
+TEST(SyntheticTouchInput, AFingerPlacedAsAFractionCarriesItAtAnyScreenSize) {
+  SyntheticTouchInput input;
+  InputState state;
+  state.screenWidth = 1280;
+  state.screenHeight = 720;
+  input.setFingerAt(Vec2(0.3f, 0.25f));
+  input.sample(state, 1, 1.0f / 60.0f);
+  ASSERT_EQ(state.touchCount(), 1);
+  ASSERT_TRUE(state.touches[0].screenFraction.has_value());
+  EXPECT_EQ(*state.touches[0].screenFraction, Vec2(0.3f, 0.25f));
+  EXPECT_EQ(state.touches[0].position, Vec2(0.3f * 1280.0f, 180.0f)); // the pixel for widgets and the HUD
+  state.screenWidth = 540; // the window resized under a resting finger
+  input.sample(state, 2, 1.0f / 60.0f);
+  EXPECT_EQ(*state.touches[0].screenFraction, Vec2(0.3f, 0.25f));
+  EXPECT_EQ(state.touches[0].position.x, 0.3f * 540.0f);
+  input.setFinger(Vec2(10.0f, 10.0f)); // a pixel finger knows no fraction
+  input.sample(state, 3, 1.0f / 60.0f);
+  EXPECT_FALSE(state.touches[0].screenFraction.has_value());
+}
+
 } // namespace

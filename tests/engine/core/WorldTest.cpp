@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -193,6 +194,49 @@ TEST_F(WorldFixture, TransformsComposeAndMirror) {
   b.transform().setParent(nullptr);
   EXPECT_TRUE(math::equal(b.transform().position(), Vec3(12, 0, 0)));
   EXPECT_EQ(a.transform().childCount(), 0u);
+}
+
+/// Counts the moves of the transforms it watches.
+struct MoveCounter final : TransformWatcher {
+  int moves = 0;
+  void transformMoved(Transform&) override { ++moves; }
+};
+
+TEST_F(WorldFixture, AWatchedTransformHearsEveryMoveAboveIt) {
+  // Moves skip the descendants left dirty since the last move (nobody read them),
+  // but never one that is watched, however deep, wherever it is moved to.
+  GameObject& root = world.createObject("root");
+  GameObject& arm = world.createObject("arm", &root.transform());
+  GameObject& hand = world.createObject("hand", &arm.transform());
+  GameObject& base = world.createObject("base");
+  GameObject& other = world.createObject("other", &base.transform());
+  MoveCounter counter;
+  hand.transform().setWatcher(&counter);
+  struct Case {
+    const char* move;
+    std::function<void()> apply;
+  };
+  const Case cases[] = {
+      {"the arm, left unread", [&] { arm.transform().setLocalPosition(Vec3(1, 0, 0)); }},
+      {"the root, the arm still unread", [&] { root.transform().setPosition(Vec3(0, 2, 0)); }},
+      {"the root again", [&] { root.transform().setRotation(math::euler(0, 30, 0)); }},
+      {"the arm moved under another parent", [&] { arm.transform().setParent(&other.transform(), false); }},
+      {"that parent, never read", [&] { other.transform().setPosition(Vec3(5, 0, 0)); }},
+      {"the parent above it, all still unread", [&] { base.transform().setPosition(Vec3(0, 0, 1)); }},
+  };
+  for (const Case& c : cases) {
+    const int before = counter.moves;
+    const std::uint64_t version = hand.transform().version();
+    c.apply();
+    EXPECT_EQ(counter.moves, before + 1) << c.move;
+    EXPECT_GT(hand.transform().version(), version) << c.move;
+  }
+  root.transform().setPosition(Vec3(9, 9, 9)); // no longer above it
+  EXPECT_EQ(counter.moves, 6);
+  EXPECT_TRUE(math::equal(hand.transform().position(), Vec3(6, 0, 1)));
+  hand.transform().setWatcher(nullptr);
+  base.transform().setPosition(Vec3(0));
+  EXPECT_EQ(counter.moves, 6);
 }
 
 // Routines and time.

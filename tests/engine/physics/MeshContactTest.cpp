@@ -1,8 +1,10 @@
 // Contacts of convex bodies with triangle meshes come out the same whether or not
-// the triangles a body cannot touch are skipped before Bullet's search.
+// the triangles a body cannot touch are skipped before Bullet's search, and the
+// search itself when no triangle comes near the body's box.
 #include "PhysicsFixture.h"
 
 #include "engine/physics/internal/MeshContactCulling.h"
+#include "engine/physics/internal/MeshLeafGridSwitch.h"
 
 #include <bit>
 #include <cstdint>
@@ -84,8 +86,12 @@ TEST(MeshContacts, SkippingTrianglesOutOfReachChangesNoContact) {
   // Two worlds at once: switching one off leaves the other skipping.
   ValleyRun skipping, searchingAll;
   searchingAll.culling().on = false;
+  const long clearBefore = physics_detail::meshLeafGridClearBoxes();
   const std::uint64_t skipped = skipping.run();
+  EXPECT_GT(physics_detail::meshLeafGridClearBoxes(), clearBefore) << "and bodies clear of every triangle";
+  const long clearAfterSkipping = physics_detail::meshLeafGridClearBoxes();
   const std::uint64_t searched = searchingAll.run();
+  EXPECT_EQ(physics_detail::meshLeafGridClearBoxes(), clearAfterSkipping) << "a world without the skipping searches all";
   EXPECT_GT(skipping.culling().culled, 0) << "the test had triangles to skip";
   EXPECT_EQ(searchingAll.culling().culled, 0);
   EXPECT_EQ(skipped, searched);

@@ -92,6 +92,37 @@ TEST_F(Raycast, BackToBackRaysSeeEveryEditThatMovesNothing) {
   }
 }
 
+TEST_F(Raycast, EveryMoveShowsInTheVeryNextRay) {
+  // Queries re-read only the colliders whose transforms moved since the last look:
+  // a move from any level of the tree must reach them.
+  GameObject& root = world.createObject("Root");
+  GameObject& arm = world.createObject("Arm", &root.transform());
+  GameObject& block = world.createObject("Block", &arm.transform());
+  block.addComponent<BoxCollider>().setSize(Vec3(1));
+  GameObject& elsewhere = world.createObject("Elsewhere");
+  elsewhere.transform().setPosition(Vec3(0, 0, 30));
+  struct Case {
+    const char* move;
+    std::function<void()> apply;
+    Vec3 expected; // the block's centre
+  };
+  const Case cases[] = {
+      {"the block itself", [&] { block.transform().setLocalPosition(Vec3(0, 3, 0)); }, {0, 3, 0}},
+      {"its parent", [&] { arm.transform().setLocalPosition(Vec3(2, 0, 0)); }, {2, 3, 0}},
+      {"the root, turned", [&] { root.transform().setEulerAngles(Vec3(0, 90, 0)); }, {0, 3, -2}},
+      {"moved to another parent", [&] { arm.transform().setParent(&elsewhere.transform(), false); }, {2, 3, 30}},
+      {"that parent moved", [&] { elsewhere.transform().setPosition(Vec3(-5, 0, 30)); }, {-3, 3, 30}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(physics.raycast(Vec3(0, 10, -60), Vec3(0, -1, 0), 20.0f)) << "a look before: " << c.move;
+    c.apply();
+    RaycastHit hit;
+    ASSERT_TRUE(physics.raycast(c.expected + Vec3(0, 10, 0), Vec3(0, -1, 0), hit, 20.0f)) << c.move;
+    EXPECT_EQ(hit.collider.get(), block.getComponent<BoxCollider>()) << c.move;
+    EXPECT_NEAR(hit.point.y, c.expected.y + 0.5f, 1e-4f) << c.move;
+  }
+}
+
 TEST_F(Raycast, HitsCarryTheUserValueAndACopyPointsAtItself) {
   struct Owner : Component {};
   GameObject& piece = world.createObject("Piece");
