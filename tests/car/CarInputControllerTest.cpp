@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <vector>
 
 namespace {
@@ -112,7 +114,9 @@ TEST_F(InputTest, AFingerPlacedAsAFractionOfTheScreenSteersAlikeOnEveryScreen) {
       t.position = *t.screenFraction * engine::Vec2(static_cast<float>(size[0]), static_cast<float>(size[1]));
       world.input().touches.push_back(t);
       world.frame(1.0f / 60.0f);
-      EXPECT_EQ(touch->screenPosition.x, x) << size[0] << "x" << size[1];
+      // On the finger's grid, which a recorded run keeps it to.
+      const float steps = static_cast<float>(velora::kFingerSteps);
+      EXPECT_EQ(touch->screenPosition.x, std::nearbyint(x * steps) / steps) << size[0] << "x" << size[1];
       EXPECT_EQ(touch->pixelPosition, t.position);
       steering.push_back(input->GetSteeringValue());
     }
