@@ -4,7 +4,6 @@
 // stage's top speed, so it drives the hour through (continued two seconds after
 // each crash). VELORA_BENCH_RUN_OUT=FILE also writes the hour's recording there,
 // for `velora --headless --replay FILE`.
-#include "BenchWorld.h"
 
 #include "content/Content.h"
 #include "content/common/LaunchOptions.h"
@@ -17,20 +16,22 @@
 #include "replay/RunArchive.h"
 #include "replay/RunReplayer.h"
 
+#include "engine/Services.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 namespace {
 
-using bench_support::ServicedWorld;
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr long kHour = 60L * 3600;
@@ -41,10 +42,21 @@ struct Played {
   double wallSeconds = 0.0;
 };
 
-/// A forest run of `frames` frames, driven by the autopilot, or by `replay` when given.
+/// A forest run of `frames` frames, driven by the autopilot, or by `replay` when given,
+/// on a data folder of its own as a player's run is (its record is saved, and says so).
 Played Play(long frames, float topSpeed, std::shared_ptr<const velora::RunRecording> replay) {
   engine::log::setEcho(false);
-  ServicedWorld world;
+  std::string folder = (std::filesystem::temp_directory_path() / "velora-bench-XXXXXX").string();
+  if (!::mkdtemp(folder.data())) return {};
+  struct Removed {
+    std::string path;
+    ~Removed() {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  } removed{folder};
+  engine::World world;
+  engine::addEngineServices(world, {folder});
   content::registerScenes(world.sceneRegistry());
   auto& launch = world.addModule(std::make_unique<content::LaunchOptions>());
   launch.seed = 7;
