@@ -1,5 +1,8 @@
 #include "content/Content.h"
 
+#include "content/menu/MenuSamples.h"
+#include "content/menu/MenuScene.h"
+#include "content/menu/SettingsScene.h"
 #include "content/scenes/AudioDemoScene.h"
 #include "content/scenes/CarDriftScene.h"
 #include "content/scenes/CarLineupScene.h"
@@ -17,6 +20,9 @@
 namespace content {
 
 void registerScenes(engine::SceneRegistry& registry) {
+  registerMenuScene(registry);
+  registerSettingsScene(registry);
+  registerMenuSamples(registry);
   registerDemoScene(registry);
   registerDriveScene(registry);
   registerTestTrackScene(registry);

@@ -4,7 +4,7 @@ VELORA_PACKAGES=(
   libsdl2-dev libepoxy-dev libbullet-dev libopenal-dev libglm-dev nlohmann-json3-dev libstb-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri desktop-file-utils
 )
 
 # apt-get gives up at once (exit 100, "Could not get lock") while another package

@@ -11,6 +11,8 @@
 #include "engine/audio/OpenALBackend.h"
 #include "app/GameSystems.h"
 #include "content/systems/SystemsTemplate.h"
+#include "inventory/GameSettings.h"
+#include "inventory/PlayerInventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/ScriptedInput.h"
 #include "engine/core/World.h"
@@ -35,7 +37,7 @@
 namespace app {
 namespace {
 constexpr float kFrameTime = 1.0f / 60.0f;
-constexpr const char* kDefaultScene = "drive";
+constexpr const char* kDefaultScene = "menu";
 
 /// Completes the WAV file of a run that writes its sound; the run's status otherwise.
 int finishSoundFile(engine::World& world, const Options& o, int status, std::ostream& err) {
@@ -54,6 +56,12 @@ int finishSoundFile(engine::World& world, const Options& o, int status, std::ost
   engine::log::info("velora: wrote " + std::string(figures) + " to " + o.audioWav +
                     (peak > 1.0f ? " (louder samples were clipped)" : ""));
   return status;
+}
+/// However the game ends, what the player has is written down: the settings
+/// (an open settings screen included) and the record.
+void saveOnQuit(engine::World& world) {
+  if (auto* settings = velora::GameSettings::Instance(world)) settings->SaveSettings();
+  if (auto* inventory = velora::PlayerInventory::Instance(world)) inventory->Save();
 }
 } // namespace
 
@@ -284,13 +292,18 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     long f = std::max(1L, static_cast<long>(std::ceil(*o.seconds / kFrameTime - 1e-6)));
     maxFrames = maxFrames < 0 ? f : std::min(maxFrames, f);
   }
-  if (!headless) return finishSoundFile(world, o, report(runWindowed(world, *window, o, out, err)), err);
+  if (!headless) {
+    const int status = report(runWindowed(world, *window, o, out, err));
+    saveOnQuit(world);
+    return finishSoundFile(world, o, status, err);
+  }
   // A headless run must end by itself: a replay when it has played (it asks to quit then).
   if (maxFrames < 0) maxFrames = request && request->replay ? long(request->replay->Frames()) + 2 : 600;
 
   for (long frame = 0; frame < maxFrames && !world.quitRequested(); ++frame) world.frame(kFrameTime);
   const long framesRun = world.time().frameCount(); // not the frame that leaves a stage
   const int status = report(0);
+  saveOnQuit(world);
   world.quitting.invoke();
   engine::log::info("velora: ran " + std::to_string(framesRun) + " frames of scene '" + scene + "' headless");
   return finishSoundFile(world, o, status, err);

@@ -1,5 +1,7 @@
 #include "apps/velora/MainLoop.h"
 
+#include "inventory/GameSettings.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
@@ -73,6 +75,8 @@ std::unique_ptr<engine::Window> openGameWindow(engine::World& world, const Optio
   engine::WindowOptions wo;
   if (o.width > 0) wo.width = o.width;
   if (o.height > 0) wo.height = o.height;
+  // A size asked for is the size given (screenshots depend on it); the default phone shape fits the display.
+  wo.fitDisplay = o.width <= 0 && o.height <= 0;
   auto window = engine::Window::open(wo, error);
   if (!window) return nullptr;
   auto backend = engine::createOpenGLBackend(error);
@@ -91,8 +95,13 @@ int runWindowed(engine::World& world, engine::Window& window, const Options& o, 
   bool fixed = wantShot || o.autopilot;
   // Automatic unless fixed on the command line; a screenshot is taken at full size
   // so that it does not depend on the machine's speed.
+  // The command line and screenshots win over the player's render-scale setting.
+  velora::GameSettings* settings = velora::GameSettings::Instance(world);
+  if (settings) settings->renderScaleFixedByLaunch = o.renderScale || wantShot;
   if (o.renderScale) rendering.setRenderScale(*o.renderScale);
-  else rendering.setAutoRenderScale(!wantShot);
+  else if (wantShot) rendering.setRenderScale(1.0f);
+  else if (settings) settings->UpdateGraphicsSettings();
+  else rendering.setAutoRenderScale(true);
   std::unique_ptr<FrameTimeReport> report;
   if (o.frameTimes) report = std::make_unique<FrameTimeReport>(static_cast<std::size_t>(std::clamp(maxFrames, 3600L, 100000L)));
   // A run on fixed frames plays as it would headless: another window taking the

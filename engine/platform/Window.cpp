@@ -5,6 +5,7 @@
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/WindowImpl.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -68,8 +69,15 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
   if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
-  w->impl_->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      std::max(64, o.width), std::max(64, o.height), flags);
+  int width = std::max(64, o.width), height = std::max(64, o.height);
+  SDL_Rect usable;
+  if (o.fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    // Shrunk to fit, keeping its shape; the title bar needs a little room too.
+    const double fit = std::min({1.0, usable.w * 0.95 / width, usable.h * 0.9 / height});
+    width = std::max(64, static_cast<int>(width * fit));
+    height = std::max(64, static_cast<int>(height * fit));
+  }
+  w->impl_->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!w->impl_->window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;

@@ -17,6 +17,8 @@ struct WindowOptions {
   int height = 960; /// pixels
   bool fullscreen = false;
   bool resizable = true;
+  /// Shrink the size, keeping its shape, when the display is smaller.
+  bool fitDisplay = true;
   bool vsync = true;
   /// For benchmarks and tests that need a context but nothing on screen.
   bool hidden = false;

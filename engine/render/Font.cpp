@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -40,6 +40,28 @@ std::size_t dropLastCodePoint(std::string_view s) {
   return n;
 }
 
+namespace {
+std::uint32_t bigEndian(const std::vector<unsigned char>& d, std::size_t at, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = (v << 8) | d[at + static_cast<std::size_t>(i)];
+  return v;
+}
+
+/// Whether the table directory at `offset`, and every table it lists, lies within the
+/// file: the font reader trusts them, and a cut file would send it past the end.
+bool tablesFit(const std::vector<unsigned char>& d, std::size_t offset) {
+  if (offset + 12 > d.size()) return false;
+  const std::size_t tables = bigEndian(d, offset + 4, 2);
+  if (offset + 12 + tables * 16 > d.size()) return false;
+  for (std::size_t i = 0; i < tables; ++i) {
+    const std::size_t entry = offset + 12 + i * 16;
+    const std::uint64_t start = bigEndian(d, entry + 8, 4), length = bigEndian(d, entry + 12, 4);
+    if (start + length > d.size()) return false;
+  }
+  return true;
+}
+} // namespace
+
 /// Pairs of code points below this have their kerning in a table made at load,
 /// so text of Latin letters, digits and signs looks kerning up without allocating.
 constexpr char32_t kKernTableSize = 256;
@@ -58,15 +80,22 @@ Font::~Font() {
 }
 
 std::shared_ptr<Font> Font::load(const std::string& path, std::shared_ptr<TextureAtlas> atlas) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) {
     log::error("ui: no font at '" + path + "'; text will not show");
     return nullptr;
   }
+  // In one read: a character at a time took milliseconds for a font file.
   auto impl = std::make_unique<Impl>();
-  impl->ttf.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  int offset = impl->ttf.empty() ? -1 : stbtt_GetFontOffsetForIndex(impl->ttf.data(), 0);
-  if (offset < 0 || !stbtt_InitFont(&impl->info, impl->ttf.data(), offset)) {
+  const std::streamoff size = in.tellg();
+  if (size > 0) {
+    impl->ttf.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(impl->ttf.data()), size)) impl->ttf.clear();
+  }
+  int offset = impl->ttf.size() < 12 ? -1 : stbtt_GetFontOffsetForIndex(impl->ttf.data(), 0);
+  if (offset < 0 || !tablesFit(impl->ttf, static_cast<std::size_t>(offset)) ||
+      !stbtt_InitFont(&impl->info, impl->ttf.data(), offset)) {
     log::error("ui: '" + path + "' is not a TrueType font; text will not show");
     return nullptr;
   }

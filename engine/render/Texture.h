@@ -33,6 +33,9 @@ class Texture2D : public Texture {
 public:
   Texture2D(int width, int height);
   std::vector<std::uint8_t> pixels; // width * height * 4
+  /// Rows from the bottom that have ever held anything; those above are as the
+  /// texture was made and need no upload. -1: all of them.
+  int rowsInUse = -1;
 
   void setPixel(int x, int y, std::uint32_t rgba); // bytes R, G, B, A in memory order
   /// Call after editing pixels, so the back end uploads them again.

@@ -24,6 +24,7 @@ TextureAtlas::TextureAtlas(int pageSize, std::size_t pageLimit)
 std::size_t TextureAtlas::addPage() {
   Page p;
   p.texture = std::make_shared<Texture2D>(pageSize_, pageSize_);
+  p.texture->rowsInUse = 0;
   // Transparent white: filtering at a picture's edge fades it out without darkening it.
   for (std::size_t i = 3; i < p.texture->pixels.size(); i += 4) p.texture->pixels[i] = 0;
   pages_.push_back(std::move(p));
@@ -48,6 +49,9 @@ TextureAtlas::Shelf* TextureAtlas::addShelf(std::size_t page, int y, int height,
   ++s->generation;
   s->entries.clear();
   pages_[page].top = std::max(pages_[page].top, y + height);
+  // Rows never reached keep their first (clear) texels: the back end uploads only those below.
+  Texture2D& tex = *pages_[page].texture;
+  tex.rowsInUse = std::max(tex.rowsInUse, pages_[page].top);
   if (kept) pages_[page].kept = true;
   return s;
 }

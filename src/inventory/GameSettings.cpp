@@ -22,11 +22,22 @@ float StoredVolume(const PlayerInventory& p, const char* key) {
   return kept;
 }
 
+// 0 (automatic) or a scale the renderer draws at; anything else in an edited record
+// falls back to automatic.
+float StoredRenderScale(const PlayerInventory& p) {
+  const float v = p.GetGameSetting<float>("RenderScale", 0.0f);
+  if (v == 0.0f || (v >= engine::Rendering::kMinRenderScale && v <= 1.0f)) return v;
+  engine::log::warning("GameSettings: RenderScale " + FormatInvariant(v) + " is not 0 (automatic) or within " +
+                       FormatInvariant(engine::Rendering::kMinRenderScale) + " to 1; using automatic");
+  return 0.0f;
+}
+
 /// Every key SaveSettings writes.
-constexpr const char* kStoredKeys[] = {"EffectsVolume",   "MusicVolume",         "invertedControls",
-                                       "steeringFeedback", "cameraModeIndex",     "cameraMovementModeIndex",
-                                       "steeringSensitivity", "ShowExtraGameUI",  "InputModeIndex",
-                                       "PostProcessing",   "Shadows"};
+constexpr const char* kStoredKeys[] = {"EffectsVolume",       "MusicVolume",     "invertedControls",
+                                       "steeringFeedback",    "cameraModeIndex", "cameraMovementModeIndex",
+                                       "steeringSensitivity", "ShowExtraGameUI", "InputModeIndex",
+                                       "PostProcessing",      "Shadows",         "RenderScale",
+                                       "Ghosts"};
 
 } // namespace
 
@@ -50,6 +61,7 @@ void GameSettings::LoadSettings() {
   PostProcessingQualityIndex = p.GetGameSetting<std::int32_t>("PostProcessing", 1);
   inputModeIndex = p.GetGameSetting<std::int32_t>("InputModeIndex", 0);
   ghostsOn = p.GetGameSetting<bool>("Ghosts", true);
+  RenderScale = StoredRenderScale(p);
   UpdateGraphicsSettings();
   // A record without them (a first start) keeps what was read from now on, so the
   // look-ups above log their misses on the first start only.
@@ -76,10 +88,16 @@ void GameSettings::SaveSettings() {
   p->SetGameSetting("PostProcessing", PostProcessingQualityIndex);
   p->SetGameSetting("Shadows", std::int32_t(ShadowsOn ? 1 : 0));
   p->SetGameSetting("Ghosts", ghostsOn);
+  p->SetGameSetting("RenderScale", RenderScale);
 }
 
 void GameSettings::UpdateGraphicsSettings() {
-  if (auto* rendering = world().findModule<engine::Rendering>()) rendering->setQualityLevel(ShadowsOn ? 1 : 0, true);
+  auto* rendering = world().findModule<engine::Rendering>();
+  if (!rendering) return;
+  rendering->setQualityLevel(ShadowsOn ? 1 : 0, true);
+  if (renderScaleFixedByLaunch) return;
+  if (RenderScale > 0.0f) rendering->setRenderScale(RenderScale);
+  else rendering->setAutoRenderScale(true);
 }
 
 } // namespace velora

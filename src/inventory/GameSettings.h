@@ -17,6 +17,9 @@ struct GameSettingsSettings {
 
 class GameSettings : public engine::WithSettings<GameSystem<GameSettings>, GameSettingsSettings> {
 public:
+  /// The render scales the settings offer besides 0 (automatic).
+  static constexpr float kRenderScales[] = {0.5f, 0.75f, 1.0f};
+
   /// [0, 1].
   float EffectsVolume = 1.0f;
   /// [0, 1].
@@ -33,12 +36,18 @@ public:
   std::int32_t inputModeIndex = 0;
   /// A stage and seed with a kept best run show that run's ghost.
   bool ghostsOn = true;
+  /// Share of each side of the window the 3D view is drawn at, [0.5, 1]; 0 lets the
+  /// game pick it from the frame rate.
+  float RenderScale = 0.0f;
+  /// While set, UpdateGraphicsSettings leaves the render scale alone (the command
+  /// line fixed it, or a screenshot wants full size).
+  bool renderScaleFixedByLaunch = false;
 
   CarInputMode InputMode() const { return static_cast<CarInputMode>(inputModeIndex); }
 
   void LoadSettings();
   void SaveSettings();
-  /// Quality level 1 (with shadows) when ShadowsOn, else level 0.
+  /// Quality level 1 (with shadows) when ShadowsOn, else level 0; the render scale.
   void UpdateGraphicsSettings();
 
 protected:

@@ -226,13 +226,23 @@ struct Impl final : TransformWatcher {
   Impl(World& world, PhysicsWorld& owner);
   ~Impl();
 
+  /// Bullet keeps 4096 contacts and 4096 pair algorithms in pools made up front
+  /// (4 MiB); a game's world touches a few dozen at once, and past the pools
+  /// Bullet takes memory as it needs it.
+  static btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+  }
+
   World* world;
   PhysicsWorld* owner;
   Layers layers;
   std::uint64_t matrixSeen = 0;
   float lastDt = 1.0f / 60.0f;
 
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{poolSizes()};
   Dispatcher dispatcher;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -45,7 +45,8 @@ struct GpuTexture {
   GLuint texture = 0;
   // Render textures only.
   GLuint fbo = 0, depth = 0;
-  int width = 0, height = 0;
+  int width = 0, height = 0; // render textures; pictures while their levels are made on the CPU
+  int uploadedRows = 0;      // pictures uploaded in part: rows of level 0 sent so far
 };
 
 /// A single-sample colour texture with an optional depth buffer.
@@ -64,6 +65,8 @@ struct SceneTarget {
   long lastUsed = 0;
 };
 
+// Programs of one kind each, made when first drawn with.
+enum class Fixed : std::size_t { depth, overlay, overlayBlur, worldUi, prefilter, down, up, count };
 // Programs made from compile-time switches (see GlShaderSources.h), by family and bits.
 enum class Family : std::uint32_t { mesh, sky, composite, particle };
 // Mesh and particle: the fog mode takes two bits from kFogShift.
@@ -213,8 +216,9 @@ private:
   GpuMesh* mesh(const MeshPtr& m);
   void upload(GpuMesh& g, const Mesh& m);
   GLuint texture(const TexturePtr& t);
-  /// Uploads levels 1 and on of a texture whose level 0 is `pixels` (RGBA8).
-  void uploadHalvedLevels(const std::uint8_t* pixels, int w, int h);
+  /// Uploads levels 1 and on of a texture whose level 0 is `pixels` (RGBA8), each
+  /// only as far up as the level's texels can reach the first `rows` rows of level 0.
+  void uploadHalvedLevels(const std::uint8_t* pixels, int w, int h, int rows);
   GpuTexture* renderTexture(const RenderTexturePtr& t);
   SceneTarget& sceneTarget(int w, int h, int samples);
   void sweep();
@@ -232,13 +236,23 @@ private:
   void postProcess(SceneTarget& s, GLuint targetFbo, int w, int h, const PostProcessProfile& p, bool fxaa);
   void fullscreen() { glBindVertexArray(emptyVao_); glDrawArrays(GL_TRIANGLES, 0, 3); }
   const Program& meshProgram(const MeshDraw& d);
-  /// Made on first use; one that does not build falls back to the family's first.
+  // Programs are made when first drawn with, so that the first frame pays only for
+  // its own: a software rasteriser spends milliseconds on each. One that does not
+  // build is logged once and draws nothing.
+  const Program& fixed(Fixed which);
+  /// A variant that does not build falls back to the family's richest.
   const Program& variant(Family family, std::uint32_t bits);
+  bool buildFixed(Fixed which, Program& out, std::string& error) const;
   bool buildVariant(Family family, std::uint32_t bits, Program& out, std::string& error) const;
 
-  Program depth_, overlay_, overlayBlur_, worldUi_, copy_, prefilter_, down_, up_;
+public:
+  /// Builds every program the back end can draw with; the errors of those that fail.
+  std::vector<std::string> buildEveryProgram();
+
+private:
+  std::array<std::unique_ptr<Program>, static_cast<std::size_t>(Fixed::count)> fixed_;
   std::unordered_map<std::uint32_t, std::unique_ptr<Program>> variants_;
-  std::array<const Program*, 4> fallback_{}; // by family
+  const Program noProgram_; // stands in for one that did not build
   std::uint32_t viewFog_ = 0; // fog bits of the view being drawn
   GLuint emptyVao_ = 0, white_ = 0;
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
@@ -289,30 +303,6 @@ bool Backend::init(std::string& error) {
     return false;
   }
   ready_ = true;
-  using namespace source;
-  bool ok = depth_.build("depth", {kDepthVertex}, {kDepthFragment}, "", error) &&
-            overlay_.build("overlay", {kOverlayVertex}, {kOverlayFragment}, "", error) &&
-            overlayBlur_.build("overlay blur", {kOverlayVertex}, {kOverlayBlurFragment}, "", error) &&
-            worldUi_.build("world interface", {kInterfaceWorldVertex}, {kOverlayFragment}, "", error) &&
-            copy_.build("copy", {kFullscreenVertex}, {kCopyFragment}, "", error) &&
-            prefilter_.build("bloom prefilter", {kFullscreenVertex}, {kBloomPrefilterFragment}, "", error) &&
-            down_.build("bloom down", {kFullscreenVertex}, {kBloomDownFragment}, "", error) &&
-            up_.build("bloom up", {kFullscreenVertex}, {kBloomUpFragment}, "", error);
-  if (!ok) return false;
-  // The richest variant of each family now, so that a broken shader shows at once;
-  // the others as they are first needed.
-  const std::pair<Family, std::uint32_t> firsts[] = {
-      {Family::mesh, kLit | kShadows | kSoftShadows | kFlat | kSpecular | kTextured | (3u << kFogShift)},
-      {Family::sky, kSkyFog | kSun},
-      {Family::composite, kFxaa | kBloom | kGrade | kVignette},
-      {Family::particle, kTextured | (3u << kFogShift)},
-  };
-  for (auto [family, bits] : firsts) {
-    auto program = std::make_unique<Program>();
-    if (!buildVariant(family, bits, *program, error)) return false;
-    fallback_[static_cast<std::size_t>(family)] = program.get();
-    variants_[(static_cast<std::uint32_t>(family) << 16) | bits] = std::move(program);
-  }
 
   glGenVertexArrays(1, &emptyVao_);
   white_ = makeTexture(1, 1, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_NEAREST);
@@ -518,11 +508,26 @@ void Backend::upload(GpuMesh& g, const Mesh& m) {
   glBindVertexArray(0);
 }
 
-void Backend::uploadHalvedLevels(const std::uint8_t* pixels, int w, int h) {
+void Backend::uploadHalvedLevels(const std::uint8_t* pixels, int w, int h, int rows) {
+  // The rows each level uploads: those whose texels a lookup below `rows` of level 0
+  // may blend (one more than half the level above's)...
+  std::array<int, 16> upload{}, made{};
+  int levels = 0;
+  for (int lw = w, lh = h, r = rows; (lw > 1 || lh > 1) && levels < 15;) {
+    lw = std::max(1, lw / 2);
+    lh = std::max(1, lh / 2);
+    r = std::min(lh, (r + 1) / 2 + 1);
+    upload[static_cast<std::size_t>(++levels)] = r;
+  }
+  // ...and the rows each level is made for: enough for the next level's.
+  made[static_cast<std::size_t>(levels)] = upload[static_cast<std::size_t>(levels)];
+  for (int level = levels - 1, lh = std::max(1, h >> level); level >= 1; --level, lh = std::max(1, h >> level))
+    made[static_cast<std::size_t>(level)] =
+        std::max(upload[static_cast<std::size_t>(level)], std::min(lh, 2 * made[static_cast<std::size_t>(level + 1)]));
   // Each level a box filter of the one above (an odd edge folds its last texel in twice).
   const std::uint8_t* above = pixels;
-  for (int level = 1; w > 1 || h > 1; ++level) {
-    const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+  for (int level = 1; level <= levels; ++level) {
+    const int nw = std::max(1, w / 2), nh = made[static_cast<std::size_t>(level)];
     std::vector<std::uint8_t>& out = mipScratch_[level % 2];
     out.resize(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh) * 4);
     for (int y = 0; y < nh; ++y) {
@@ -537,11 +542,14 @@ void Backend::uploadHalvedLevels(const std::uint8_t* pixels, int w, int h) {
                                             above[(r1 + c1) * 4 + k] + 2) / 4);
       }
     }
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, nw, upload[static_cast<std::size_t>(level)], GL_RGBA, GL_UNSIGNED_BYTE,
+                    out.data());
     above = out.data();
     w = nw;
-    h = nh;
+    h = std::max(1, h / 2);
   }
+  // A megabyte and more for a page of the interface's atlas: not kept between uploads.
+  for (std::vector<std::uint8_t>& scratch : mipScratch_) std::vector<std::uint8_t>().swap(scratch);
 }
 
 GLuint Backend::texture(const TexturePtr& t) {
@@ -563,15 +571,33 @@ GLuint Backend::texture(const TexturePtr& t) {
     g.version = t2->version();
     glBindTexture(GL_TEXTURE_2D, g.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    bool complete = t2->pixels.size() >= static_cast<std::size_t>(t2->width()) * t2->height() * 4;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t2->width(), t2->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 complete ? t2->pixels.data() : nullptr);
+    const int w = t2->width(), h = t2->height();
+    bool complete = t2->pixels.size() >= static_cast<std::size_t>(w) * h * 4;
     bool nearest = t2->filter == TextureFilter::nearest;
-    // A software rasteriser makes mipmaps by drawing each level through its shaders,
-    // a tenth of a second for an interface atlas page (in the first frame, and again
-    // whenever text adds glyphs): halving on the CPU takes a few milliseconds.
-    if (complete && softwareRasterizer_) uploadHalvedLevels(t2->pixels.data(), t2->width(), t2->height());
-    else glGenerateMipmap(GL_TEXTURE_2D);
+    if (complete && softwareRasterizer_) {
+      // A software rasteriser makes mipmaps by drawing each level through its shaders,
+      // a tenth of a second for an interface atlas page (in the first frame, and again
+      // whenever text adds glyphs): halving on the CPU takes a few milliseconds. Rows
+      // never used (most of a new atlas page) are left as they were made.
+      if (g.width != w || g.height != h) {
+        for (int level = 0, lw = w, lh = h;; ++level, lw = std::max(1, lw / 2), lh = std::max(1, lh / 2)) {
+          glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, lw, lh, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+          if (lw == 1 && lh == 1) break;
+        }
+        g.width = w;
+        g.height = h;
+        g.uploadedRows = 0;
+      }
+      // A little above the rows in use, so that filtering at their top reads what they were made with.
+      const int rows = t2->rowsInUse < 0 ? h : std::min(h, std::max(t2->rowsInUse + 2, g.uploadedRows));
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, rows, GL_RGBA, GL_UNSIGNED_BYTE, t2->pixels.data());
+      uploadHalvedLevels(t2->pixels.data(), w, h, rows);
+      g.uploadedRows = rows;
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, complete ? t2->pixels.data() : nullptr);
+      glGenerateMipmap(GL_TEXTURE_2D);
+      g.width = g.height = 0;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, nearest ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
     GLint wrap = t2->wrap == TextureWrap::repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -726,6 +752,63 @@ void Backend::endFrame() {
   }
 }
 
+bool Backend::buildFixed(Fixed which, Program& out, std::string& error) const {
+  using namespace source;
+  switch (which) {
+    case Fixed::depth: return out.build("depth", {kDepthVertex}, {kDepthFragment}, "", error);
+    case Fixed::overlay: return out.build("overlay", {kOverlayVertex}, {kOverlayFragment}, "", error);
+    case Fixed::overlayBlur: return out.build("overlay blur", {kOverlayVertex}, {kOverlayBlurFragment}, "", error);
+    case Fixed::worldUi: return out.build("world interface", {kInterfaceWorldVertex}, {kOverlayFragment}, "", error);
+    case Fixed::prefilter: return out.build("bloom prefilter", {kFullscreenVertex}, {kBloomPrefilterFragment}, "", error);
+    case Fixed::down: return out.build("bloom down", {kFullscreenVertex}, {kBloomDownFragment}, "", error);
+    case Fixed::up: return out.build("bloom up", {kFullscreenVertex}, {kBloomUpFragment}, "", error);
+    case Fixed::count: break;
+  }
+  return false;
+}
+
+const Program& Backend::fixed(Fixed which) {
+  std::unique_ptr<Program>& slot = fixed_[static_cast<std::size_t>(which)];
+  if (!slot) {
+    slot = std::make_unique<Program>();
+    std::string error;
+    if (!buildFixed(which, *slot, error)) log::error("render: " + error); // kept empty: no second try
+  }
+  return *slot;
+}
+
+// The richest variant of each family: every feature on.
+constexpr std::uint32_t kRichest[] = {
+    kLit | kShadows | kSoftShadows | kFlat | kSpecular | kTextured | (3u << kFogShift), // mesh
+    kSkyFog | kSun,                                                                     // sky
+    kFxaa | kBloom | kGrade | kVignette,                                                // composite
+    kTextured | (3u << kFogShift),                                                      // particle
+};
+
+std::vector<std::string> Backend::buildEveryProgram() {
+  FloatTrapsPaused paused;
+  std::vector<std::string> errors;
+  for (std::size_t f = 0; f < fixed_.size(); ++f) {
+    Program p;
+    std::string error;
+    if (!buildFixed(static_cast<Fixed>(f), p, error)) errors.push_back(error);
+  }
+  // Every combination of the switches: the fog mode's two bits and each family's flags.
+  for (std::uint32_t family = 0; family < 4; ++family)
+    for (std::uint32_t bits = 0; bits <= kRichest[family]; ++bits) {
+      if ((bits & ~kRichest[family]) != 0) continue;
+      // Meshes: the switches beyond the texture and fog only come with lighting, soft with shadows.
+      if (family == static_cast<std::uint32_t>(Family::mesh) &&
+          ((!(bits & kLit) && (bits & (kShadows | kSoftShadows | kFlat | kSpecular))) ||
+           ((bits & kSoftShadows) && !(bits & kShadows))))
+        continue;
+      Program p;
+      std::string error;
+      if (!buildVariant(static_cast<Family>(family), bits, p, error)) errors.push_back(error);
+    }
+  return errors;
+}
+
 bool Backend::buildVariant(Family family, std::uint32_t bits, Program& out, std::string& error) const {
   using namespace source;
   std::string name;
@@ -742,16 +825,18 @@ bool Backend::buildVariant(Family family, std::uint32_t bits, Program& out, std:
 const Program& Backend::variant(Family family, std::uint32_t bits) {
   std::uint32_t key = (static_cast<std::uint32_t>(family) << 16) | bits;
   auto it = variants_.find(key);
-  if (it != variants_.end()) return it->second ? *it->second : *fallback_[static_cast<std::size_t>(family)];
-  auto program = std::make_unique<Program>();
-  std::string error;
-  if (!buildVariant(family, bits, *program, error)) {
-    log::error("render: " + error);
-    program.reset(); // remembered as missing: no second try every frame
+  if (it == variants_.end()) {
+    auto program = std::make_unique<Program>();
+    std::string error;
+    if (!buildVariant(family, bits, *program, error)) {
+      log::error("render: " + error);
+      program.reset(); // remembered as missing: no second try every frame
+    }
+    it = variants_.emplace(key, std::move(program)).first;
   }
-  const Program* p = program ? program.get() : fallback_[static_cast<std::size_t>(family)];
-  variants_.emplace(key, std::move(program));
-  return *p;
+  if (it->second) return *it->second;
+  const std::uint32_t richest = kRichest[static_cast<std::size_t>(family)];
+  return bits == richest ? noProgram_ : variant(family, richest);
 }
 
 const Program& Backend::meshProgram(const MeshDraw& d) {
@@ -805,12 +890,13 @@ void Backend::renderShadowMap(const ShadowView& s) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
-  depth_.use();
-  setMat4(depth_[uViewProj], s.viewProjection);
+  const Program& depth = fixed(Fixed::depth);
+  depth.use();
+  setMat4(depth[uViewProj], s.viewProjection);
   for (const MeshDraw& d : s.casters) {
     GpuMesh* g = mesh(*d.mesh);
     if (!g) continue;
-    setMat4(depth_[uModel], d.model);
+    setMat4(depth[uModel], d.model);
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, g->count, g->indexType, nullptr);
   }
@@ -1132,15 +1218,18 @@ void Backend::postProcess(SceneTarget& s, GLuint targetFbo, int w, int h, const 
       fullscreen();
     };
     float knee = std::max(1e-4f, p.bloom.threshold * p.bloom.softKnee);
-    prefilter_.use();
-    setVec4(prefilter_[uThreshold], Vec4(p.bloom.threshold, knee, 2.0f * knee, 0.25f / knee));
-    pass(prefilter_, s.resolved.texture, w, h, s.bloom[0]);
+    const Program& prefilter = fixed(Fixed::prefilter);
+    const Program& down = fixed(Fixed::down);
+    const Program& up = fixed(Fixed::up);
+    prefilter.use();
+    setVec4(prefilter[uThreshold], Vec4(p.bloom.threshold, knee, 2.0f * knee, 0.25f / knee));
+    pass(prefilter, s.resolved.texture, w, h, s.bloom[0]);
     for (std::size_t i = 1; i < s.bloom.size(); ++i)
-      pass(down_, s.bloom[i - 1].texture, s.bloom[i - 1].width, s.bloom[i - 1].height, s.bloom[i]);
+      pass(down, s.bloom[i - 1].texture, s.bloom[i - 1].width, s.bloom[i - 1].height, s.bloom[i]);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
     for (std::size_t i = s.bloom.size() - 1; i > 0; --i)
-      pass(up_, s.bloom[i].texture, s.bloom[i].width, s.bloom[i].height, s.bloom[i - 1]);
+      pass(up, s.bloom[i].texture, s.bloom[i].width, s.bloom[i].height, s.bloom[i - 1]);
     glDisable(GL_BLEND);
   }
 
@@ -1233,7 +1322,7 @@ void Backend::applyEffect(const DrawEffect& e, int w, int h) {
   }
   bool colour = e.colorWrite;
   glColorMask(colour, colour, colour, colour);
-  const Program& p = e.blurRadius > 0 ? overlayBlur_ : overlay_;
+  const Program& p = fixed(e.blurRadius > 0 ? Fixed::overlayBlur : Fixed::overlay);
   if (e.blurRadius > 0) {
     // The picture so far, to blur behind this run.
     if (!backdrop_ || backdropW_ != w || backdropH_ != h) {
@@ -1263,9 +1352,10 @@ void Backend::drawWorldInterface(const ViewPacket& v) {
   glBindBuffer(GL_ARRAY_BUFFER, worldUiVbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.interfaceVertices.size() * sizeof(TrailVertex)),
                v.interfaceVertices.data(), GL_STREAM_DRAW);
-  worldUi_.use();
-  setMat4(worldUi_[uViewProj], v.viewProjection);
-  setFloat(worldUi_[uAlphaClip], -1.0f);
+  const Program& program = fixed(Fixed::worldUi);
+  program.use();
+  setMat4(program[uViewProj], v.viewProjection);
+  setFloat(program[uAlphaClip], -1.0f);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -1315,6 +1405,12 @@ std::unique_ptr<RenderBackend> createOpenGLBackend(std::string& error) {
   auto b = std::make_unique<gl::Backend>();
   if (!b->init(error)) return nullptr;
   return b;
+}
+
+std::vector<std::string> buildEveryOpenGLProgram(RenderBackend& backend) {
+  auto* gl = dynamic_cast<gl::Backend*>(&backend);
+  if (!gl) return {"not the OpenGL back end"};
+  return gl->buildEveryProgram();
 }
 
 } // namespace engine

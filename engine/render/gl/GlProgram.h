@@ -35,7 +35,11 @@ public:
 
 private:
   GLuint id_ = 0;
-  std::array<GLint, kUniformCount> loc_{};
+  std::array<GLint, kUniformCount> loc_ = [] {
+    std::array<GLint, kUniformCount> none{};
+    none.fill(-1); // a program that did not build sets nothing
+    return none;
+  }();
 };
 
 } // namespace engine::gl

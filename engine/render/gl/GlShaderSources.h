@@ -365,13 +365,6 @@ void main() {
 }
 )";
 
-inline constexpr const char* kCopyFragment = R"(
-in vec2 vUv;
-out vec4 fragColor;
-uniform sampler2D uSource;
-void main() { fragColor = vec4(texture(uSource, vUv).rgb, 1.0); }
-)";
-
 // Bloom: a bright pass into half size, then down and up a short chain.
 inline constexpr const char* kBloomPrefilterFragment = R"(
 in vec2 vUv;

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -92,6 +93,17 @@ struct GlFixture : ::testing::Test {
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "pixel (" << int(px[0]) << ", " << int(px[1]) << ", " << int(px[2])
                                        << ") is not near (" << r << ", " << g << ", " << b << ")";
+}
+
+// Programs are made only when first drawn with: one that the driver refuses would
+// otherwise show only on the screen that first needs it.
+TEST_F(GlFixture, EveryProgramBuilds) {
+  std::string error;
+  auto backend = createOpenGLBackend(error);
+  ASSERT_NE(backend, nullptr) << error;
+  std::string all;
+  for (const std::string& e : buildEveryOpenGLProgram(*backend)) all += e + "\n";
+  EXPECT_EQ(all, "");
 }
 
 TEST_F(GlFixture, CameraClearsItsTextureToTheBackgroundColour) {
@@ -250,6 +262,59 @@ TEST_F(GlFixture, AScaledViewIsStretchedToTheScreenAndTheOverlayStaysSharp) {
     int r = thumb.pixel(x, 16)[0];
     EXPECT_TRUE(r <= 20 || r >= 235) << "a blended edge at x " << x << " of a render texture";
   }
+}
+
+// A picture that says how many of its rows hold anything (an interface atlas page)
+// is uploaded only that far, with its smaller levels: drawn shrunk from those rows,
+// it must look as the whole picture does, also after it grows.
+TEST_F(GlFixture, APictureUploadedInPartDrawsAsTheWhole) {
+  auto paint = [](Texture2D& t, int fromRow, int toRow) {
+    for (int y = fromRow; y < toRow; ++y)
+      for (int x = 0; x < t.width(); ++x) {
+        std::uint8_t v = static_cast<std::uint8_t>((x * 37 + y * 91) % 256);
+        t.setPixel(x, y, (static_cast<std::uint32_t>(v) << 24) | (static_cast<std::uint32_t>(255 - v) << 16) |
+                             (static_cast<std::uint32_t>(v / 2) << 8) | 0xFFu);
+      }
+  };
+  auto make = [&](int rowsInUse) {
+    auto t = std::make_shared<Texture2D>(64, 64);
+    for (std::size_t i = 0; i < t->pixels.size(); i += 4) t->pixels[i] = t->pixels[i + 1] = t->pixels[i + 2] = 255;
+    paint(*t, 0, 21);
+    t->rowsInUse = rowsInUse;
+    return t;
+  };
+  auto whole = make(-1), part = make(21);
+  int rows = 21;
+  int drawer = rendering->addOverlayDrawer([&](ScreenDrawList& l, int, int) {
+    const ScreenRect used{0, 0, 1, static_cast<float>(rows) / 64.0f};
+    // At full size, and shrunk about eight times (a small level).
+    l.addQuad({0, 0, 64, static_cast<float>(rows)}, color::white, whole, used);
+    l.addQuad({0, 32, 64, static_cast<float>(rows)}, color::white, part, used);
+    l.addQuad({70, 0, 8, static_cast<float>(rows) / 8.0f}, color::white, whole, used);
+    l.addQuad({70, 32, 8, static_cast<float>(rows) / 8.0f}, color::white, part, used);
+  });
+  for (int grown : {21, 30}) {
+    SCOPED_TRACE("rows in use " + std::to_string(grown));
+    if (grown != rows) {
+      for (auto* t : {whole.get(), part.get()}) {
+        paint(*t, rows, grown);
+        t->apply();
+      }
+      part->rowsInUse = grown;
+      rows = grown;
+    }
+    window->pollEvents();
+    rendering->requestScreenCapture();
+    world->frame(1.0f / 60.0f);
+    Image shot;
+    ASSERT_TRUE(rendering->takeScreenCapture(shot));
+    int differ = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 80; ++x)
+        if (std::memcmp(shot.pixel(x, y), shot.pixel(x, y + 32), 3) != 0) ++differ;
+    EXPECT_EQ(differ, 0);
+  }
+  rendering->removeOverlayDrawer(drawer);
 }
 
 TEST_F(GlFixture, TouchesAndMouseArriveInPixelsFromTheBottomLeft) {

@@ -1,10 +1,14 @@
 // Text: measurement, wrapping and the characters the font covers.
 #include "UiFixture.h"
 
+#include "engine/core/Log.h"
+#include "engine/render/Font.h"
 #include "engine/ui/Text.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <limits>
 
 namespace ui_test {
@@ -21,6 +25,43 @@ struct TextFixture : UiFixture {
     frame();
   }
 };
+
+// A font file is read whole; what is not a font (or not there) shows no text and says why.
+TEST(TextTest, FontFilesThatAreNotFontsAreRefused) {
+  testing_support::TempFolder folder;
+  const std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  if (!std::ifstream(regular)) GTEST_SKIP() << "DejaVu Sans is not installed";
+  {
+    std::ofstream(folder / "empty.ttf");
+    std::ofstream(folder / "text.ttf") << "not a font at all";
+    std::ifstream whole(regular, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+    std::ofstream(folder / "header.ttf", std::ios::binary) << bytes.substr(0, 8);
+    std::ofstream(folder / "half.ttf", std::ios::binary) << bytes.substr(0, bytes.size() / 2); // tables past its end
+  }
+  struct Case {
+    std::string path;
+    const char* message; // empty: it loads
+  } cases[] = {
+      {regular, ""},
+      {(folder / "missing.ttf").string(), "no font at"},
+      {(folder / "empty.ttf").string(), "is not a TrueType font"},
+      {(folder / "text.ttf").string(), "is not a TrueType font"},
+      {(folder / "header.ttf").string(), "is not a TrueType font"},
+      {(folder / "half.ttf").string(), "is not a TrueType font"},
+  };
+  for (const Case& c : cases) {
+    engine::LogCapture log;
+    auto font = engine::Font::load(c.path, nullptr);
+    EXPECT_EQ(font != nullptr, std::string(c.message).empty()) << c.path;
+    if (*c.message) {
+      EXPECT_TRUE(log.contains(c.message, engine::LogLevel::error)) << c.path;
+    }
+    if (font) {
+      EXPECT_GT(font->lineHeight(20), 15.0f);
+    }
+  }
+}
 
 TEST(TextTest, PreferredWidthGrowsWithTheText) {
   TextFixture f;
