@@ -33,9 +33,11 @@ void MakeSeeThrough(GameObject& root) {
       if (!m) continue;
       auto ghost = std::make_shared<engine::Material>(*m);
       ghost->shader = engine::Shader::transparent;
-      const engine::Vec3 pale = engine::Vec3(ghost->color) * 0.35f + engine::Vec3(0.6f, 0.75f, 1.0f) * 0.65f;
+      // The paint is in the vertex colours, which the colour only multiplies: the
+      // emission washes it towards a cold white, so the ghost is never taken for a car.
+      const engine::Vec3 pale = engine::Vec3(ghost->color) * 0.15f + engine::Vec3(0.78f, 0.88f, 1.0f) * 0.85f;
       ghost->color = engine::Vec4(pale, kGhostOpacity);
-      ghost->emission += engine::Vec3(0.05f, 0.08f, 0.12f);
+      ghost->emission += engine::Vec3(0.30f, 0.36f, 0.46f);
       m = ghost;
     }
   }
