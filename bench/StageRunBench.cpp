@@ -4,7 +4,9 @@
 // the run is continued from the farthest piece, so it goes on for as long as asked.
 // Baselines in the same program: the stage's road alone (a scripted walker, no car)
 // and the drive scene. Also an hour of a stage run, with the slowest frame of road
-// work in it.
+// work in it. Every run records itself: beside the plain forest run, the same run
+// with its recorder taken away (the baseline of recording's cost) and with the
+// ghost of an earlier run of it on the road.
 #include "AllocationCounter.h"
 #include "StageRunWorld.h"
 
@@ -14,6 +16,11 @@
 #include "game/StageConfig.h"
 #include "road/CarTracker.h"
 #include "road/RoadGenerator.h"
+#include "car/CarController.h"
+#include "content/cars/GhostCarModel.h"
+#include "records/PoseTrack.h"
+#include "replay/GhostCar.h"
+#include "replay/RunRecorder.h"
 
 #include "engine/core/FrameProfiler.h"
 
@@ -49,10 +56,40 @@ void Report(benchmark::State& state, const engine::FrameProfiler& p, double wall
   state.counters["physics_tracker_us"] = p.secondsOf<velora::CarTracker>(Phase::physicsStep) * perFrame;
   state.counters["rest_render_us"] = p.seconds(Phase::render) * perFrame;
   state.counters["rest_autopilot_us"] = p.secondsOf<content::Autopilot>(Phase::update) * perFrame;
+  // Recording the run, and drawing the ghost of an earlier one along.
+  state.counters["recorder_us"] = (p.secondsOf<velora::RunRecorder>(Phase::lateUpdate) +
+                                   p.secondsOf<velora::RunRecorder>(Phase::physicsStep)) * perFrame;
+  state.counters["ghost_us"] = (p.secondsOf<velora::GhostCar>(Phase::lateUpdate) +
+                                p.secondsOf<velora::GhostCar>(Phase::physicsStep)) * perFrame;
 }
 
-void StageRun(benchmark::State& state, const char* scene, bool autopilot) {
+enum class Extra { recorded, unrecorded, ghost };
+
+/// The poses of a forest run of this many frames, as its recorder kept them.
+std::vector<velora::GhostPose> RecordedPoses(const char* scene, long frames) {
+  StageRunWorld earlier(scene, content::AutopilotSkill::skilled());
+  for (long i = 0; i < frames; ++i) earlier.Frame();
+  std::vector<velora::GhostPose> poses;
+  if (auto* recorder = earlier.world.findObjectOfType<velora::RunRecorder>())
+    velora::DecodePoseTrack(recorder->Recording().poses, poses);
+  return poses;
+}
+
+void StageRun(benchmark::State& state, const char* scene, bool autopilot, Extra extra = Extra::recorded) {
+  // The ghost's run is long enough to last the whole benchmark.
+  std::vector<velora::GhostPose> ghostPoses;
+  if (extra == Extra::ghost) ghostPoses = RecordedPoses(scene, 120 + 2 * static_cast<long>(state.max_iterations) + 60);
   StageRunWorld run(scene, autopilot ? std::optional(content::AutopilotSkill::skilled()) : std::nullopt);
+  if (extra == Extra::unrecorded)
+    if (auto* recorder = run.world.findObjectOfType<velora::RunRecorder>()) run.world.destroy(recorder->gameObject());
+  if (extra == Extra::ghost) {
+    auto* car = run.world.findObjectOfType<velora::CarController>();
+    auto* score = run.world.findObjectOfType<velora::ScoreController>();
+    if (car && car->GetCarConfiguration())
+      content::addGhostCar(run.world, *car->GetCarConfiguration(), std::move(ghostPoses), score);
+    else
+      state.SkipWithError("no car to race a ghost beside");
+  }
   for (int i = 0; i < 120; ++i) run.Frame(); // the first pieces, warm buffers
   // Untimed first: the frame rate alone; then the same length again with the split.
   // A quiet frame lays and removes no piece, and neither did the two before it (a
@@ -122,6 +159,10 @@ void StageRunHour(benchmark::State& state, const char* scene, float topSpeed) {
 } // namespace
 
 BENCHMARK_CAPTURE(StageRun, forest, "forest", true)->Name("BM_StageRun/forest")->Iterations(36000);
+BENCHMARK_CAPTURE(StageRun, forest_unrecorded, "forest", true, Extra::unrecorded)
+    ->Name("BM_StageRun/forest_unrecorded")
+    ->Iterations(36000);
+BENCHMARK_CAPTURE(StageRun, forest_ghost, "forest", true, Extra::ghost)->Name("BM_StageRun/forest_with_ghost")->Iterations(36000);
 BENCHMARK_CAPTURE(StageRun, canyon, "canyon", true)->Name("BM_StageRun/canyon")->Iterations(36000);
 BENCHMARK_CAPTURE(StageRun, road_alone, "road-test-forest", false)->Name("BM_StageRun/road_alone")->Iterations(36000);
 BENCHMARK_CAPTURE(StageRun, drive_scene, "drive", false)->Name("BM_StageRun/drive_scene")->Iterations(36000);

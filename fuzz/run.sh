@@ -10,7 +10,7 @@ velora_install_fuzz_deps
 seconds="${1:-600}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(stored_value record_reader object_database)
+[ ${#targets[@]} -eq 0 ] && targets=(stored_value record_reader object_database recording_reader)
 
 dir="$VELORA_ROOT/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$VELORA_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -21,6 +21,9 @@
 #include "engine/platform/TextEncoding.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Rendering.h"
+#include "records/ChallengeLink.h"
+#include "replay/KeptRuns.h"
+#include "replay/RunArchive.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -88,8 +91,62 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
       if (engine::equalsIgnoreCase(s, name)) return &s;
     return nullptr;
   };
+  // A replay, a challenge or the daily names its own stage and seed.
+  const int runSources = int(!o.replay.empty()) + int(!o.challenge.empty()) + int(o.daily);
+  if (runSources > 1) {
+    err << "velora: --replay, --challenge and --daily each choose the run; give one of them\n";
+    return 2;
+  }
+  if (runSources == 1 && (!o.scene.empty() || !o.stage.empty() || o.seed)) {
+    err << "velora: --replay, --challenge and --daily choose the stage and seed themselves; "
+           "leave out --scene, --stage and --seed\n";
+    return 2;
+  }
+  if (!o.replay.empty() && (o.autopilot || o.drive)) {
+    err << "velora: a replay drives itself; leave out --autopilot, --novice and --drive\n";
+    return 2;
+  }
+  std::optional<velora::RunRequest> request;
+  if (!o.replay.empty()) {
+    std::string problem;
+    // The player's own file: refused when it cannot be played, never moved or changed.
+    velora::KeptRuns::Lookup found = velora::KeptRuns::ReadFile(o.replay, /*mayMoveAside*/ false, problem);
+    if (!found.run) {
+      err << "velora: --replay: " << (problem.empty() ? o.replay + " cannot be read" : problem) << "\n";
+      return 1;
+    }
+    if (!found.run->result) {
+      err << "velora: --replay: " << o.replay << " holds a run that never ended; it cannot be played\n";
+      return 1;
+    }
+    if (!findStage(found.run->stage)) {
+      err << "velora: --replay: this game has no stage '" << found.run->stage << "'\n";
+      return 1;
+    }
+    request.emplace();
+    request->stage = *findStage(found.run->stage);
+    request->seed = found.run->seed;
+    request->replay = std::make_shared<const velora::RunRecording>(std::move(*found.run));
+  } else if (!o.challenge.empty()) {
+    std::string why;
+    const std::optional<velora::Challenge> challenge = velora::ChallengeLink::Parse(o.challenge, why);
+    if (!challenge) {
+      err << "velora: --challenge: not a challenge link: " << why << "\n";
+      return 2;
+    }
+    if (!findStage(challenge->stage)) {
+      err << "velora: --challenge: this game has no stage '" << challenge->stage << "'\n";
+      return 2;
+    }
+    request.emplace();
+    request->stage = *findStage(challenge->stage);
+    request->seed = challenge->seed;
+    request->targetScore = challenge->score;
+  }
   std::string scene = o.scene.empty() ? kDefaultScene : o.scene;
-  if (!o.stage.empty() || (o.autopilot && o.scene.empty())) {
+  if (request) {
+    scene = request->stage;
+  } else if (!o.stage.empty() || (o.autopilot && o.scene.empty() && !o.daily)) {
     const std::string wanted = o.stage.empty() ? "forest" : o.stage;
     const std::string* stage = findStage(wanted);
     if (!stage) {
@@ -100,13 +157,13 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     }
     scene = *stage;
   }
-  const bool isStage = findStage(scene) != nullptr;
-  if (o.drive && isStage) {
+  bool isStage = findStage(scene) != nullptr;
+  if (o.drive && (isStage || o.daily)) {
     err << "velora: --drive scripts the drive, test-track and car-drift scenes; the stage '" << scene
         << "' is driven by the player or --autopilot\n";
     return 2;
   }
-  if (o.autopilot && !isStage) {
+  if (o.autopilot && !isStage && !o.daily) {
     err << "velora: --autopilot plays a stage, and '" << engine::printable(scene) << "' is not one (see --stage)\n";
     return 2;
   }
@@ -136,6 +193,39 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
   content::SystemsConfig systems;
   if (o.seed) systems.randomSeed = static_cast<int>(static_cast<std::uint32_t>(*o.seed));
   content::installGameSystems(world, systems).CreateSystems();
+  if (o.daily) {
+    request.emplace();
+    if (velora::RunArchive* archive = velora::RunArchive::Instance(world)) {
+      const velora::DailyChallenge today = archive->TodaysChallenge();
+      if (const std::string* stage = findStage(today.stage)) {
+        request->stage = *stage;
+        request->seed = today.seed;
+        request->dailyDay = today.day;
+      }
+    }
+    if (request->stage.empty()) {
+      err << "velora: --daily: there is no challenge today\n";
+      return 1;
+    }
+    scene = request->stage;
+    isStage = true;
+  }
+  if (request) {
+    if (velora::RunArchive* archive = velora::RunArchive::Instance(world)) {
+      // A challenge is played on the player's own stages, or as today's challenge.
+      std::string why;
+      if (!o.challenge.empty() && !archive->MayPlay(request->stage, *request->seed, why)) {
+        err << "velora: --challenge: " << why << "\n";
+        return 2;
+      }
+      if (!o.challenge.empty()) {
+        const velora::DailyChallenge today = archive->TodaysChallenge();
+        if (today.stage == request->stage && today.seed == *request->seed) request->dailyDay = today.day;
+      }
+      archive->SetRequest(*request);
+    }
+  }
+  launch.replayQuits = request && request->replay;
 
   bool headless = o.headless;
   std::unique_ptr<engine::Window> window;
@@ -207,7 +297,8 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     saveOnQuit(world);
     return finishSoundFile(world, o, status, err);
   }
-  if (maxFrames < 0) maxFrames = 600; // a headless run must end by itself
+  // A headless run must end by itself: a replay when it has played (it asks to quit then).
+  if (maxFrames < 0) maxFrames = request && request->replay ? long(request->replay->Frames()) + 2 : 600;
 
   for (long frame = 0; frame < maxFrames && !world.quitRequested(); ++frame) world.frame(kFrameTime);
   const long framesRun = world.time().frameCount(); // not the frame that leaves a stage

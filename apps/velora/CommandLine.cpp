@@ -68,6 +68,14 @@ Options:
                       headless, the run ends at a crash or after --seconds,
                       the stage is left and its summary printed as JSON
   --novice            the autopilot plays like a beginner (implies --autopilot)
+  --replay FILE       play the recorded run in FILE (a ".run" file, such as
+                      the kept bests in the data folder's "runs") with the
+                      chase camera; headless, it prints the JSON line the run
+                      printed when it was recorded
+  --challenge LINK    play the challenge of a link: its stage and seed, with
+                      its score to beat
+  --daily             play today's challenge (its stage and seed are the same
+                      for every player on one UTC day)
   --list-scenes       print every registered scene name, one a line, and exit
   --seed N            seed the random sources (0 to 4294967295), for
                       reproducible runs
@@ -170,6 +178,22 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         return r;
       }
       o.seed = s;
+    } else if (a == "--replay") {
+      if (!value(v)) return r;
+      if (v.empty()) {
+        r.error = "--replay needs a recording's file";
+        return r;
+      }
+      o.replay = v;
+    } else if (a == "--challenge") {
+      if (!value(v)) return r;
+      if (v.empty()) {
+        r.error = "--challenge needs a challenge link";
+        return r;
+      }
+      o.challenge = v;
+    } else if (a == "--daily") {
+      o.daily = true;
     } else if (a == "--data-dir") {
       if (!value(v)) return r;
       if (v.empty()) {

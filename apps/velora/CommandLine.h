@@ -42,6 +42,9 @@ struct Options {
   /// Pixels the interface keeps clear of along each edge (left, top, right,
   /// bottom), as a phone's notch and rounded corners would ask; unset: none.
   std::optional<std::array<float, 4>> safeArea;
+  std::string replay;    // a recorded run's file, played instead of a run
+  std::string challenge; // a challenge link: its stage, seed and score to beat
+  bool daily = false;    // play today's challenge
 };
 
 struct ParseResult {

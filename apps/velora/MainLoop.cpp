@@ -22,6 +22,7 @@ namespace app {
 namespace {
 using Clock = std::chrono::steady_clock;
 constexpr float kFixedFrame = 1.0f / 60.0f;
+constexpr int kLockstepRate = 60;
 /// Frames left out of a --frame-times report: shaders, uploads and first targets.
 constexpr long kWarmUpFrames = 30;
 
@@ -148,7 +149,9 @@ int runWindowed(engine::World& world, engine::Window& window, const Options& o, 
     if (frame > 0) readout.addFrame(real);
 #endif
     if (report && frame > kWarmUpFrames) report->frame.add(real);
-    float dt = fixed ? kFixedFrame : (frame == 0 ? kFixedFrame : real);
+    // A run that must replay exactly (a stage run) asks for frames of one step each.
+    const bool lockstep = fixed || screen.fixedFrames();
+    float dt = lockstep ? kFixedFrame : (frame == 0 ? kFixedFrame : real);
     bool lastFrame = (maxFrames >= 0 && frame + 1 == maxFrames) ||
                      (o.seconds && world.time().time() + std::min(dt, 1.0f / 3.0f) * world.time().timeScale() >=
                                        *o.seconds - 1e-9);
@@ -181,6 +184,8 @@ int runWindowed(engine::World& world, engine::Window& window, const Options& o, 
 
     // Pace to the target frame rate when vsync alone would run faster.
     int target = screen.targetFrameRate();
+    // Fixed frames of a run are held to real time: no more than 60 a second.
+    if (screen.fixedFrames() && !fixed && (target <= 0 || target > kLockstepRate)) target = kLockstepRate;
     if (target > 0 && !(window.vsync() && target >= window.refreshRate())) {
       auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
       nextDeadline = std::max(nextDeadline + period, Clock::now() - period);

@@ -9,6 +9,7 @@
 #include "road/CarTracker.h"
 #include "road/RoadGenerator.h"
 #include "road/VeloraRoadSection.h"
+#include "replay/RunRecorder.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SyntheticTouchInput.h"
@@ -30,6 +31,7 @@ constexpr float kVelocityTurnSmoothing = 0.08f;
 
 void Autopilot::awake() {
   _random = velora::RandomUtil(static_cast<int>(seed));
+  if (!drives) return;
   // The finger goes in through the input back end, like a person's.
   if (!dynamic_cast<engine::SyntheticTouchInput*>(world().inputBackend()))
     world().setInputBackend(std::make_unique<engine::SyntheticTouchInput>(world().takeInputBackend()));
@@ -40,6 +42,8 @@ engine::SyntheticTouchInput* Autopilot::Finger() {
 }
 
 void Autopilot::onDestroy() {
+  if (velora::RunRecorder* r = recorder.get()) r->NoteAutopilotDrift(_figures.MeanCurveDriftDegrees());
+  if (!drives) return;
   if (engine::SyntheticTouchInput* finger = Finger()) finger->setFinger(std::nullopt);
 }
 
@@ -184,7 +188,8 @@ void Autopilot::update() {
   velora::CarController* c = car.get();
   if (!c || !c->GetCarConfiguration() || dt <= 0.0f) return;
   _wanted = Wanted(*c);
-  PlaceFinger(Hand(_wanted, dt));
+  const float hand = Hand(_wanted, dt);
+  if (drives) PlaceFinger(hand);
   if (!s || s->State() == velora::GameState::inGame) Measure(*c, dt);
 }
 

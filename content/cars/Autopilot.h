@@ -23,6 +23,7 @@ class CarInputController;
 class CarTracker;
 class GameStateController;
 class RoadGenerator;
+class RunRecorder;
 } // namespace velora
 
 namespace content {
@@ -51,6 +52,11 @@ struct AutopilotSettings {
   float calmDelay = 0.1f;
   /// Ask the program to end this long after the run is over (scripted runs); < 0 never.
   float quitAfterRunSeconds = -1.0f;
+  /// Off in a replay of its run: it only watches, measuring as it did (the
+  /// recording steers).
+  bool drives = true;
+  /// Told what it measured when the run ends.
+  engine::Handle<velora::RunRecorder> recorder;
 };
 
 class Autopilot : public engine::WithSettings<engine::Component, AutopilotSettings> {

@@ -17,6 +17,8 @@ struct AutopilotSkill {
   /// s a lapse lasts, at most; each lasts between half this and this.
   float lapseSeconds = 0.5f;
 
+  bool operator==(const AutopilotSkill&) const = default;
+
   /// A steady driver that still errs now and then.
   static AutopilotSkill skilled() { return {}; }
   /// A beginner: a quarter-second reaction, a shaky hand, lapses more often.

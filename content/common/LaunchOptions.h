@@ -20,8 +20,11 @@ public:
   std::optional<velora::DrivePattern> drive;
   /// An autopilot plays the stage scenes, with this skill.
   std::optional<AutopilotSkill> autopilot;
-  /// The autopilot ends the program once its run is over (scripted runs).
+  /// The autopilot ends the program once its run is over (scripted runs), and a
+  /// replay once it has played.
   bool quitWhenRunEnds = false;
+  /// Leaving a replay ends the program (it was started to play that replay).
+  bool replayQuits = false;
   /// Where scenes write their results (CSV, JSON): standard output in the program.
   std::ostream* output = &std::cout;
 };

@@ -174,6 +174,8 @@ void build(World& world) {
   view.steeringSensitivity = rows.slider("SteeringSensitivity", "Sensitivity", 1.0f, 10.0f, true, whole);
   view.invertedControls = rows.toggle("InvertedControls", "Invert steering");
   view.steeringFeedback = rows.toggle("SteeringFeedback", "Steering bar");
+  rows.section("RACING");
+  view.ghostsOn = rows.toggle("Ghosts", "Race your best run's ghost");
   rows.column = second;
   rows.section("CAMERA");
   view.cameraPosition = rows.cycle("CameraPosition", "Camera", {{"Normal", plain}, {"Far", plain}, {"Close", plain}});

@@ -4,6 +4,7 @@
 #include "content/menu/StagePictures.h"
 #include "content/ui/Sprites.h"
 #include "menu/Controller.h"
+#include "menu/DailyEntry.h"
 #include "menu/StageButton.h"
 #include "menu/StagesScrollSnap.h"
 #include "menu/StagesView.h"
@@ -70,6 +71,34 @@ menu::StageButton& stagePrototype(Build& column) {
   return stage;
 }
 
+/// Today's challenge above the stages, laid out as a stage button is.
+void dailyCard(Build& column) {
+  const Theme& theme = column.theme();
+  Build card = column.panel("DailyEntry", PanelRole::raised).height(kButtonHeight);
+  auto& button = card.object().addComponent<Button>();
+  button.targetGraphic = card.object().getComponent<ui::Image>();
+  button.colors = theme.buttons.states;
+  auto& entry = card.object().addComponent<menu::DailyEntry>();
+  entry.button = button;
+
+  Build picture = card.box("Picture").place(Place::left, Vec2(12.0f, 0.0f)).size(176.0f, 100.0f);
+  auto& image = picture.object().addComponent<RawImage>();
+  image.raycastTarget = false;
+  entry.picture = image;
+  Piece<Text> name = card.text("", TextRole::heading, TextAnchor::lowerLeft);
+  placeRect(name.object(), Vec2(0.0f, 0.5f), Vec2(1.0f, 1.0f), Vec2(204.0f, 2.0f), Vec2(-16.0f, -14.0f));
+  name->setFontSize(theme.fontSizes.heading * 1.1f);
+  name->setColor(kPriceTag);
+  entry.stageText = name.get();
+  Piece<Text> best = card.text("", TextRole::label, TextAnchor::middleLeft);
+  placeRect(best.object(), Vec2(0.0f, 0.25f), Vec2(1.0f, 0.5f), Vec2(204.0f, 0.0f), Vec2(-16.0f, 0.0f));
+  entry.bestText = best.get();
+  Piece<Text> ghost = card.text("", TextRole::caption, TextAnchor::middleLeft);
+  placeRect(ghost.object(), Vec2(0.0f, 0.0f), Vec2(1.0f, 0.25f), Vec2(204.0f, 10.0f), Vec2(-16.0f, 0.0f));
+  ghost->setColor(theme.colors.inkMuted);
+  entry.ghostText = ghost.get();
+}
+
 } // namespace
 
 menu::StagesView& buildStageList(MenuParts& m, velora::TextNumberLerp& coins) {
@@ -98,6 +127,7 @@ menu::StagesView& buildStageList(MenuParts& m, velora::TextNumberLerp& coins) {
   snap.view = m.view;
   snap.snapSpeed = 2.5f;
 
+  dailyCard(column);
   menu::StageButton& prototype = stagePrototype(column);
   auto& stages = m.root.object().addComponent<menu::StagesView>();
   stages.controller = m.controller;

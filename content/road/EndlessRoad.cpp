@@ -13,7 +13,7 @@ namespace content {
 
 using namespace engine;
 
-velora::RoadGenerator& buildEndlessRoad(World& world, const StageRoadStyle& style) {
+velora::RoadGenerator& buildEndlessRoad(World& world, const StageRoadStyle& style, std::optional<std::uint32_t> seed) {
   GameObject& templates = world.createObject("Road Piece Templates");
   std::vector<velora::VeloraRoadSection*> pieces = BuildRoadPieceTemplates(world, &templates.transform(), style);
   GameObject& container = world.createObject("Road");
@@ -34,9 +34,11 @@ velora::RoadGenerator& buildEndlessRoad(World& world, const StageRoadStyle& styl
   for (int behind : style.rearBarrierSectionsBehindCar)
     generator._rearBarriers.push_back({behind, BuildRearBarrier(world, nullptr, style)});
 
-  if (const auto* launch = world.findModule<LaunchOptions>(); launch && launch->seed) {
+  if (const auto* launch = world.findModule<LaunchOptions>(); !seed && launch && launch->seed)
+    seed = static_cast<std::uint32_t>(*launch->seed);
+  if (seed) {
     generator.useCustomSeed = true;
-    generator.seed = static_cast<int>(static_cast<std::uint32_t>(*launch->seed));
+    generator.seed = static_cast<int>(*seed);
   }
   return generator;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The endless road of a stage: its piece templates, the generator laying them ahead
 // of the object tagged "Car" and removing them behind it, and its rear barriers. The
-// seed comes from the launch options when one was given.
+// seed is the one given, else the launch options' when they have one.
+#include <cstdint>
+#include <optional>
+
 namespace engine {
 class World;
 }
@@ -13,7 +16,8 @@ namespace content {
 
 struct StageRoadStyle;
 
-velora::RoadGenerator& buildEndlessRoad(engine::World& world, const StageRoadStyle& style);
+velora::RoadGenerator& buildEndlessRoad(engine::World& world, const StageRoadStyle& style,
+                                       std::optional<std::uint32_t> seed = std::nullopt);
 /// The default stage's road.
 velora::RoadGenerator& buildEndlessRoad(engine::World& world);
 

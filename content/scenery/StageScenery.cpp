@@ -350,12 +350,13 @@ int SceneSeed(World& world) {
 
 } // namespace
 
-SceneryKit& addStageScenery(World& world, velora::RoadGenerator& generator, const StageRoadStyle& style) {
+SceneryKit& addStageScenery(World& world, velora::RoadGenerator& generator, const StageRoadStyle& style,
+                            std::optional<std::uint32_t> seed) {
   GameObject& root = world.createObject("Scenery");
   GameObject& templates = world.createObject("Scenery Templates", &root.transform());
   templates.setActive(false);
   auto& kit = root.addComponent<SceneryKit>();
-  kit.seed = SceneSeed(world);
+  kit.seed = seed ? static_cast<int>(*seed) : SceneSeed(world);
   kit.vergeInset = style.crossSection.propAnchorHalfWidth() - (style.crossSection.roadHalfWidth +
                                                                 style.crossSection.vergeWidth * 0.5f);
   kit.alongJitter = style.propAnchorSpacing * 0.3f;

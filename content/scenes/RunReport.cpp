@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -41,25 +42,36 @@ RunReportResult leaveStageAndReport(engine::World& world, std::ostream& out) {
   std::optional<double> drift;
   if (const auto* pilot = world.findObjectOfType<Autopilot>()) drift = pilot->figures().MeanCurveDriftDegrees();
 
+  // A replay keeps nothing in the player's record: its figures are its own
+  // summary against the record its run started from.
+  std::optional<velora::RunSummary> replayed;
+  int replayHighScore = 0;
+  if (game->replayStart) {
+    replayed = game->PendingSummary();
+    replayHighScore = std::max(game->replayStart->highScore, replayed->NewHighScore());
+  }
+
   // Leaving the stage commits the run, as a player's leaving does.
   world.loadScene("empty");
   world.frame(0.0f);
 
   velora::PlayerInventory* inventory = velora::PlayerInventory::Instance(world);
-  if (!inventory) return RunReportResult::noRun;
+  if (!inventory && !replayed) return RunReportResult::noRun;
   // Leaving saved the record; saving once more tells whether it reached the disk
   // (an unchanged record is not written again, and a failure is logged only once).
-  const auto* preferences = world.findModule<engine::Preferences>();
+  // A replay keeps nothing there, so it has nothing to fail.
   RunReportResult result = RunReportResult::saved;
-  if (!inventory->Save())
+  if (!replayed && !inventory->Save()) {
+    const auto* preferences = world.findModule<engine::Preferences>();
     result = preferences && preferences->canSave() ? RunReportResult::saveFailed : RunReportResult::notSaved;
-  const velora::RunSummary& s = inventory->LastRunSummary;
+  }
+  const velora::RunSummary& s = replayed ? *replayed : inventory->LastRunSummary;
   nlohmann::json line = {
       {"stage", s.StageApiName},
       {"score", s.Score.GetValue()},
       {"coins_earned", s.CoinsEarnedTotal()},
-      {"coin_total", inventory->Coins().GetValue()},
-      {"high_score", inventory->GetHighScore(s.StageApiName)},
+      {"coin_total", replayed ? s.NewCoinTotal() : inventory->Coins().GetValue()},
+      {"high_score", replayed ? replayHighScore : inventory->GetHighScore(s.StageApiName)},
       {"distance_km", Rounded(s.DistanceTravelledKm, 3)},
       {"duration_s", Rounded(s.Duration, 2)},
       {"end", end},

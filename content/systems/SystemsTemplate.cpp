@@ -21,6 +21,7 @@
 #include "inventory/GameSettings.h"
 #include "inventory/PersistentKeyValueDatabase.h"
 #include "inventory/PlayerInventory.h"
+#include "replay/RunArchive.h"
 #include "services/AdManager.h"
 #include "services/DesktopAdService.h"
 #include "services/DesktopReviewService.h"
@@ -54,6 +55,8 @@ engine::GameObject& registerSystemsTemplate(engine::World& world, const SystemsC
   child("CarInventoryGS").addComponent<velora::CarInventoryGS>().Cars = carFamilies(world);
   child("GameSettings").addComponent<velora::GameSettings>().SpeedLines = config.speedLines;
   child("PersistentKeyValueDatabase").addComponent<velora::PersistentKeyValueDatabase>();
+  // Kept runs, the daily challenge and what the next stage run is to be.
+  child("RunArchive").addComponent<velora::RunArchive>();
 
   // Sound: the volume factors, the car sounds' sources, the interface sounds, the music.
   child("MasterVolumeManager").addComponent<velora::MasterVolumeManager>();

@@ -9,6 +9,9 @@
 #include "ui/GameOverUIView.h"
 #include "ui/GameOver_DoubleCoinsAdButton.h"
 #include "ui/UISlide.h"
+#include "replay/RunArchive.h"
+#include "replay/RunRecorder.h"
+#include "services/ShareManager.h"
 
 #include "engine/core/World.h"
 #include "engine/ui/Build.h"
@@ -63,6 +66,14 @@ Slider& timeBar(Build& parent, const char* name, const Color& color, float inset
   slider.setInteractable(false);
   slider.focusable = false;
   return slider;
+}
+
+/// Shares the run on screen as a challenge: its stage, its road's seed and its score.
+void shareThisRun(engine::World& world, const velora::RunSummary& summary) {
+  const velora::RunRecorder* recorder = world.findObjectOfType<velora::RunRecorder>();
+  velora::ShareManager* share = velora::ShareManager::Instance(world);
+  if (!recorder || !share) return;
+  share->ShareChallenge({recorder->stage, recorder->seed, summary.Score.GetValue()});
 }
 
 Piece<Button> named(Piece<Button> b, const char* name) {
@@ -159,6 +170,16 @@ FocusScope& buildCard(Build& screen, velora::GameOverUIPresenter& presenter, vel
   retry->onClick.subscribe(presenter, [&presenter] { presenter.RetryStage(); });
   Piece<Button> settings = named(buttons.iconButton(kGearIcon, ButtonRole::quiet), "SettingsButton").width(64.0f);
   settings->onClick.subscribe(presenter, [&presenter] { presenter.OpenSettings(); });
+
+  // Watch the run again, or dare a friend to its road.
+  Build more = card.box("More").row(12.0f).height(40.0f);
+  engine::World& world = card.world();
+  Piece<Button> watch = named(more.button("WATCH REPLAY", kPlayIcon, ButtonRole::secondary), "WatchReplayButton").grow();
+  watch->onClick.subscribe(presenter, [&world] {
+    if (velora::RunArchive* archive = velora::RunArchive::Instance(world)) archive->WatchThisRun();
+  });
+  Piece<Button> dare = named(more.button("CHALLENGE A FRIEND", {}, ButtonRole::quiet), "ShareChallengeButton").grow();
+  dare->onClick.subscribe(presenter, [&world, &presenter] { shareThisRun(world, presenter.GetRunSummary()); });
 
   // Keys and a pad walk the card while it is up; Escape or B goes to the menu.
   auto& scope = card.object().addComponent<FocusScope>();

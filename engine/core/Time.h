@@ -26,6 +26,9 @@ public:
   double unscaledTime() const { return unscaledTime_; }
   double fixedTime() const { return fixedTime_; }
   long frameCount() const { return frameCount_; }
+  /// Drops the part of a step that earlier frames left over, so the steps of what
+  /// follows do not depend on what came before (a run that must replay exactly).
+  void clearStepAccumulator() { accumulator_ = 0; }
   bool inPhysicsStep() const { return inPhysicsStep_; }
 
 private:

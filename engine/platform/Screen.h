@@ -36,6 +36,12 @@ public:
     vsync_ = on;
     vsyncDirty_ = true;
   }
+  /// Every frame one physics step (1/60 s) long, at most 60 a second, instead of
+  /// frames as long as the real ones: what a run asks for that must replay
+  /// exactly. A machine too slow for 60 frames a second then plays it slower
+  /// rather than differently. Headless frames are always fixed.
+  bool fixedFrames() const { return fixedFrames_; }
+  void setFixedFrames(bool on) { fixedFrames_ = on; }
   /// 0 on the desktop; the platform's report (or a test's setting) on a phone.
   const SafeAreaInsets& safeArea() const { return safeArea_; }
   /// Negative or non-finite values read as 0.
@@ -72,6 +78,7 @@ private:
   int targetFrameRate_ = kPlatformDefaultFrameRate;
   bool vsync_ = true;
   bool fullScreen_ = false;
+  bool fixedFrames_ = false;
   bool vsyncDirty_ = false;
   bool fullScreenDirty_ = false;
   SafeAreaInsets safeArea_;

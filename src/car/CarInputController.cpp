@@ -29,16 +29,19 @@ const GameSettings* CarInputController::Settings() const {
 }
 
 int CarInputController::SteeringSensitivity() const {
+  if (_steeringOverride) return _steeringOverride->sensitivity;
   const GameSettings* settings = Settings();
   return settings ? settings->steeringSensitivity : 5;
 }
 
 int CarInputController::InputModeIndex() const {
+  if (_steeringOverride) return _steeringOverride->inputMode;
   const GameSettings* settings = Settings();
   return settings ? settings->inputModeIndex : 0;
 }
 
 bool CarInputController::IsSteeringInverted() const {
+  if (_steeringOverride) return _steeringOverride->inverted;
   const GameSettings* settings = Settings();
   return settings && settings->invertedControls;
 }
@@ -73,8 +76,10 @@ void CarInputController::update() {
   if (!touched) _pressOnInterface = false;
   else if (!_touchInput->touchedLastFrame) _pressOnInterface = PressBeganOnInterface();
 
+  _steeringUsed = {InputModeIndex(), SteeringSensitivity(), IsSteeringInverted()};
+  _steeringFingerDown = touched && !_pressOnInterface;
   float raw = 0.0f;
-  if (touched && !_pressOnInterface) {
+  if (_steeringFingerDown) {
     // A zero width (a mis-set slider) would divide by zero: read it as full lock.
     const float width = std::max(GetSliderWidth(), 1e-4f);
     float x = _touchInput->centeredScreenPosition.x;

@@ -7,6 +7,7 @@
 // comes down on an interface element that takes presses (the pause button) is the
 // interface's: it steers not at all until it lifts, wherever it slides meanwhile.
 #include "car/CarLink.h"
+#include "records/SteeringSetup.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -56,6 +57,13 @@ public:
   float CurrentThrottle() const { return _throttle; }
   ICarController* CarController() const;
 
+  /// The steering settings this frame was steered with.
+  const SteeringSetup& SteeringUsed() const { return _steeringUsed; }
+  /// Whether the finger steered this frame: down, and not a press that is the interface's.
+  bool SteeringFingerDown() const { return _steeringFingerDown; }
+  /// A replay steers with its recording's settings instead of the player's; nullopt gives them back.
+  void OverrideSteering(std::optional<SteeringSetup> setup) { _steeringOverride = setup; }
+
   void start() override;
   void update() override;
 
@@ -69,6 +77,9 @@ private:
 
   CarLink _car;
   engine::Handle<TouchInput> _touchInput;
+  std::optional<SteeringSetup> _steeringOverride;
+  SteeringSetup _steeringUsed;
+  bool _steeringFingerDown = false;
   std::optional<bool> _runOver;
   float _throttle = 0.0f;
   bool _pressOnInterface = false; // the held press is the interface's

@@ -29,12 +29,13 @@ void GameController::awake() {
   const std::string scene = ActiveSceneName(world());
   _stageConfig = FindStageConfig(world(), scene);
   if (!_stageConfig) engine::log::error("Could not find StageConfig for stage \"" + scene + "\".");
-  _runSummarizer.emplace(world(), scoreController.get());
+  _runSummarizer.emplace(world(), scoreController.get(), replayStart);
   if (GameStateController* state = stateController.get()) {
     state->preOnGameStateChanged.subscribe(*this, [this](GameState c, GameState n) { OnPreStateChange(c, n); });
     state->onGameStateChanged.subscribe(*this, [this](GameState p, GameState c) { OnStateChanged(p, c); });
   }
-  if (PlayerInventory* inventory = PlayerInventory::Instance(world()))
+  if (replayStart) _difficultyScaling = replayStart->difficultyScaling;
+  else if (PlayerInventory* inventory = PlayerInventory::Instance(world()))
     if (const CarFamily* family = inventory->SelectedCarGroup())
       _difficultyScaling = family->DifficultyScalingEffectMultiplier;
 }
@@ -56,6 +57,10 @@ void GameController::update() {
 }
 
 void GameController::physicsStep() {
+  if (_continuePending) {
+    _continuePending = false;
+    if (GameStateController* state = stateController.get()) state->SetState(GameState::inGame);
+  }
   CarGameStateManager* car = carManager.get();
   const float dt = time().fixedDeltaTime();
   timeInAir += dt;
@@ -79,14 +84,28 @@ void GameController::physicsStep() {
 }
 
 void GameController::HandInRunSummary() {
-  PlayerInventory* inventory = PlayerInventory::Instance(world());
-  if (!inventory || !_runSummarizer) return;
+  if (!_runSummarizer) return;
   RunSummary summary = _runSummarizer->GetRunSummary();
+  if (replayStart) {
+    _replaySummary = summary;
+    return;
+  }
+  PlayerInventory* inventory = PlayerInventory::Instance(world());
+  if (!inventory) return;
   // After a continue the pending summary is this run's own: the coins an
   // advertisement doubled on it stay earned in the summary that replaces it.
   if (runRetries > 0 && !inventory->hasRunSummaryBeenApplied)
     summary.AdBonusCoinsCarried = ObfuscatedInt(inventory->LastRunSummary.AdBonusCoins());
   inventory->SetNewRunSummary(summary);
+}
+
+RunSummary GameController::PendingSummary() const {
+  const GameStateController* state = stateController.get();
+  const bool over = state && state->State() == GameState::postGame;
+  if (over && replayStart && _replaySummary) return *_replaySummary;
+  if (over && !replayStart)
+    if (const PlayerInventory* inventory = PlayerInventory::Instance(world())) return inventory->LastRunSummary;
+  return _runSummarizer ? _runSummarizer->GetRunSummary() : RunSummary();
 }
 
 void GameController::OnPreStateChange(GameState current, GameState next) {
@@ -127,7 +146,7 @@ void GameController::OnStateChanged(GameState previous, GameState current) {
 
 void GameController::RestartCurrentRun() {
   runRetries += 1;
-  if (GameStateController* state = stateController.get()) state->SetState(GameState::inGame);
+  _continuePending = true;
 }
 
 void GameController::Restart() {
@@ -143,6 +162,7 @@ void GameController::RestoreCarMovement() {
 void GameController::onDestroy() {
   const GameStateController* state = stateController.get();
   if (!state || state->State() == GameState::inGame) HandInRunSummary();
+  if (replayStart) return;
   if (PlayerInventory* inventory = PlayerInventory::Instance(world())) {
     inventory->ApplyRunSummary();
     inventory->Save();

@@ -3,10 +3,14 @@
 // grip as the run goes on, ends the run after too long in the air, sets the music's
 // loudness from the car's speed, hands the run summary to the player inventory at
 // game over, continues a crashed run when asked, and commits the run's coins and
-// high score when the scene ends.
+// high score when the scene ends. A continue takes effect at the next physics
+// step, wherever in the frame it was granted, so a replay that grants it for the
+// same step follows the same run. A replay's controller compares with its
+// recording's start and keeps nothing in the player's record.
 #include "game/CarCollisionCheck.h"
 #include "game/GameState.h"
 #include "game/RunSummarizer.h"
+#include "records/RunStart.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Curve.h"
@@ -37,6 +41,9 @@ struct GameControllerSettings {
   float runResumeDelaySeconds = 1.0f;
   /// Continues a run allows.
   int maxRunRetries = 1;
+  /// Set for a replay: what its recording started from. The run's summaries then
+  /// stay here (PendingSummary) and nothing reaches the player's record.
+  std::optional<RunStart> replayStart;
 };
 
 class GameController : public engine::WithSettings<engine::Component, GameControllerSettings> {
@@ -48,8 +55,13 @@ public:
   /// s in game in this scene; a continue does not reset it.
   float _timeInRun = 0.0f;
 
-  /// Grants a continue: the car goes back onto the farthest piece reached.
+  /// Grants a continue: at the next physics step the car goes back onto the
+  /// farthest piece reached. Counts against the continues at once.
   void RestartCurrentRun();
+  /// A continue is granted and waits for its physics step.
+  bool ContinuePending() const { return _continuePending; }
+  /// The summary the run would hand in now: the one made at game over, else a fresh one.
+  RunSummary PendingSummary() const;
   bool CanRetryCurrentRun() const { return runRetries < maxRunRetries; }
   /// Reloads the stage.
   void Restart();
@@ -80,6 +92,8 @@ private:
   engine::Handle<CarGameStateManager> carManager;
   engine::Handle<CarCollisionCheck> _crashCheck;
   RunEndCause _endCause = RunEndCause::none;
+  std::optional<RunSummary> _replaySummary;
+  bool _continuePending = false;
   float _difficultyScaling = 1.0f;
   float _grip = 1.0f;
 };

@@ -10,8 +10,8 @@
 
 namespace velora {
 
-RunSummarizer::RunSummarizer(engine::World& world, ScoreController* scoreController)
-    : _world(world), _scoreController(scoreController) {}
+RunSummarizer::RunSummarizer(engine::World& world, ScoreController* scoreController, std::optional<RunStart> replayStart)
+    : _world(world), _scoreController(scoreController), _replayStart(replayStart) {}
 
 std::string RunSummarizer::GetCurrentStageApiName() const {
   const StageConfig* stage = FindStageConfig(_world, ActiveSceneName(_world));
@@ -28,10 +28,12 @@ RunSummary RunSummarizer::GetRunSummary() const {
     s.Duration = score->RunDuration();
   }
   s.Score = ObfuscatedInt(points);
-  s.OldHighScore = ObfuscatedInt(inventory ? inventory->GetHighScore(engine::toLower(ActiveSceneName(_world))) : 0);
+  if (_replayStart) s.OldHighScore = ObfuscatedInt(_replayStart->highScore);
+  else s.OldHighScore = ObfuscatedInt(inventory ? inventory->GetHighScore(engine::toLower(ActiveSceneName(_world))) : 0);
   // The coins come from the score controller's own conversion, whatever its rate.
   s.CoinsEarnedNoBonus = ObfuscatedInt(score ? score->GetCoinValue(points) : 0);
-  s.OldCoinTotal = inventory ? inventory->Coins().GetCopy() : ObfuscatedInt(0);
+  if (_replayStart) s.OldCoinTotal = ObfuscatedInt(_replayStart->coins);
+  else s.OldCoinTotal = inventory ? inventory->Coins().GetCopy() : ObfuscatedInt(0);
   s.TrickBonusCoins = ObfuscatedInt(score ? score->GetTotalBonusCoins() : 0);
   s.HighScoreBonusCoins = ObfuscatedInt(score ? score->GetHighScoreBonusCoins() : 0);
   s.DoubleCoinsAdBonus = false;

@@ -45,7 +45,8 @@ void ScoreController::start() {
 
   if (const StageConfig* stage = FindStageConfig(world(), ActiveSceneName(world()))) {
     sceneMult = stage->scoreMultiplier;
-    if (PlayerInventory* inventory = PlayerInventory::Instance(world()))
+    if (replayHighScore) runStartHighScore = ObfuscatedFloat(static_cast<float>(*replayHighScore));
+    else if (PlayerInventory* inventory = PlayerInventory::Instance(world()))
       runStartHighScore = ObfuscatedFloat(static_cast<float>(inventory->GetHighScore(engine::toLower(stage->apiName))));
   }
   _scoreBonuses = {&_airTimeBonus, &_reverseDriftBonus};
@@ -67,7 +68,7 @@ void ScoreController::update() {
 }
 
 void ScoreController::onDestroy() {
-  if (_started) Save();
+  if (_started && !replayHighScore) Save();
 }
 
 bool ScoreController::IsDrifting() const {

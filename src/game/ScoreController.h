@@ -18,6 +18,7 @@
 #include "engine/core/Math.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ struct ScoreControllerSettings {
   /// Configured here; their links to the car and this controller are Set when the controller starts.
   AirTimeBonus _airTimeBonus;
   ReverseDriftBonus _reverseDriftBonus;
+  /// Set for a replay: the stage's high score when its recording started. The
+  /// run then compares with it and keeps no high score in the player's record.
+  std::optional<int> replayHighScore;
 };
 
 class ScoreController : public engine::WithSettings<engine::Component, ScoreControllerSettings>,

@@ -36,7 +36,8 @@ float StoredRenderScale(const PlayerInventory& p) {
 constexpr const char* kStoredKeys[] = {"EffectsVolume",       "MusicVolume",     "invertedControls",
                                        "steeringFeedback",    "cameraModeIndex", "cameraMovementModeIndex",
                                        "steeringSensitivity", "ShowExtraGameUI", "InputModeIndex",
-                                       "PostProcessing",      "Shadows",         "RenderScale"};
+                                       "PostProcessing",      "Shadows",         "RenderScale",
+                                       "Ghosts"};
 
 } // namespace
 
@@ -59,6 +60,7 @@ void GameSettings::LoadSettings() {
   ShadowsOn = p.GetGameSetting<std::int32_t>("Shadows", 1) == 1;
   PostProcessingQualityIndex = p.GetGameSetting<std::int32_t>("PostProcessing", 1);
   inputModeIndex = p.GetGameSetting<std::int32_t>("InputModeIndex", 0);
+  ghostsOn = p.GetGameSetting<bool>("Ghosts", true);
   RenderScale = StoredRenderScale(p);
   UpdateGraphicsSettings();
   // A record without them (a first start) keeps what was read from now on, so the
@@ -85,6 +87,7 @@ void GameSettings::SaveSettings() {
   p->SetGameSetting("InputModeIndex", inputModeIndex);
   p->SetGameSetting("PostProcessing", PostProcessingQualityIndex);
   p->SetGameSetting("Shadows", std::int32_t(ShadowsOn ? 1 : 0));
+  p->SetGameSetting("Ghosts", ghostsOn);
   p->SetGameSetting("RenderScale", RenderScale);
 }
 

@@ -34,6 +34,8 @@ public:
   /// 0 is no post-processing; each higher index selects its own volume.
   std::int32_t PostProcessingQualityIndex = 1;
   std::int32_t inputModeIndex = 0;
+  /// A stage and seed with a kept best run show that run's ghost.
+  bool ghostsOn = true;
   /// Share of each side of the window the 3D view is drawn at, [0.5, 1]; 0 lets the
   /// game pick it from the frame rate.
   float RenderScale = 0.0f;

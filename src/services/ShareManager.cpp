@@ -59,6 +59,20 @@ std::string ShareManager::ShareText(std::u16string_view userName, int highScore,
   return text;
 }
 
+std::string ShareManager::ChallengeText(const Challenge& challenge, std::string_view stageName) const {
+  std::string text = challengeTitle;
+  ReplaceAll(text, "[SCORE]", std::to_string(challenge.score.value_or(0)));
+  ReplaceAll(text, "[STAGENAME]", stageName);
+  return text;
+}
+
+void ShareManager::ShareChallenge(const Challenge& challenge) {
+  const StageConfig* stage = FindStageConfig(world(), challenge.stage);
+  const ShareRequest request{ChallengeLink::Make(challenge),
+                             ChallengeText(challenge, stage ? stage->displayName : challenge.stage)};
+  if (_service) _service->Share(request);
+}
+
 std::string ShareManager::GetCurrentStageDisplayName() {
   const StageConfig* stage = FindStageConfig(world(), ActiveSceneName(world()));
   return stage ? stage->displayName : std::string();

@@ -3,6 +3,7 @@
 // current stage, and hands both to the share service. The user id is escaped
 // for the URL, so no id can add or change a parameter of the link.
 #include "app/GameSystem.h"
+#include "records/ChallengeLink.h"
 
 #include <string>
 #include <string_view>
@@ -18,12 +19,19 @@ struct ShareManagerSettings {
   std::string linkFormat =
       "https://link.velora.game/?link=https://velora.game/velora-pages/%23/add-friend?id=[USERID]"
       "&apn=game.velora.drift&isi=1600000000&ibi=game.velora.drift&efr=1";
+  /// A shared challenge's text; placeholders "[SCORE]" and "[STAGENAME]".
+  std::string challengeTitle = "I drifted [SCORE] on [STAGENAME] in Velora. Same road, same seed: can you beat it?";
 };
 
 class ShareManager : public engine::WithSettings<GameSystem<ShareManager>, ShareManagerSettings> {
 public:
 
   void Share();
+  /// Shares a challenge: the stage, the seed and the score to beat, as a text and
+  /// as a link with those values in its query (velora --challenge opens it).
+  void ShareChallenge(const Challenge& challenge);
+  /// The text of a challenge on the stage of this display name.
+  std::string ChallengeText(const Challenge& challenge, std::string_view stageName) const;
   std::string GetCurrentStageDisplayName();
   /// The link for a user id.
   std::string FriendLink(std::u16string_view userId) const;

@@ -32,6 +32,7 @@ VELORA_SETTING(int, GetSteeringSensitivity, SetSteeringSensitivity, steeringSens
 VELORA_SETTING(int, GetPostProcessingQualityIndex, SetPostProcessingQualityIndex, PostProcessingQualityIndex)
 VELORA_SETTING(bool, GetShadowsOn, SetShadowsOn, ShadowsOn)
 VELORA_SETTING(bool, GetSpeedLines, SetSpeedLines, SpeedLines)
+VELORA_SETTING(bool, GetGhostsOn, SetGhostsOn, ghostsOn)
 #undef VELORA_SETTING
 
 bool SettingsPresenter::GetMinimalistGameUI() const {

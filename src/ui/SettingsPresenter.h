@@ -38,6 +38,8 @@ public:
   void SetShadowsOn(bool on);
   bool GetSpeedLines() const;
   void SetSpeedLines(bool on);
+  bool GetGhostsOn() const;
+  void SetGhostsOn(bool on);
   /// 0: automatic, else one of GameSettings::kRenderScales.
   int GetRenderScaleIndex() const;
   void SetRenderScaleIndex(int i);

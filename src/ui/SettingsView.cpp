@@ -44,6 +44,7 @@ void SettingsView::Bind(SettingsPresenter& p) {
   On(postProcessingQuality,
      [&](SettingsCycleButton& c) { c.onChangeIndex.subscribe(*this, with(&SettingsPresenter::SetPostProcessingQualityIndex)); });
   On(shadowsOn, [&](SettingsToggleButton& c) { c.onChange.subscribe(*this, with(&SettingsPresenter::SetShadowsOn)); });
+  On(ghostsOn, [&](SettingsToggleButton& c) { c.onChange.subscribe(*this, with(&SettingsPresenter::SetGhostsOn)); });
   On(steeringSensitivity,
      [&](SettingsSlider& c) { c.onChangeInt.subscribe(*this, with(&SettingsPresenter::SetSteeringSensitivity)); });
   On(renderScale, [&](SettingsCycleButton& c) { c.onChangeIndex.subscribe(*this, with(&SettingsPresenter::SetRenderScaleIndex)); });
@@ -57,6 +58,7 @@ void SettingsView::Load(SettingsPresenter& p) {
   On(steeringFeedback, [&](SettingsToggleButton& c) { c.setOn(p.GetSteeringFeedback()); });
   On(minimalistGameUI, [&](SettingsToggleButton& c) { c.setOn(p.GetMinimalistGameUI()); });
   On(shadowsOn, [&](SettingsToggleButton& c) { c.setOn(p.GetShadowsOn()); });
+  On(ghostsOn, [&](SettingsToggleButton& c) { c.setOn(p.GetGhostsOn()); });
   On(cameraPosition, [&](SettingsCycleButton& c) { c.SetValue(p.GetCameraModeIndex()); });
   On(cameraMovementMode, [&](SettingsCycleButton& c) { c.SetValue(p.GetCameraMovementModeIndex()); });
   On(controlMode, [&](SettingsCycleButton& c) { c.SetValue(p.GetControlModeIndex()); });

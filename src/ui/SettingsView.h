@@ -29,6 +29,8 @@ struct SettingsViewSettings {
   engine::Handle<SettingsToggleButton> minimalistGameUI;
   engine::Handle<SettingsCycleButton> postProcessingQuality;
   engine::Handle<SettingsToggleButton> shadowsOn;
+  /// The ghost of the kept best run on its stage and seed.
+  engine::Handle<SettingsToggleButton> ghostsOn;
   /// Not one of the stored settings of old: the 3D view's scale, "Auto" or fixed.
   engine::Handle<SettingsCycleButton> renderScale;
 };

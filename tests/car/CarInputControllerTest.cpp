@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <vector>
 
 namespace {
@@ -112,7 +114,9 @@ TEST_F(InputTest, AFingerPlacedAsAFractionOfTheScreenSteersAlikeOnEveryScreen) {
       t.position = *t.screenFraction * engine::Vec2(static_cast<float>(size[0]), static_cast<float>(size[1]));
       world.input().touches.push_back(t);
       world.frame(1.0f / 60.0f);
-      EXPECT_EQ(touch->screenPosition.x, x) << size[0] << "x" << size[1];
+      // On the finger's grid, which a recorded run keeps it to.
+      const float steps = static_cast<float>(velora::kFingerSteps);
+      EXPECT_EQ(touch->screenPosition.x, std::nearbyint(x * steps) / steps) << size[0] << "x" << size[1];
       EXPECT_EQ(touch->pixelPosition, t.position);
       steering.push_back(input->GetSteeringValue());
     }
@@ -124,9 +128,10 @@ TEST_F(InputTest, DynamicSliderSteersFromWhereTheFingerCameDown) {
   settings.inputModeIndex = static_cast<int>(CarInputMode::DynamicSlider);
   Frame({0.8f});
   EXPECT_EQ(input->GetSteeringValue(), 0.0f); // the press point is the origin
-  EXPECT_NEAR(input->GetSteeringSliderOrigin().x, 0.6f, 1e-5f);
+  // Positions on the finger's grid.
+  EXPECT_NEAR(input->GetSteeringSliderOrigin().x, 0.6f, 2.0f / velora::kFingerSteps);
   Frame({0.6f});
-  EXPECT_NEAR(input->GetSteeringValue(), 0.4f / (0.5f + 0.7f * 5.0f / 9.0f), 1e-4f);
+  EXPECT_NEAR(input->GetSteeringValue(), 0.4f / (0.5f + 0.7f * 5.0f / 9.0f), 2e-3f);
   Frame();
   EXPECT_EQ(input->GetSteeringValue(), 0.0f);
   EXPECT_FALSE(input->HasSliderReceivedInput());
@@ -142,12 +147,14 @@ TEST_F(InputTest, TheFirstFingerSteersAndTheMouseOnlyWithoutOne) {
   world.input().mousePosition = {0.2f * kWidth, 0.5f * kHeight};
   Frame();
   EXPECT_EQ(touch->inputMode, InputMode::Mouse);
-  EXPECT_NEAR(touch->centeredScreenPosition.x, -0.6f, 1e-5f);
+  // Fractions of the screen are held to the finger's grid.
+  constexpr float kGrid = 2.0f / velora::kFingerSteps;
+  EXPECT_NEAR(touch->centeredScreenPosition.x, -0.6f, kGrid);
   world.input().mouseHeld[0] = false;
   Frame();
   EXPECT_TRUE(touch->justReleased);
   EXPECT_EQ(touch->inputMode, InputMode::Mouse); // kept while nothing is pressed
-  EXPECT_NEAR(touch->screenPositionChange.x, -0.2f, 1e-5f);
+  EXPECT_NEAR(touch->screenPositionChange.x, -0.2f, kGrid);
   Frame();
   EXPECT_FALSE(touch->justReleased);
 }
@@ -186,7 +193,8 @@ TEST_F(InputTest, AfterTheRunEndsOnlyTheHandbrakeReachesTheCar) {
 
 TEST_F(InputTest, CentredSliderOriginSitsInTheMiddleAtTheFingersHeight) {
   Frame({0.8f});
-  EXPECT_EQ(input->GetSteeringSliderOrigin(), engine::Vec2(0.0f, 2.0f * 0.3f - 1.0f));
+  EXPECT_EQ(input->GetSteeringSliderOrigin().x, 0.0f);
+  EXPECT_NEAR(input->GetSteeringSliderOrigin().y, 2.0f * 0.3f - 1.0f, 2.0f / velora::kFingerSteps); // on the finger's grid
   settings.inputModeIndex = 7;
   EXPECT_EQ(input->GetSteeringSliderOrigin(), engine::Vec2(0.0f));
 }

@@ -11,8 +11,12 @@
 #include "menu/CarStatsView.h"
 #include "menu/CarView.h"
 #include "menu/ColorSelector.h"
+#include "menu/DailyEntry.h"
 #include "menu/StageButton.h"
 #include "menu/StagesView.h"
+#include "game/StageConfig.h"
+#include "replay/RunArchive.h"
+#include "road/RoadGenerator.h"
 
 #include "engine/core/ScriptedInput.h"
 #include "engine/core/World.h"
@@ -85,6 +89,26 @@ TEST(MenuScene, TheKeysStartOnTheFirstStageAndEnterPlaysIt) {
 
 // The strip opens on the car the player drives and stays there: no other car is
 // passed on the way (each would be shown, sounded and, if owned, selected).
+// Today's challenge sits above the stages and plays on its stage and seed, whether
+// the player owns that stage or not.
+TEST(MenuScene, TheDailyEntryShowsTodaysStageAndPlaysItsSeed) {
+  Menu m;
+  auto* daily = m.world.findObjectOfType<menu::DailyEntry>();
+  ASSERT_NE(daily, nullptr);
+  const velora::DailyChallenge today = m.systems.system<velora::RunArchive>().TodaysChallenge();
+  const velora::StageConfig* stage = velora::FindStageConfig(m.world, today.stage);
+  ASSERT_NE(stage, nullptr) << today.stage;
+  EXPECT_EQ(daily->stageText->text(), "DAILY: " + stage->displayName);
+  EXPECT_EQ(daily->bestText->text(), "No run yet today");
+  ASSERT_TRUE(daily->button->interactable());
+  daily->button->press();
+  m.run(120);
+  EXPECT_TRUE(engine::equalsIgnoreCase(m.scene(), today.stage)) << m.scene();
+  auto* road = m.world.findObjectOfType<velora::RoadGenerator>();
+  ASSERT_NE(road, nullptr);
+  EXPECT_EQ(road->seed, static_cast<int>(today.seed));
+}
+
 TEST(MenuScene, OpensOnTheCarThePlayerDrives) {
   Menu m("kite");
   ASSERT_TRUE(m.cars->allSmallCarsCreated);

@@ -40,7 +40,8 @@ bool red(const unsigned char* p) { return p[0] > 170 && p[1] < 70 && p[2] < 70; 
 
 const Look kBuyPrice{0, 106, 110, 22, gold, 20, -1, "the price in gold on the buy button"};
 const Look kFrame{0, -7, 100, 75, accent, 40, -1, "the selection frame on the strip"};
-const Look kForestSky{-154, -124, 80, 14, sky, 200, -1, "the sky of the forest's picture"};
+// The forest is the first stage, under the daily challenge's card.
+const Look kForestSky{-154, -260, 80, 14, sky, 200, -1, "the sky of the forest's picture"};
 
 class MenuScreenshot : public ::testing::TestWithParam<std::tuple<Shot, std::pair<int, int>>> {};
 
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
             Shot{"screens-menu", 90, {kBuyPrice, kFrame, kForestSky},
                  {{-375, -297, 110, 22, gold, 20, -1, "the price in gold on the buy button"},
                   {-375, -405, 100, 75, accent, 40, -1, "the selection frame on the strip"},
-                  {219, 357, 80, 14, sky, 200, -1, "the sky of the forest's picture"}}},
+                  {219, 221, 80, 14, sky, 200, -1, "the sky of the forest's picture"}}},
             // The list raised: the showroom small, its strip and buy button faded away.
             Shot{"screens-menu-list", 150, {{0, 106, 110, 22, gold, 0, 0, "no buy button under the list"},
                                             {0, -7, 100, 75, accent, 0, 10, "no strip under the list"}},

@@ -201,6 +201,7 @@ TEST(StageScene, AContinuePutsTheCarOnTheFarthestPieceAndReleasesItLater) {
   ASSERT_TRUE(run.Game().CanRetryCurrentRun());
   run.Game().RestartCurrentRun();
   EXPECT_FALSE(run.Game().CanRetryCurrentRun());
+  run.world().frame(kFrame); // a continue is carried out at the next physics step
   const Vec3 safe = farthest->GetSafeStartPosition();
   const Vec3 at = run.Car().transform().position();
   EXPECT_NEAR(at.x, safe.x, 0.01f);

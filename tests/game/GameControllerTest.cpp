@@ -162,8 +162,13 @@ TEST_F(RunTest, AContinuePutsTheCarOnTheFarthestPieceAndReleasesItAfterTheDelay)
   state->SetState(GameState::postGame);
   Seconds(1.0f); // granted while the halt is still running
   game->RestartCurrentRun();
-  EXPECT_TRUE(InGame());
+  // Counted at once, carried out at the next physics step (so a replay meets it on the same step).
   EXPECT_FALSE(game->CanRetryCurrentRun());
+  EXPECT_TRUE(game->ContinuePending());
+  EXPECT_FALSE(InGame());
+  run.frames(1);
+  EXPECT_FALSE(game->ContinuePending());
+  EXPECT_TRUE(InGame());
   EXPECT_EQ(carObject->transform().position(), piece->safePosition);
   EXPECT_TRUE(body->isKinematic());
   EXPECT_TRUE(score->enabled());

@@ -33,7 +33,8 @@ TEST(GameSettings, FirstStartDefaults) {
   EXPECT_EQ(w.world().module<engine::Rendering>().qualityLevel(), 1);
   EXPECT_EQ(s.PostProcessingQualityIndex, 1);
   EXPECT_EQ(s.InputMode(), CarInputMode::CenteredSlider);
-  EXPECT_EQ(log.count("GameSettings: Could not get "), 12); // one per setting
+  EXPECT_TRUE(s.ghostsOn);
+  EXPECT_EQ(log.count("GameSettings: Could not get "), 13); // one per setting
 
   // The defaults are kept at once: the next start finds them all, and says nothing.
   w.restart();
@@ -42,7 +43,7 @@ TEST(GameSettings, FirstStartDefaults) {
   EXPECT_EQ(log.count("GameSettings: Could not get "), 0);
   for (const char* key : {"EffectsVolume", "MusicVolume", "invertedControls", "steeringFeedback", "cameraModeIndex",
                           "cameraMovementModeIndex", "steeringSensitivity", "ShowExtraGameUI", "InputModeIndex",
-                          "PostProcessing", "Shadows", "RenderScale"})
+                          "PostProcessing", "Shadows", "RenderScale", "Ghosts"})
     EXPECT_TRUE(w.system<PlayerInventory>().IsGameSettingSaved(key)) << key;
 }
 

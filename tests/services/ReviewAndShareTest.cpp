@@ -1,6 +1,6 @@
 // The review prompt comes every ten menu visits and the count is kept at every
 // change; the share text fills its placeholders and the friend link escapes the
-// user id.
+// user id; a challenge goes out as a text and a link that reads back.
 #include "app/SystemsFixture.h"
 #include "app/MySceneManager.h"
 #include "inventory/PlayerInventory.h"
@@ -89,6 +89,18 @@ TEST_F(Share, SharingPutsTheTextAndTheLinkOnTheClipboardWithANotice) {
   EXPECT_TRUE(service->IsNoticeShown());
   Seconds(world, 3.0f);
   EXPECT_FALSE(service->IsNoticeShown());
+}
+
+TEST_F(Share, AChallengeIsSharedAsATextAndALinkThatReadsBack) {
+  engine::World& world = systems.world();
+  share.challengeTitle = "Beat [SCORE] on [STAGENAME]";
+  share.ShareChallenge({"forest", 4000000000u, 5678});
+  const std::string shared = world.module<engine::Clipboard>().text();
+  const std::size_t line = shared.find('\n');
+  ASSERT_NE(line, std::string::npos) << shared;
+  EXPECT_EQ(shared.substr(0, line), "Beat 5678 on Forest Pass") << "the stage by its display name";
+  std::string why;
+  EXPECT_EQ(ChallengeLink::Parse(shared.substr(line + 1), why), (Challenge{"forest", 4000000000u, 5678})) << why;
 }
 
 } // namespace

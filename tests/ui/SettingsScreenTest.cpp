@@ -196,12 +196,15 @@ TEST(SettingsScreen, ClosingStoresTheSettingsAndAppliesTheGraphics) {
   EXPECT_EQ(settings.steeringSensitivity, 5);
   EXPECT_TRUE(view->shadowsOn->toggle->isOn());
   EXPECT_FALSE(view->invertedControls->toggle->isOn());
+  EXPECT_TRUE(view->ghostsOn->toggle->isOn());
   view->shadowsOn->OnClickCallback();
+  view->ghostsOn->OnClickCallback();
   view->minimalistGameUI->OnClickCallback();
   view->cameraMovementMode->OnClickCallback();
   view->renderScale->OnClickCallback(); // Auto -> 50 %
   view->steeringSensitivity->slider->setValue(8.0f);
   EXPECT_FALSE(settings.ShadowsOn);     // in memory at once
+  EXPECT_FALSE(settings.ghostsOn);
   EXPECT_FALSE(settings.ShowExtraGameUI);
   EXPECT_EQ(settings.steeringSensitivity, 8);
   EXPECT_EQ(rendering.qualityLevel(), 1); // graphics wait for the screen to close
@@ -216,11 +219,13 @@ TEST(SettingsScreen, ClosingStoresTheSettingsAndAppliesTheGraphics) {
   EXPECT_FLOAT_EQ(rendering.renderScale(), 0.5f);
   PlayerInventory& p = systems.system<PlayerInventory>();
   EXPECT_EQ(p.GetGameSetting<std::int32_t>("Shadows", 1), 0);
+  EXPECT_FALSE(p.GetGameSetting<bool>("Ghosts", true));
   EXPECT_EQ(p.GetGameSetting<std::int32_t>("cameraMovementModeIndex", 0), 1);
   EXPECT_EQ(p.GetGameSetting<std::int32_t>("steeringSensitivity", 0), 8);
   EXPECT_FLOAT_EQ(p.GetGameSetting<float>("RenderScale", 0.0f), 0.5f);
   systems.restart();
   EXPECT_FALSE(systems.system<GameSettings>().ShadowsOn);
+  EXPECT_FALSE(systems.system<GameSettings>().ghostsOn);
   EXPECT_FLOAT_EQ(systems.system<GameSettings>().RenderScale, 0.5f);
 }
 
